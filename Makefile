@@ -1,0 +1,44 @@
+# Two commands do everything on a fresh Debian 12 machine:
+#   make run    installs what is missing, builds, prepares the data and starts Vocarelle
+#   make test   installs what is missing, builds and runs every test headless
+
+BUILD ?= build
+JOBS ?= $(shell nproc)
+CONFIG_DIR ?= $(HOME)/.config/vocarelle
+RESOURCES ?= $(CURDIR)/$(BUILD)/resources
+
+.PHONY: all deps configure build run data test bench format format-check clean
+
+all: build
+
+deps:
+	@./scripts/install-deps.sh
+
+$(BUILD)/CMakeCache.txt:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOCARELLE_WERROR=ON
+
+configure: deps $(BUILD)/CMakeCache.txt
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+data: build
+	$(BUILD)/bin/vocarelle-setup --config "$(CONFIG_DIR)" --resources "$(RESOURCES)"
+
+run: data
+	$(BUILD)/bin/vocarelle --config "$(CONFIG_DIR)" --resources "$(RESOURCES)"
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	./benchmarks/run.sh $(BUILD)
+
+format: configure
+	cmake --build $(BUILD) --target format
+
+format-check: configure
+	cmake --build $(BUILD) --target format-check
+
+clean:
+	rm -rf $(BUILD)

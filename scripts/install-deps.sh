@@ -1,0 +1,31 @@
+#!/bin/sh
+# Installs the Debian packages needed to build, test and run Vocarelle.
+# Does nothing when everything is already present; uses sudo when not root.
+set -eu
+
+PACKAGES="build-essential cmake make pkg-config git \
+qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-multimedia-dev libqt6multimedia6 \
+libgl-dev libvulkan-dev \
+gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
+libespeak-ng-dev espeak-ng-data \
+fonts-noto-cjk fonts-noto-color-emoji fonts-dejavu-core \
+xvfb xauth clang-format"
+
+missing=""
+for p in $PACKAGES; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+
+[ -z "$missing" ] && exit 0
+
+echo "Installation des paquets manquants :$missing"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then
+    SUDO="sudo"
+fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+# shellcheck disable=SC2086
+$SUDO apt-get install -y -qq --no-install-recommends $missing

@@ -1,0 +1,84 @@
+#include "core/Demarage.h"
+
+#include "core/Clock.h"
+#include "core/DemarageFrm.h"
+#include "core/MessageBoxes.h"
+#include "core/Random.h"
+#include "core/Services.h"
+#include "core/Session.h"
+#include "core/VklanguesFrm.h"
+#include "store/FileLookup.h"
+#include "store/Locations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+BaseIni VerifieBaseIni(Session& session, const Locations& locations, Services& services,
+                       const std::function<bool(const QString&, const QStringList&)>& startProgram)
+{
+    session.RepWindows = locations.RepertoireWindows();
+    session.RepTemp = locations.RepertoireTemp();
+    const QString found = locations.files().find(JoinPath(session.RepWindows, u"VKini.mdb"_s));
+    if (!found.isEmpty()) {
+        QFile::setPermissions(found, QFile::permissions(found) | QFileDevice::WriteOwner);
+        return BaseIni::Present;
+    }
+    const QString setup = locations.setupProgram();
+    if (!setup.isEmpty() && startProgram
+        && startProgram(setup, {u"--config"_s, session.RepWindows, u"--resources"_s, locations.resourceRoot()}))
+        return BaseIni::SetupLaunched;
+    services.messages.show(u"Un problème c'est produit, veuillez incérer le CD Rom, merçi"_s,
+                           u"Erreur fichier setup introuvable"_s, MessageBoxes::Buttons::Ok);
+    return BaseIni::Missing;
+}
+
+Demarage::Demarage(Session& session, Services& services, Locations& locations)
+    : m_session(session)
+    , m_services(services)
+    , m_locations(locations)
+{
+}
+
+Demarage::~Demarage() = default;
+
+int Demarage::Main()
+{
+    m_splash = std::make_unique<DemarageFrm>(m_session);
+    m_splash->show();
+    const auto before = m_services.clock.now();
+    m_services.clock.Attente(std::chrono::seconds(1));
+    m_fixedWait = m_services.clock.now() - before;
+
+    const BaseIni base = VerifieBaseIni(m_session, m_locations, m_services,
+                                        [](const QString& program, const QStringList& args) {
+                                            return QProcess::startDetached(program, args);
+                                        });
+    if (base != BaseIni::Present) {
+        m_splash.reset();
+        return base == BaseIni::SetupLaunched ? ExitCodes::kSetupLaunched : ExitCodes::kSettingsMissing;
+    }
+
+    m_services.random.seedFromClock();
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize size = screen->size();
+        const double twipsPerPixel = 1440.0 / screen->logicalDotsPerInch();
+        AppliqueGeometrieEcran(m_session, size.width(), size.height(), twipsPerPixel);
+    }
+
+    m_main = std::make_unique<VklanguesFrm>(m_session, m_services, m_locations);
+    if (!m_main->Form_Load(m_splash.get())) {
+        const int code = m_main->exitCode();
+        m_main.reset();
+        m_splash.reset();
+        return code;
+    }
+    m_main->showMaximized();
+    m_splash.reset();
+    return 0;
+}

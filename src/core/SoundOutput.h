@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// The single sound output of the program. play() stops the sound in progress and starts the file from
+// its beginning; it returns at once and never fails the caller: a missing or unreadable file is simply
+// not heard.
+class SoundOutput
+{
+public:
+    virtual ~SoundOutput() = default;
+    virtual void play(const QString& path) = 0;
+    virtual void stop() = 0;
+};
+
+// Output that plays nothing, for the setup program and tools.
+class SilentSoundOutput final : public SoundOutput
+{
+public:
+    void play(const QString&) override { }
+    void stop() override { }
+};

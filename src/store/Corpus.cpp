@@ -1,0 +1,125 @@
+#include "store/Corpus.h"
+
+#include "core/MessageBoxes.h"
+#include "core/Random.h"
+#include "core/Session.h"
+#include "store/FileLookup.h"
+#include "store/Locations.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace Qt::StringLiterals;
+
+QString SelectionTerms::condition() const
+{
+    QStringList terms;
+    for (int v : values)
+        terms << u"%1 = %2"_s.arg(field).arg(v);
+    return terms.join(u" or "_s);
+}
+
+SelectionTerms ConditionSelection(const QString& choix)
+{
+    SelectionTerms t;
+    const bool byFamily = choix.startsWith(u"Fam"_s);
+    t.field = byFamily ? u"Famille"_s : u"Numero"_s;
+    const int count = byFamily ? 9 : 10;
+    for (int k = 1; k <= count; ++k) {
+        const int pos = 3 + k - 1; // characters 4 … of the string
+        if (pos < choix.size() && choix[pos] == u'1')
+            t.values << k;
+    }
+    return t;
+}
+
+Corpus::Corpus(std::unique_ptr<Database> db)
+    : m_db(std::move(db))
+{
+}
+
+std::unique_ptr<Corpus> Corpus::open(const QString& path, Open* status)
+{
+    Database::Status s = Database::Status::Ok;
+    auto db = Database::open(path, Database::Mode::ReadOnly, &s);
+    auto set = [status](Open o) {
+        if (status)
+            *status = o;
+    };
+    if (!db) {
+        set(s == Database::Status::Missing ? Open::Missing : Open::Damaged);
+        return nullptr;
+    }
+    if (db->tableName(u"VKTextes"_s).isEmpty() || db->columnName(u"VKTextes"_s, u"Num"_s).isEmpty()) {
+        set(Open::Damaged);
+        return nullptr;
+    }
+    set(Open::Ok);
+    return std::make_unique<Corpus>(std::move(db));
+}
+
+bool Corpus::SelectionDesTextes(const QString& choix)
+{
+    m_terms = ConditionSelection(choix);
+    QString sql = u"SELECT * FROM VKTextes"_s;
+    QVariantList values;
+    if (!m_terms.values.isEmpty()) {
+        QStringList tests;
+        for (int v : m_terms.values) {
+            tests << u"%1 = ?"_s.arg(m_terms.field);
+            values << v;
+        }
+        sql += u" WHERE "_s + tests.join(u" OR "_s);
+    }
+    sql += u" ORDER BY Num"_s;
+    const bool ok = m_selection.openQuery(*m_db, sql, values, u"VKTextes"_s);
+    m_selection.last();
+    m_selection.first();
+    return ok;
+}
+
+qint16 Corpus::TexteAuHasard(RandomSource& random, const std::function<void()>& step)
+{
+    if (m_selection.isEmpty())
+        return 0;
+    const int n = int(random.Rnd() * 400 + 1);
+    for (int i = 0; i < n; ++i) {
+        if (step)
+            step();
+        m_selection.nextWrapping();
+    }
+    return qint16(m_selection.value(u"Num"_s).toInt());
+}
+
+QString OuvreBaseTextes(Session& session, const Locations& locations, MessageBoxes& messages)
+{
+    FileLookup& files = locations.files();
+    const QString stored = files.find(JoinPath(session.PathData, u"VKData.mdb"_s));
+    if (!stored.isEmpty() && !IsReadOnly(stored)) {
+        session.PathData = WithSlash(QFileInfo(stored).absolutePath());
+        return stored;
+    }
+    const QString current = QDir::currentPath();
+    session.PathData = WithSlash(current);
+    const QString here = files.find(JoinPath(current, u"VKData.mdb"_s));
+    if (here.isEmpty()) {
+        messages.show(u"Un problème c'est produit, veuillez incérer le CD Rom, merçi"_s,
+                      u"Erreur fichier Data introuvable"_s, MessageBoxes::Buttons::Ok);
+        return {};
+    }
+    if (!IsReadOnly(here))
+        return here;
+    // Read-only, as on the installation medium: work on a copy in the temporary directory.
+    const QString temp = locations.RepertoireTemp();
+    const QString copy = JoinPath(temp, u"VKData.mdb"_s);
+    if (QFileInfo::exists(copy)) {
+        QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner);
+        QFile::remove(copy);
+    }
+    if (!QFile::copy(here, copy))
+        return here; // cannot copy: read it where it is
+    QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+    session.PathData = WithSlash(temp);
+    return copy;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "store/Database.h"
+#include "store/RecordSet.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+struct Session;
+class Locations;
+class MessageBoxes;
+class RandomSource;
+
+// The learner's choice of texts read as a condition on the corpus: the field ("Famille" or "Numero")
+// and the values selected, in increasing order.
+struct SelectionTerms
+{
+    QString field;
+    QList<int> values;
+
+    // The condition as text, terms joined by " or " ("Famille = 1 or Famille = 3"); empty when no
+    // value is selected.
+    QString condition() const;
+};
+
+// Reads a selection string: "Fam" + 9 flags selects families, anything else is read as "Num" + 10
+// flags selecting bands of fifty texts.
+SelectionTerms ConditionSelection(const QString& choix);
+
+// The corpus database and the learner's selection of its texts. The selection is a cursor over the
+// selected records that every draw of a text moves forward.
+class Corpus
+{
+public:
+    enum class Open { Ok, Missing, Damaged };
+
+    explicit Corpus(std::unique_ptr<Database> db);
+
+    // Opens the corpus database read-only and checks it holds the table of texts.
+    static std::unique_ptr<Corpus> open(const QString& path, Open* status = nullptr);
+
+    // Rebuilds the selection from the choice string; the cursor ends on the first selected record.
+    // A choice that selects nothing selects every text.
+    bool SelectionDesTextes(const QString& choix);
+    // Moves the cursor forward by a random count of 1 to 400 records, wrapping at the end, and
+    // returns the Num of the record reached. `step` runs at each move (pending window events).
+    qint16 TexteAuHasard(RandomSource& random, const std::function<void()>& step = {});
+
+    RecordSet& selection() { return m_selection; }
+    Database& database() { return *m_db; }
+    SelectionTerms lastTerms() const { return m_terms; }
+
+private:
+    std::unique_ptr<Database> m_db;
+    RecordSet m_selection;
+    SelectionTerms m_terms;
+};
+
+// Where the corpus is opened from: the stored PathData, else the resource root; a read-only file is
+// first copied to the temporary directory. Sets session.PathData (with a trailing separator) and
+// returns the path to open, or an empty string after telling the learner that it is missing.
+QString OuvreBaseTextes(Session& session, const Locations& locations, MessageBoxes& messages);

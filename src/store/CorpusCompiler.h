@@ -1,0 +1,14 @@
+#pragma once
+
+#include "store/CorpusSource.h"
+
+#include <QString>
+
+// Builds the corpus database VKData.mdb from the parsed source texts: table VKTextes with the texts in
+// the five languages, the key words, the tone codes, the pictures, and the view Recherche. The file is
+// written aside and renamed at the end, so a failed build leaves the previous database in place.
+bool CompileCorpus(const QList<CorpusText>& texts, const QString& path, QString* error = nullptr);
+
+// Reads, validates and compiles a source directory. Every fault is listed in `report`; nothing is
+// written while there is one.
+bool CompileRepertoireCorpus(const QString& sourceDir, const QString& path, QStringList* report);

@@ -1,0 +1,378 @@
+#include "store/CorpusSource.h"
+
+#include "text/Pinyin.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace CorpusLangues {
+int index(const QString& code)
+{
+    for (int i = 0; i < 5; ++i) {
+        if (code.compare(QStringView(kCodes[std::size_t(i)]), Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+} // namespace CorpusLangues
+
+QString CorpusFault::toString() const
+{
+    return u"%1:%2: %3"_s.arg(file).arg(line).arg(message);
+}
+
+int BandeDuTexte(int num)
+{
+    if (num <= 0)
+        return 1;
+    const int band = (num - 1) / 50 + 1;
+    return band > 10 ? 10 : band;
+}
+
+namespace {
+// Source line order of a text block, and the language each line gives.
+struct LineKind
+{
+    const char16_t* tag;
+    int langue; // index in CorpusLangues, -1 for others
+};
+constexpr std::array<LineKind, 8> kOrder {{{u"fr", 3},
+                                           {u"gb", 4},
+                                           {u"dl", 1},
+                                           {u"es", 2},
+                                           {u"ch", 0},
+                                           {u"hz", -1},
+                                           {u"phrase", -1},
+                                           {u"image", -1}}};
+constexpr int kRequiredLines = 6;
+
+bool isEmojiText(const QString& s)
+{
+    if (s.isEmpty())
+        return false;
+    const auto ucs4 = s.toUcs4();
+    bool pictographic = false;
+    for (char32_t c : ucs4) {
+        if (c == 0xFE0F || c == 0x200D)
+            continue;
+        if (c >= 0x2190 && c <= 0x1FAFF && !(c >= 0x3000 && c <= 0x9FFF))
+            pictographic = true;
+        else
+            return false;
+    }
+    return pictographic;
+}
+
+class Parser
+{
+public:
+    Parser(const QString& file, CorpusSourceResult* result)
+        : m_file(file)
+        , m_result(result)
+    {
+    }
+
+    void fault(int line, const QString& message) { m_result->faults << CorpusFault {m_file, line, message}; }
+
+    void run(const QString& content)
+    {
+        const QStringList lines = content.split(u'\n');
+        for (int i = 0; i < lines.size(); ++i) {
+            QString line = lines[i];
+            if (line.endsWith(u'\r'))
+                line.chop(1);
+            const int number = i + 1;
+            const QString trimmed = line.trimmed();
+            if (trimmed.isEmpty() || trimmed.startsWith(u'#'))
+                continue;
+            if (trimmed.startsWith(u'@')) {
+                header(trimmed, number);
+                continue;
+            }
+            if (trimmed.startsWith(u'=')) {
+                finish();
+                begin(trimmed, number);
+                continue;
+            }
+            if (!m_open) {
+                fault(number, u"ligne hors d'un texte (un texte commence par « = numéro »)"_s);
+                continue;
+            }
+            field(line, number);
+        }
+        finish();
+        if (m_famille == 0)
+            fault(1, u"en-tête « @famille N » absent"_s);
+    }
+
+private:
+    void header(const QString& line, int number)
+    {
+        static const QRegularExpression re(u"^@famille\\s+(\\d+)$"_s);
+        const auto m = re.match(line);
+        if (!m.hasMatch() || m.captured(1).toInt() < 1 || m.captured(1).toInt() > 9) {
+            fault(number, u"en-tête attendu : « @famille N » avec N de 1 à 9"_s);
+            return;
+        }
+        if (m_famille != 0 || m_open)
+            fault(number, u"en-tête « @famille » répété"_s);
+        m_famille = m.captured(1).toInt();
+    }
+
+    void begin(const QString& line, int number)
+    {
+        static const QRegularExpression re(u"^=\\s*(\\d+)$"_s);
+        const auto m = re.match(line);
+        m_current = CorpusText {};
+        m_current.file = m_file;
+        m_current.line = number;
+        m_current.famille = m_famille;
+        m_next = 0;
+        m_open = true;
+        if (!m.hasMatch()) {
+            fault(number, u"numéro de texte attendu après « = »"_s);
+            return;
+        }
+        m_current.num = m.captured(1).toInt();
+        if (m_current.num < 1 || m_current.num > kNombreTextes)
+            fault(number, u"numéro %1 hors de 1 à %2"_s.arg(m_current.num).arg(kNombreTextes));
+        if (m_lastNum != 0 && m_current.num != m_lastNum + 1)
+            fault(number, u"numéro %1 après %2 : les numéros se suivent sans trou"_s.arg(m_current.num).arg(m_lastNum));
+        m_lastNum = m_current.num;
+    }
+
+    void field(const QString& line, int number)
+    {
+        const int colon = line.indexOf(u':');
+        if (colon <= 0) {
+            fault(number, u"ligne sans « étiquette: »"_s);
+            return;
+        }
+        const QString tag = line.left(colon).trimmed().toLower();
+        const QString value = line.mid(colon + 1).trimmed();
+        int index = -1;
+        for (int k = 0; k < int(kOrder.size()); ++k) {
+            if (tag == QStringView(kOrder[std::size_t(k)].tag))
+                index = k;
+        }
+        if (index < 0) {
+            fault(number, u"étiquette inconnue « %1 »"_s.arg(tag));
+            return;
+        }
+        if (index < m_next) {
+            fault(number, u"« %1 » répété ou hors d'ordre (ordre : fr gb dl es ch hz phrase image)"_s.arg(tag));
+            return;
+        }
+        if (index > m_next && m_next < kRequiredLines) {
+            fault(number, u"« %1 » manque avant « %2 »"_s.arg(QString::fromUtf16(kOrder[std::size_t(m_next)].tag), tag));
+        }
+        m_next = index + 1;
+        m_lines[std::size_t(index)] = number;
+        const int langue = kOrder[std::size_t(index)].langue;
+        if (langue >= 0)
+            language(langue, value, number);
+        else if (tag == u"hz"_s)
+            m_current.hanzi = value;
+        else if (tag == u"phrase"_s)
+            phrase(value, number);
+        else
+            image(value, number);
+    }
+
+    void language(int langue, const QString& value, int number)
+    {
+        const int bar = value.indexOf(u'|');
+        const QString text = (bar < 0 ? value : value.left(bar)).trimmed();
+        const QString keys = bar < 0 ? QString() : value.mid(bar + 1).trimmed();
+        m_current.text[std::size_t(langue)] = text;
+        const QString code = QString::fromUtf16(CorpusLangues::kCodes[std::size_t(langue)]);
+        if (text.isEmpty()) {
+            fault(number, u"texte %1 vide"_s.arg(code));
+            return;
+        }
+        if (text.contains(u"  "_s) || text.contains(u'\t'))
+            fault(number, u"texte %1 : les mots se séparent par un seul blanc"_s.arg(code));
+        const int words = int(text.split(u' ', Qt::SkipEmptyParts).size());
+        if (words > 9)
+            fault(number, u"texte %1 : %2 mots, neuf au plus"_s.arg(code).arg(words));
+        const QStringList groups = keys.split(u' ', Qt::SkipEmptyParts);
+        if (groups.size() > 3)
+            fault(number, u"texte %1 : trois mots clés au plus"_s.arg(code));
+        for (int g = 0; g < groups.size() && g < 3; ++g) {
+            const QString& group = groups[g];
+            if (group == u"-"_s)
+                continue;
+            bool good = group.size() <= 5;
+            for (QChar c : group) {
+                if (c < u'1' || c > u'9')
+                    good = false;
+                else if (c.digitValue() > words)
+                    fault(number, u"texte %1 : le mot clé %2 vise le mot %3, le texte en a %4"_s.arg(code)
+                                      .arg(g + 1)
+                                      .arg(c.digitValue())
+                                      .arg(words));
+            }
+            if (!good) {
+                fault(number, u"texte %1 : mot clé %2 « %3 » : des chiffres 1 à 9, cinq au plus"_s.arg(code)
+                                  .arg(g + 1)
+                                  .arg(group));
+                continue;
+            }
+            m_current.keys[std::size_t(langue)][std::size_t(g)] = group;
+        }
+    }
+
+    void phrase(const QString& value, int number)
+    {
+        if (value == u"-"_s)
+            return;
+        for (const QString& code : value.split(u' ', Qt::SkipEmptyParts)) {
+            const int l = CorpusLangues::index(code == u"gb"_s ? u"GB"_s : code);
+            if (l < 0)
+                fault(number, u"langue inconnue « %1 » (fr gb dl es ch)"_s.arg(code));
+            else
+                m_current.phrase[std::size_t(l)] = true;
+        }
+    }
+
+    void image(const QString& value, int number)
+    {
+        const QStringList parts = value.split(u' ', Qt::SkipEmptyParts);
+        bool ok = false;
+        const int k = parts.isEmpty() ? 0 : parts[0].toInt(&ok);
+        if (!ok || k < 0 || k > 3) {
+            fault(number, u"image : numéro de mot clé 0 à 3 attendu"_s);
+            return;
+        }
+        m_current.image = k;
+        m_current.emoji = parts.size() > 1 ? parts.mid(1).join(QString()) : QString();
+        if (k > 0 && !isEmojiText(m_current.emoji))
+            fault(number, u"image %1 sans emoji"_s.arg(k));
+    }
+
+    void finish()
+    {
+        if (!m_open)
+            return;
+        m_open = false;
+        CorpusText& t = m_current;
+        const int at = t.line;
+        for (int k = 0; k < kRequiredLines; ++k) {
+            if (m_lines[std::size_t(k)] == 0)
+                fault(at, u"texte %1 : ligne « %2 » absente"_s.arg(t.num).arg(QString::fromUtf16(kOrder[std::size_t(k)].tag)));
+        }
+        const int lineCh = m_lines[4] ? m_lines[4] : at;
+        const int lineHz = m_lines[5] ? m_lines[5] : at;
+        m_lines.fill(0);
+        for (int l = 0; l < 5; ++l) {
+            if (!t.text[std::size_t(l)].isEmpty() && t.keys[std::size_t(l)][0].isEmpty())
+                fault(at, u"texte %1 : mot clé 1 absent en %2"_s.arg(t.num).arg(QString::fromUtf16(CorpusLangues::kCodes[std::size_t(l)])));
+        }
+        // Chinese: tones, and the characters word by word.
+        PinyinForms forms;
+        QString why;
+        if (!t.text[0].isEmpty() && !ConvertitPinyin(t.text[0], &forms, &why)) {
+            fault(lineCh, why);
+        } else if (!t.text[0].isEmpty()) {
+            const QStringList hz = t.hanzi.split(u' ', Qt::SkipEmptyParts);
+            if (hz.size() != forms.syllableCounts.size()) {
+                fault(lineHz, u"%1 mots en caractères pour %2 mots pinyin"_s.arg(hz.size()).arg(forms.syllableCounts.size()));
+            } else {
+                int total = 0;
+                for (int w = 0; w < hz.size(); ++w) {
+                    const int chars = int(hz[w].toUcs4().size());
+                    total += chars;
+                    if (chars != forms.syllableCounts[w])
+                        fault(lineHz, u"mot « %1 » : %2 caractères pour %3 syllabes"_s.arg(hz[w]).arg(chars).arg(
+                                          forms.syllableCounts[w]));
+                    for (char32_t c : hz[w].toUcs4()) {
+                        if (c < 0x3400 || (c > 0x9FFF && c < 0x20000))
+                            fault(lineHz, u"« %1 » : caractère chinois attendu"_s.arg(hz[w]));
+                    }
+                }
+                if (total > 12)
+                    fault(lineHz, u"%1 caractères, douze au plus"_s.arg(total));
+            }
+            if (forms.tones.size() != forms.letters.size())
+                fault(lineCh, u"codes de ton et lettres de longueurs différentes"_s);
+        }
+        if (t.image > 0) {
+            for (int l = 0; l < 5; ++l) {
+                if (t.keys[std::size_t(l)][std::size_t(t.image - 1)].isEmpty())
+                    fault(at, u"texte %1 : l'image montre le mot clé %2, absent en %3"_s.arg(t.num).arg(t.image).arg(
+                                  QString::fromUtf16(CorpusLangues::kCodes[std::size_t(l)])));
+            }
+        }
+        if (t.num > 0)
+            m_result->texts << t;
+    }
+
+    QString m_file;
+    CorpusSourceResult* m_result;
+    int m_famille {0};
+    int m_lastNum {0};
+    bool m_open {false};
+    int m_next {0};
+    std::array<int, 8> m_lines {};
+    CorpusText m_current;
+};
+} // namespace
+
+void LitSourceCorpus(const QString& fileName, const QString& content, CorpusSourceResult* result)
+{
+    Parser(fileName, result).run(content);
+}
+
+CorpusSourceResult LitRepertoireCorpus(const QString& dir)
+{
+    CorpusSourceResult result;
+    const QStringList files = QDir(dir).entryList({u"*.txt"_s}, QDir::Files, QDir::Name);
+    if (files.isEmpty())
+        result.faults << CorpusFault {dir, 0, u"aucun fichier source (*.txt)"_s};
+    for (const QString& name : files) {
+        QFile f(QDir(dir).filePath(name));
+        if (!f.open(QIODevice::ReadOnly)) {
+            result.faults << CorpusFault {name, 0, u"lecture impossible"_s};
+            continue;
+        }
+        LitSourceCorpus(name, QString::fromUtf8(f.readAll()), &result);
+    }
+    return result;
+}
+
+void ValideCorpusComplet(CorpusSourceResult* result)
+{
+    QHash<int, const CorpusText*> byNum;
+    std::array<int, 9> sizes {};
+    QHash<QString, int> seen;
+    for (const CorpusText& t : result->texts) {
+        if (byNum.contains(t.num)) {
+            result->faults << CorpusFault {t.file, t.line, u"numéro %1 déjà pris (%2:%3)"_s.arg(t.num)
+                                                               .arg(byNum[t.num]->file)
+                                                               .arg(byNum[t.num]->line)};
+            continue;
+        }
+        byNum.insert(t.num, &t);
+        if (t.famille >= 1 && t.famille <= 9)
+            ++sizes[std::size_t(t.famille - 1)];
+        const QString same = t.text[3] + u'|' + t.text[4];
+        if (auto it = seen.constFind(same); it != seen.constEnd())
+            result->faults << CorpusFault {t.file, t.line, u"texte %1 identique au texte %2"_s.arg(t.num).arg(*it)};
+        else
+            seen.insert(same, t.num);
+    }
+    for (int n = 1; n <= kNombreTextes; ++n) {
+        if (!byNum.contains(n))
+            result->faults << CorpusFault {u"corpus"_s, 0, u"texte %1 absent"_s.arg(n)};
+    }
+    for (int f = 0; f < 9; ++f) {
+        if (sizes[std::size_t(f)] != kTailleFamilles[std::size_t(f)])
+            result->faults << CorpusFault {u"corpus"_s, 0, u"famille %1 : %2 textes au lieu de %3"_s.arg(f + 1)
+                                                               .arg(sizes[std::size_t(f)])
+                                                               .arg(kTailleFamilles[std::size_t(f)])};
+    }
+}

@@ -1,0 +1,128 @@
+#include "store/Database.h"
+
+#include <QAtomicInteger>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QString newConnectionName()
+{
+    static QAtomicInteger<int> counter {0};
+    return u"vocarelle-db-%1"_s.arg(counter.fetchAndAddRelaxed(1));
+}
+} // namespace
+
+Database::Database(const QString& path, const QString& connectionName)
+    : m_path(path)
+    , m_connectionName(connectionName)
+    , m_db(QSqlDatabase::addDatabase(u"QSQLITE"_s, connectionName))
+{
+    m_db.setDatabaseName(path);
+}
+
+Database::~Database()
+{
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+std::unique_ptr<Database> Database::open(const QString& path, Mode mode, Status* status)
+{
+    auto set = [status](Status s) {
+        if (status)
+            *status = s;
+    };
+    const QFileInfo info(path);
+    if (!info.exists() || !info.isFile()) {
+        set(Status::Missing);
+        return nullptr;
+    }
+    if (!info.isReadable()) {
+        set(Status::Unreadable);
+        return nullptr;
+    }
+    std::unique_ptr<Database> db(new Database(path, newConnectionName()));
+    QString options = u"QSQLITE_BUSY_TIMEOUT=2000"_s;
+    if (mode == Mode::ReadOnly)
+        options += u";QSQLITE_OPEN_READONLY"_s;
+    db->m_db.setConnectOptions(options);
+    if (!db->m_db.open()) {
+        set(Status::Unreadable);
+        return nullptr;
+    }
+    // SQLite opens anything lazily: reading the schema is what tells a database from another file.
+    QSqlQuery probe(db->m_db);
+    if (!probe.exec(u"SELECT count(*) FROM sqlite_master"_s) || !probe.next()) {
+        set(Status::NotADatabase);
+        return nullptr;
+    }
+    probe.finish();
+    if (mode == Mode::ReadWrite) {
+        QSqlQuery pragma(db->m_db);
+        // Each write is its own transaction, synced to disk before the call returns.
+        pragma.exec(u"PRAGMA synchronous = FULL"_s);
+    }
+    set(Status::Ok);
+    return db;
+}
+
+std::unique_ptr<Database> Database::create(const QString& path)
+{
+    if (QFileInfo::exists(path))
+        return nullptr;
+    std::unique_ptr<Database> db(new Database(path, newConnectionName()));
+    if (!db->m_db.open())
+        return nullptr;
+    QSqlQuery pragma(db->m_db);
+    pragma.exec(u"PRAGMA synchronous = FULL"_s);
+    return db;
+}
+
+QString Database::tableName(const QString& anyCase) const
+{
+    QSqlQuery q(m_db);
+    q.prepare(u"SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name = ? COLLATE NOCASE"_s);
+    q.addBindValue(anyCase);
+    if (q.exec() && q.next())
+        return q.value(0).toString();
+    return {};
+}
+
+QStringList Database::columns(const QString& table) const
+{
+    const QString cacheKey = table.toLower();
+    if (auto it = m_columnCache.constFind(cacheKey); it != m_columnCache.constEnd())
+        return *it;
+    QStringList names;
+    const QString real = tableName(table);
+    if (real.isEmpty())
+        return names;
+    QSqlQuery q(m_db);
+    // Table names cannot be bound; this one comes from the schema itself.
+    if (q.exec(u"PRAGMA table_info(%1)"_s.arg(quoted(real)))) {
+        while (q.next())
+            names << q.value(1).toString();
+    }
+    m_columnCache.insert(cacheKey, names);
+    return names;
+}
+
+QString Database::columnName(const QString& table, const QString& anyCase) const
+{
+    for (const QString& c : columns(table)) {
+        if (c.compare(anyCase, Qt::CaseInsensitive) == 0)
+            return c;
+    }
+    return {};
+}
+
+QString Database::quoted(const QString& identifier)
+{
+    QString q = identifier;
+    q.replace(u'"', u"\"\""_s);
+    return u'"' + q + u'"';
+}

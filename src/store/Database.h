@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+// One SQLite file opened through its own named Qt SQL connection. Table and field names are matched
+// without regard to case against the file's own schema, so callers may spell them as they like; values
+// always travel as bound parameters.
+class Database
+{
+public:
+    enum class Mode { ReadWrite, ReadOnly };
+    enum class Status { Ok, Missing, Unreadable, NotADatabase };
+
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Opens an existing file and checks that it is a readable database. Never creates nor changes a file.
+    static std::unique_ptr<Database> open(const QString& path, Mode mode, Status* status = nullptr);
+    // Creates a new, empty database file (the file must not exist yet).
+    static std::unique_ptr<Database> create(const QString& path);
+
+    QSqlDatabase& connection() { return m_db; }
+    const QString& path() const { return m_path; }
+
+    // Name of the table as the file spells it, or an empty string when the file has no such table.
+    QString tableName(const QString& anyCase) const;
+    // Names of the columns of a table, as the file spells them.
+    QStringList columns(const QString& table) const;
+    // Column as the file spells it, or an empty string.
+    QString columnName(const QString& table, const QString& anyCase) const;
+
+    // Quoted identifier for SQL text; only ever used with names taken from the file's own schema.
+    static QString quoted(const QString& identifier);
+
+    // Forgets the cached schema after the caller changed it.
+    void invalidateSchema() { m_columnCache.clear(); }
+
+    QString lastError() const { return m_lastError; }
+    void setLastError(const QString& e) { m_lastError = e; }
+
+private:
+    Database(const QString& path, const QString& connectionName);
+
+    QString m_path;
+    QString m_connectionName;
+    QSqlDatabase m_db;
+    QString m_lastError;
+    mutable QHash<QString, QStringList> m_columnCache;
+};

@@ -1,0 +1,188 @@
+#include "store/Locations.h"
+
+#include "core/MessageBoxes.h"
+#include "core/Session.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QString fromEnv(const char* name)
+{
+    return qEnvironmentVariable(name);
+}
+
+QString mountsTableOfSystem()
+{
+    QFile f(u"/proc/mounts"_s);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLocal8Bit(f.readAll());
+}
+
+// /proc/mounts writes blanks and some other characters of a path as octal escapes.
+QString unescapeMountPath(const QString& s)
+{
+    QString out;
+    for (int i = 0; i < s.size(); ++i) {
+        if (s[i] == u'\\' && i + 3 < s.size()) {
+            bool ok = false;
+            const int code = s.mid(i + 1, 3).toInt(&ok, 8);
+            if (ok) {
+                out += QChar(code);
+                i += 3;
+                continue;
+            }
+        }
+        out += s[i];
+    }
+    return out;
+}
+} // namespace
+
+Locations::Locations(const Options& options)
+{
+    m_configDir = options.configDir;
+    if (m_configDir.isEmpty())
+        m_configDir = fromEnv("VOCARELLE_CONFIG");
+    if (m_configDir.isEmpty())
+        m_configDir = JoinPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), u"vocarelle"_s);
+    m_configDir = WithoutSlash(QDir(m_configDir).absolutePath());
+
+    m_resourceDir = options.resourceDir;
+    if (m_resourceDir.isEmpty())
+        m_resourceDir = fromEnv("VOCARELLE_RESOURCES");
+    if (m_resourceDir.isEmpty()) {
+        const QString installed = QStringLiteral(VOCARELLE_INSTALLED_DATA);
+        m_resourceDir = QFileInfo(installed).isDir() ? installed : QStringLiteral(VOCARELLE_BUILD_RESOURCES);
+    }
+    m_resourceDir = WithoutSlash(QDir(m_resourceDir).absolutePath());
+}
+
+QString Locations::RepertoireSysteme() const
+{
+    return u"/usr/lib"_s;
+}
+
+QString Locations::RepertoireTemp() const
+{
+    return WithoutSlash(QDir::tempPath());
+}
+
+QStringList Locations::mediaMountPoints(const QString& mountsTable)
+{
+    QStringList points;
+    const QStringList lines = mountsTable.split(u'\n', Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
+        const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
+        if (fields.size() < 2)
+            continue;
+        const QString point = unescapeMountPath(fields[1]);
+        if (point.startsWith(u"/media/"_s) || point.startsWith(u"/run/media/"_s) || point.startsWith(u"/mnt/"_s)) {
+            if (!points.contains(point))
+                points << point;
+        }
+    }
+    points.sort();
+    return points;
+}
+
+QStringList Locations::ListeDesLecteurs() const
+{
+    if (m_driveLister)
+        return m_driveLister();
+    return mediaMountPoints(mountsTableOfSystem());
+}
+
+QString Locations::setupProgram() const
+{
+    if (!m_setupProgram.isEmpty())
+        return m_setupProgram;
+    const QString beside = JoinPath(QCoreApplication::applicationDirPath(), u"vocarelle-setup"_s);
+    return QFileInfo(beside).isExecutable() ? beside : QString();
+}
+
+QString EnBinaire(quint64 n)
+{
+    if (n == 0)
+        return u"0"_s;
+    QString digits;
+    while (n > 0) {
+        digits.prepend(QChar(u'0' + char16_t(n & 1U)));
+        n >>= 1U;
+    }
+    return digits;
+}
+
+void ChargementDesChemins(Session& session, const QString& currentDir)
+{
+    const QString base = WithSlash(currentDir);
+    session.RepSonsCH = base + u"SonsCh"_s;
+    session.RepSonsDL = base + u"SonsDl"_s;
+    session.RepSonsES = base + u"SonsEs"_s;
+    session.RepSonsFR = base + u"SonsFr"_s;
+    session.RepSonsGB = base + u"SonsGb"_s;
+    session.RepCaracteres = base + u"Caracteres"_s;
+    session.RepImages = base + u"Images"_s;
+    session.RepAide = base + u"Aide"_s;
+    session.RepRessources = base + u"Ressources"_s;
+}
+
+namespace {
+bool probeDrives(Session& session, const Locations& locations)
+{
+    for (const QString& drive : locations.ListeDesLecteurs()) {
+        // An unreadable medium (not ready) is passed over.
+        if (!QFileInfo(drive).isReadable())
+            continue;
+        if (locations.files().exists(JoinPath(drive, u"X25/Test.WAV"_s))) {
+            session.RacineCDRom = WithSlash(drive);
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+bool ChercheCDRom(Session& session, const Locations& locations, MessageBoxes& messages)
+{
+    if (probeDrives(session, locations))
+        return true;
+    const QString title = u"Erreur en accès au CD ROM"_s;
+    const auto answer = messages.show(u"Veuillez insérer le CD ROM dans votre lecteur pour accéder à toutes les options."_s,
+                                      title, MessageBoxes::Buttons::YesNo);
+    if (answer != MessageBoxes::Answer::Yes)
+        return false;
+    locations.files().clear();
+    if (probeDrives(session, locations))
+        return true;
+    messages.show(u"CD ROM introuvable, tentative de lancement du logiciel sans le CD Rom."_s, title,
+                  MessageBoxes::Buttons::Ok);
+    return false;
+}
+
+void BasculeSurCDRom(Session& session, const QString& group)
+{
+    const QString root = WithSlash(session.RacineCDRom);
+    session.RepImages = root + u"Images"_s;
+    session.RepAide = root + u"Aide"_s;
+    session.RepRessources = root + u"Ressources"_s;
+    const QString g = group.toUpper();
+    if (g == u"CH"_s)
+        session.RepSonsCH = root + u"SonsCH"_s;
+    else if (g == u"DL"_s)
+        session.RepSonsDL = root + u"SonsDL"_s;
+    else if (g == u"ES"_s)
+        session.RepSonsES = root + u"SonsES"_s;
+    else if (g == u"FR"_s)
+        session.RepSonsFR = root + u"SonsFR"_s;
+    else if (g == u"GB"_s)
+        session.RepSonsGB = root + u"SonsGB"_s;
+    else if (g == u"CARACTERES"_s)
+        session.RepCaracteres = root + u"Caracteres"_s;
+}

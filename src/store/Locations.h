@@ -1,0 +1,71 @@
+#pragma once
+
+#include "store/FileLookup.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+struct Session;
+class MessageBoxes;
+
+// Where the program's files are on this system: the settings directory (home of VKini.mdb), the
+// resource root (the process's current directory), the temporary directory, and the removable media
+// that may hold an installation medium. Built once by main from the command line and environment.
+class Locations
+{
+public:
+    struct Options
+    {
+        QString configDir; // --config / VOCARELLE_CONFIG; empty: $XDG_CONFIG_HOME/vocarelle
+        QString resourceDir; // --resources / VOCARELLE_RESOURCES; empty: installed data, else build tree
+    };
+
+    Locations() = default;
+    explicit Locations(const Options& options);
+
+    // The operating system's directory for the settings database, without a trailing separator.
+    QString RepertoireWindows() const { return m_configDir; }
+    // The system's library directory, shown by the system information window.
+    QString RepertoireSysteme() const;
+    // The temporary directory, without a trailing separator.
+    QString RepertoireTemp() const;
+    // The program's resource root.
+    QString resourceRoot() const { return m_resourceDir; }
+
+    // The removable media present, in alphabetical order: mount points under /media, /run/media and /mnt.
+    QStringList ListeDesLecteurs() const;
+    // Replaces the list of media (tests, or a system without /proc/mounts).
+    void setDriveLister(std::function<QStringList()> lister) { m_driveLister = std::move(lister); }
+
+    // The setup program beside this program, or an empty string.
+    QString setupProgram() const;
+    void setSetupProgram(const QString& path) { m_setupProgram = path; }
+
+    FileLookup& files() const { return m_files; }
+
+    // Mount points of removable media read from a mounts table (the format of /proc/mounts).
+    static QStringList mediaMountPoints(const QString& mountsTable);
+
+private:
+    QString m_configDir;
+    QString m_resourceDir;
+    QString m_setupProgram;
+    std::function<QStringList()> m_driveLister;
+    mutable FileLookup m_files;
+};
+
+// Digits in base 2 of a non-negative number, most significant first ("0" for zero).
+QString EnBinaire(quint64 n);
+
+// Sets the resource directories of the session from the current directory.
+void ChargementDesChemins(Session& session, const QString& currentDir);
+
+// Looks for the installation medium (a medium holding "X25/Test.WAV"); sets RacineCDRom when found.
+// Asks the learner to insert it and tries once more when none is found.
+bool ChercheCDRom(Session& session, const Locations& locations, MessageBoxes& messages);
+
+// Switches the resource directories of one group to the installation medium. `group` is the code of
+// the sound directory ("CH" … "GB") or "Caracteres"; images, help and resources always follow.
+void BasculeSurCDRom(Session& session, const QString& group);

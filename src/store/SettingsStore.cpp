@@ -1,0 +1,311 @@
+#include "store/SettingsStore.h"
+
+#include "store/SettingsTable.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kGeneral = u"General"_s;
+const QString kGIdent = u"GIdent"_s;
+const QString kFZXnom = u"FZXnom"_s;
+
+QString canonical(const QStringList& names, const QString& anyCase)
+{
+    for (const QString& n : names) {
+        if (n.compare(anyCase, Qt::CaseInsensitive) == 0)
+            return n;
+    }
+    return {};
+}
+
+QString sqlTypeOfGeneralField(const QString& field)
+{
+    if (field == u"GNum"_s || field == u"GLog"_s || field == u"UdefUtilisateur"_s)
+        return u"INTEGER"_s;
+    return u"TEXT"_s;
+}
+
+QString sqlTypeOfKind(const QString& kind)
+{
+    return (kind == u"Num"_s || kind == u"Log"_s) ? u"INTEGER"_s : u"TEXT"_s;
+}
+
+QVariant storable(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime().toString(Qt::ISODate);
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool() ? -1 : 0;
+    return value;
+}
+
+QVariant convertGeneral(const QVariant& raw, const QString& field)
+{
+    if (sqlTypeOfGeneralField(field) == u"INTEGER"_s)
+        return raw.isNull() ? QVariant(0) : QVariant(raw.toInt());
+    return raw.isNull() ? QVariant(QString()) : QVariant(raw.toString());
+}
+} // namespace
+
+QString NormaliseGenre(const QString& kind)
+{
+    static const QStringList kinds {u"Log"_s, u"Num"_s, u"Txt"_s, u"Tim"_s};
+    return canonical(kinds, kind);
+}
+
+QVariant ConvertitGenre(const QVariant& raw, const QString& kind)
+{
+    const QString k = NormaliseGenre(kind);
+    if (k == u"Log"_s)
+        return QVariant::fromValue<qint16>(raw.toLongLong() != 0 ? qint16(-1) : qint16(0));
+    if (k == u"Num"_s)
+        return QVariant::fromValue<qint16>(qint16(raw.toLongLong()));
+    if (k == u"Txt"_s)
+        return raw.isNull() ? QString() : raw.toString();
+    if (k == u"Tim"_s) {
+        if (raw.typeId() == QMetaType::QDateTime)
+            return raw;
+        QDateTime t = QDateTime::fromString(raw.toString(), Qt::ISODate);
+        return t.isValid() ? t : QDateTime(QDate(1899, 12, 30), QTime(0, 0));
+    }
+    return raw;
+}
+
+SettingsStore::SettingsStore(std::unique_ptr<Database> db)
+    : m_db(std::move(db))
+{
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::open(const QString& path, Database::Status* status)
+{
+    auto db = Database::open(path, Database::Mode::ReadWrite, status);
+    if (!db)
+        return nullptr;
+    if (db->tableName(kGeneral).isEmpty()) {
+        if (status)
+            *status = Database::Status::NotADatabase;
+        return nullptr;
+    }
+    return std::make_unique<SettingsStore>(std::move(db));
+}
+
+bool SettingsStore::createDefault(const QString& path, const QString& pathData, QString* error)
+{
+    auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (QFileInfo::exists(path))
+        return fail(u"le fichier existe déjà"_s);
+    const QString temp = path + u".part"_s;
+    QFile::remove(temp);
+    {
+        auto db = Database::create(temp);
+        if (!db)
+            return fail(u"création impossible de %1"_s.arg(temp));
+        QSqlDatabase& c = db->connection();
+        QSqlQuery q(c);
+        QStringList statements {
+            u"CREATE TABLE General (GIdent TEXT, GNum INTEGER, GTxt TEXT, GLog INTEGER, UnomUtilisateur TEXT, "
+            "UdefUtilisateur INTEGER)"_s,
+            u"CREATE TABLE StatistiquesTable (Acces INTEGER, utilisateur TEXT, resultat INTEGER, "
+            "resultatMoyen INTEGER, tempspasse INTEGER, Date TEXT)"_s};
+        for (int slot = 1; slot <= Reglages::kNombreUtilisateurs; ++slot)
+            statements << u"CREATE TABLE %1 (FZXnom TEXT, FZXTxt TEXT, FZXNum INTEGER, FZXLog INTEGER, FZXTim TEXT)"_s.arg(
+                Reglages::nomTableUtilisateur(slot));
+        c.transaction();
+        for (const QString& s : statements) {
+            if (!q.exec(s))
+                return fail(q.lastError().text());
+        }
+        // One General record per identifier, its fields gathered from the table of settings.
+        QStringList idents;
+        for (const SettingDef& d : TableDesReglages()) {
+            if (d.store == SettingStore::General && !idents.contains(QString::fromUtf16(d.name)))
+                idents << QString::fromUtf16(d.name);
+        }
+        for (const QString& ident : idents) {
+            q.prepare(u"INSERT INTO General (GIdent, GNum, GTxt, GLog, UnomUtilisateur, UdefUtilisateur) "
+                      "VALUES (?, 0, '', 0, '', 0)"_s);
+            q.addBindValue(ident);
+            if (!q.exec())
+                return fail(q.lastError().text());
+        }
+        for (const SettingDef& d : TableDesReglages()) {
+            if (d.store != SettingStore::General)
+                continue;
+            QVariant v = d.wizard;
+            if (QStringView(d.name) == u"PathData")
+                v = pathData;
+            q.prepare(u"UPDATE General SET %1 = ? WHERE GIdent = ?"_s.arg(QString::fromUtf16(d.field)));
+            q.addBindValue(storable(v));
+            q.addBindValue(QString::fromUtf16(d.name));
+            if (!q.exec())
+                return fail(q.lastError().text());
+        }
+        for (int slot = 1; slot <= Reglages::kNombreUtilisateurs; ++slot) {
+            for (const SettingDef& d : TableDesReglages()) {
+                if (d.store != SettingStore::User)
+                    continue;
+                const QString kind = QString::fromUtf16(d.field);
+                QVariant v = d.wizard;
+                if (QStringView(d.name) == u"PathData")
+                    v = pathData;
+                q.prepare(u"INSERT INTO %1 (FZXnom, FZX%2) VALUES (?, ?)"_s.arg(Reglages::nomTableUtilisateur(slot),
+                                                                              kind));
+                q.addBindValue(QString::fromUtf16(d.name));
+                q.addBindValue(storable(v));
+                if (!q.exec())
+                    return fail(q.lastError().text());
+            }
+        }
+        if (!c.commit())
+            return fail(c.lastError().text());
+    }
+    if (!QFile::rename(temp, path)) {
+        QFile::remove(temp);
+        return fail(u"impossible de renommer %1"_s.arg(temp));
+    }
+    return true;
+}
+
+bool SettingsStore::OuvreBaseUtilisateur(const QString& table)
+{
+    const int slot = Reglages::slotUtilisateur(table);
+    if (slot == 0)
+        return false;
+    m_userTable = Reglages::nomTableUtilisateur(slot);
+    return true;
+}
+
+QVariant SettingsStore::read(const QString& table, const QString& keyField, const QString& key, const QString& field)
+{
+    const QString realTable = m_db->tableName(table);
+    const QString column = realTable.isEmpty() ? QString() : m_db->columnName(realTable, field);
+    const QString keyColumn = realTable.isEmpty() ? QString() : m_db->columnName(realTable, keyField);
+    if (column.isEmpty() || keyColumn.isEmpty())
+        return {};
+    QSqlQuery q(m_db->connection());
+    q.prepare(u"SELECT %1 FROM %2 WHERE %3 = ? COLLATE NOCASE ORDER BY rowid LIMIT 1"_s.arg(
+        Database::quoted(column), Database::quoted(realTable), Database::quoted(keyColumn)));
+    q.addBindValue(key);
+    if (!q.exec() || !q.next())
+        return {};
+    // A record that exists with an empty field answers an empty value, not the default.
+    QVariant v = q.value(0);
+    if (v.isNull())
+        v = QVariant(QString());
+    return v;
+}
+
+bool SettingsStore::ensureColumn(const QString& table, const QString& field, const QString& sqlType)
+{
+    if (!m_db->columnName(table, field).isEmpty())
+        return true;
+    QSqlQuery q(m_db->connection());
+    const bool ok = q.exec(u"ALTER TABLE %1 ADD COLUMN %2 %3"_s.arg(Database::quoted(table), Database::quoted(field),
+                                                                     sqlType));
+    m_db->invalidateSchema();
+    return ok;
+}
+
+bool SettingsStore::write(const QString& table, const QString& keyField, const QString& key, const QString& field,
+                          const QVariant& value)
+{
+    QString realTable = m_db->tableName(table);
+    if (realTable.isEmpty()) {
+        // A user table missing from an older file: created with the usual fields.
+        QSqlQuery create(m_db->connection());
+        if (!create.exec(u"CREATE TABLE %1 (FZXnom TEXT, FZXTxt TEXT, FZXNum INTEGER, FZXLog INTEGER, FZXTim TEXT)"_s.arg(
+                Database::quoted(table))))
+            return false;
+        m_db->invalidateSchema();
+        realTable = m_db->tableName(table);
+    }
+    const QString column = m_db->columnName(realTable, field);
+    const QString keyColumn = m_db->columnName(realTable, keyField);
+    if (column.isEmpty() || keyColumn.isEmpty())
+        return false;
+    QSqlQuery q(m_db->connection());
+    q.prepare(u"UPDATE %1 SET %2 = ? WHERE rowid = (SELECT rowid FROM %1 WHERE %3 = ? COLLATE NOCASE "
+              "ORDER BY rowid LIMIT 1)"_s.arg(Database::quoted(realTable), Database::quoted(column),
+                                               Database::quoted(keyColumn)));
+    q.addBindValue(storable(value));
+    q.addBindValue(key);
+    if (!q.exec()) {
+        m_db->setLastError(q.lastError().text());
+        return false;
+    }
+    if (q.numRowsAffected() > 0)
+        return true;
+    QSqlQuery insert(m_db->connection());
+    insert.prepare(u"INSERT INTO %1 (%2, %3) VALUES (?, ?)"_s.arg(Database::quoted(realTable),
+                                                                  Database::quoted(keyColumn), Database::quoted(column)));
+    insert.addBindValue(key);
+    insert.addBindValue(storable(value));
+    if (!insert.exec()) {
+        m_db->setLastError(insert.lastError().text());
+        return false;
+    }
+    return true;
+}
+
+QVariant SettingsStore::LitGeneral(const QString& ident, const QString& field)
+{
+    const QString f = canonical(Reglages::champsGeneral(), field);
+    const QVariant v = f.isEmpty() ? QVariant() : read(kGeneral, kGIdent, ident, f);
+    if (v.isValid())
+        return convertGeneral(v, f);
+    if (const SettingDef* d = TrouveReglageGeneral(ident, field))
+        return convertGeneral(d->wizard, QString::fromUtf16(d->field));
+    return f.isEmpty() ? QVariant() : convertGeneral(QVariant(), f);
+}
+
+bool SettingsStore::EcritGeneral(const QString& ident, const QString& field, const QVariant& value)
+{
+    const QString f = canonical(Reglages::champsGeneral(), field);
+    if (f.isEmpty() || ident.isEmpty())
+        return false;
+    const QString table = m_db->tableName(kGeneral);
+    if (table.isEmpty() || !ensureColumn(table, f, sqlTypeOfGeneralField(f)))
+        return false;
+    return write(table, kGIdent, ident, f, value);
+}
+
+QVariant SettingsStore::LitUtilisateurDe(const QString& table, const QString& key, const QString& kind)
+{
+    const QString k = NormaliseGenre(kind);
+    if (k.isEmpty() || Reglages::slotUtilisateur(table) == 0)
+        return {};
+    const QVariant v = read(table, kFZXnom, key, u"FZX"_s + k);
+    if (v.isValid() && !(v.typeId() == QMetaType::QString && v.toString().isEmpty() && k != u"Txt"_s))
+        return ConvertitGenre(v, k);
+    if (const SettingDef* d = TrouveReglageUtilisateur(key))
+        return ConvertitGenre(d->wizard, k);
+    return ConvertitGenre(QVariant(), k);
+}
+
+QVariant SettingsStore::LitUtilisateur(const QString& key, const QString& kind)
+{
+    return LitUtilisateurDe(m_userTable, key, kind);
+}
+
+bool SettingsStore::EcritUtilisateur(const QString& key, const QString& kind, const QVariant& value)
+{
+    const QString k = NormaliseGenre(kind);
+    if (k.isEmpty() || key.isEmpty())
+        return false;
+    const QString field = u"FZX"_s + k;
+    QString table = m_db->tableName(m_userTable);
+    if (!table.isEmpty() && !ensureColumn(table, field, sqlTypeOfKind(k)))
+        return false;
+    return write(table.isEmpty() ? m_userTable : table, kFZXnom, key, field, value);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "store/Database.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+// The settings database: the General table of the installation and the five user tables. Every read
+// goes to the file and every write is stored at once. Identifiers, keys, field names and kinds are
+// matched without regard to case. A record or field missing from the file reads as its wizard value
+// and is created by the next write of it.
+class SettingsStore
+{
+public:
+    explicit SettingsStore(std::unique_ptr<Database> db);
+
+    // Opens an existing settings database; nullptr with the reason when it cannot be used.
+    static std::unique_ptr<SettingsStore> open(const QString& path, Database::Status* status = nullptr);
+    // Builds the delivered settings database at `path` (which must not exist): every record and key
+    // with its wizard value, user slot 1 active. Written aside and renamed, so a failure leaves no file.
+    static bool createDefault(const QString& path, const QString& pathData, QString* error = nullptr);
+
+    // Points the user operations at a user table ("Utilisateur1" … "Utilisateur5", any case).
+    // Any other name is refused and the previous table stays.
+    bool OuvreBaseUtilisateur(const QString& table);
+    QString tableUtilisateur() const { return m_userTable; }
+
+    QVariant LitGeneral(const QString& ident, const QString& field);
+    bool EcritGeneral(const QString& ident, const QString& field, const QVariant& value);
+    // Kinds: "Log" (read as -1/0), "Num" (16-bit integer), "Txt" (text), "Tim" (date-time).
+    QVariant LitUtilisateur(const QString& key, const QString& kind);
+    bool EcritUtilisateur(const QString& key, const QString& kind, const QVariant& value);
+
+    // Reads a key of another user's table without moving the current one.
+    QVariant LitUtilisateurDe(const QString& table, const QString& key, const QString& kind);
+
+    Database& database() { return *m_db; }
+
+private:
+    QVariant read(const QString& table, const QString& keyField, const QString& key, const QString& field);
+    bool write(const QString& table, const QString& keyField, const QString& key, const QString& field,
+               const QVariant& value);
+    bool ensureColumn(const QString& table, const QString& field, const QString& sqlType);
+
+    std::unique_ptr<Database> m_db;
+    QString m_userTable {QStringLiteral("Utilisateur1")};
+};
+
+// Canonical spelling of a user kind ("txt" → "Txt"), empty when it is none of the four.
+QString NormaliseGenre(const QString& kind);
+// Converts a raw stored value to the type of its kind.
+QVariant ConvertitGenre(const QVariant& raw, const QString& kind);

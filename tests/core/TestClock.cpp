@@ -1,0 +1,54 @@
+#include "core/Clock.h"
+
+#include "VirtualClock.h"
+
+#include <QTest>
+#include <QTimer>
+
+using namespace std::chrono_literals;
+
+class TestClock : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void attenteKeepsHandlingEvents();
+    void abortEndsTheWait();
+    void virtualContinuationsRunInOrderAndSkipDeadContexts();
+};
+
+void TestClock::attenteKeepsHandlingEvents()
+{
+    SystemClock clock;
+    bool fired = false;
+    QTimer::singleShot(5ms, this, [&fired] { fired = true; });
+    QVERIFY(clock.Attente(30ms));
+    QVERIFY(fired);
+    QVERIFY(clock.now() >= 30ms);
+}
+
+void TestClock::abortEndsTheWait()
+{
+    SystemClock clock;
+    QTimer::singleShot(5ms, this, [&clock] { clock.abortAll(); });
+    const auto before = clock.now();
+    QVERIFY(!clock.Attente(10s));
+    QVERIFY(clock.now() - before < 5s);
+}
+
+void TestClock::virtualContinuationsRunInOrderAndSkipDeadContexts()
+{
+    VirtualClock clock;
+    QStringList order;
+    auto* doomed = new QObject;
+    clock.after(300ms, this, [&order] { order << QStringLiteral("b"); });
+    clock.after(100ms, this, [&order] { order << QStringLiteral("a"); });
+    clock.after(200ms, doomed, [&order] { order << QStringLiteral("dead"); });
+    delete doomed;
+    QVERIFY(clock.Attente(1s));
+    QCOMPARE(order, (QStringList {QStringLiteral("a"), QStringLiteral("b")}));
+    QCOMPARE(clock.now(), 1000ms);
+    QCOMPARE(clock.waits.size(), std::size_t(1));
+}
+
+QTEST_GUILESS_MAIN(TestClock)
+#include "TestClock.moc"

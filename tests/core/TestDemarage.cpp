@@ -1,0 +1,163 @@
+#include "core/Demarage.h"
+#include "core/Session.h"
+#include "core/VklanguesFrm.h"
+#include "store/Locations.h"
+#include "store/SettingsStore.h"
+
+#include "Fixtures.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+class TestDemarage : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startsOnTheMainWindow();
+    void missingSettingsDatabaseEndsWithItsMessage();
+    void damagedDatabaseEndsAndIsLeftUntouched_data();
+    void damagedDatabaseEndsAndIsLeftUntouched();
+    void missingCorpusEndsWithItsMessage();
+
+private:
+    QByteArray digest(const QString& path);
+    int runMain();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_config;
+    QString m_resources;
+    std::unique_ptr<FakeServices> m_fakes;
+    std::unique_ptr<Session> m_session;
+    std::unique_ptr<Locations> m_locations;
+    std::unique_ptr<Demarage> m_demarage;
+};
+
+void TestDemarage::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestDemarage::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_config = m_dir->filePath(u"config"_s);
+    m_resources = m_dir->filePath(u"Ressources Racine"_s);
+    QDir().mkpath(m_config);
+    QDir().mkpath(m_resources);
+    QVERIFY(SettingsStore::createDefault(m_config + u"/VKini.mdb"_s, m_resources + u'/'));
+    QVERIFY(writeFixtureCorpus(m_resources + u"/VKData.mdb"_s, 42));
+    QDir::setCurrent(m_resources);
+    m_fakes = std::make_unique<FakeServices>();
+    m_session = std::make_unique<Session>();
+    m_locations = std::make_unique<Locations>(Locations::Options {m_config, m_resources});
+    m_locations->setDriveLister([] { return QStringList(); });
+}
+
+void TestDemarage::cleanup()
+{
+    m_demarage.reset();
+    QDir::setCurrent(QDir::tempPath());
+    m_dir.reset();
+}
+
+int TestDemarage::runMain()
+{
+    m_demarage = std::make_unique<Demarage>(*m_session, m_fakes->services, *m_locations);
+    return m_demarage->Main();
+}
+
+QByteArray TestDemarage::digest(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+void TestDemarage::startsOnTheMainWindow()
+{
+    m_fakes->random.push(ScriptedRandom::forDraw(5, 400)); // the random start text
+    QCOMPARE(runMain(), 0);
+    VklanguesFrm* main = m_demarage->mainWindow();
+    QVERIFY(main);
+    QVERIFY(main->isVisible());
+    QVERIFY(m_fakes->random.seeded);
+    // The splash waits one second, once.
+    QCOMPARE(m_fakes->clock.waits.front(), 1000ms);
+    QCOMPARE(m_session->UtilisateurCourant, u"Utilisateur1"_s);
+    QCOMPARE(m_session->PathData, m_resources + u'/');
+    QCOMPARE(m_session->RepSonsDL, m_resources + u"/SonsDl"_s);
+    QCOMPARE(m_session->NumTexte, qint16(6));
+    QCOMPARE(m_session->ModeAleatoire, kTrue);
+    QCOMPARE(m_session->NbResultats, 10);
+    QCOMPARE(main->settings()->LitGeneral(u"PathLogiciel"_s, u"GTxt"_s).toString(), m_resources);
+    QVERIFY(m_fakes->messages.texts.isEmpty());
+}
+
+void TestDemarage::missingSettingsDatabaseEndsWithItsMessage()
+{
+    QVERIFY(QFile::remove(m_config + u"/VKini.mdb"_s));
+    QCOMPARE(runMain(), ExitCodes::kSettingsMissing);
+    QCOMPARE(m_fakes->messages.texts, QStringList {u"Un problème c'est produit, veuillez incérer le CD Rom, merçi"_s});
+    QCOMPARE(m_fakes->messages.titles, QStringList {u"Erreur fichier setup introuvable"_s});
+    QVERIFY(!QFile::exists(m_config + u"/VKini.mdb"_s));
+}
+
+void TestDemarage::damagedDatabaseEndsAndIsLeftUntouched_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("settings file that is not a database")
+        << u"config/VKini.mdb"_s << QByteArray("ceci n'est pas une base\n") << ExitCodes::kSettingsDamaged
+        << u"Erreur fichier réglages"_s;
+    QTest::newRow("settings file truncated") << u"config/VKini.mdb"_s << QByteArray("SQLite format 3\0\x10", 18)
+                                             << ExitCodes::kSettingsDamaged << u"Erreur fichier réglages"_s;
+    QTest::newRow("corpus file that is not a database")
+        << u"Ressources Racine/VKData.mdb"_s << QByteArray(4096, 'x') << ExitCodes::kCorpusDamaged
+        << u"Erreur fichier Data"_s;
+}
+
+void TestDemarage::damagedDatabaseEndsAndIsLeftUntouched()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(int, exitCode);
+    QFETCH(QString, title);
+    const QString path = m_dir->filePath(file);
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    }
+    const QByteArray before = digest(path);
+    QCOMPARE(runMain(), exitCode);
+    QCOMPARE(m_fakes->messages.titles, QStringList {title});
+    QVERIFY(m_fakes->messages.texts.constFirst().contains(u"endommagé"_s));
+    QCOMPARE(digest(path), before);
+}
+
+void TestDemarage::missingCorpusEndsWithItsMessage()
+{
+    QVERIFY(QFile::remove(m_resources + u"/VKData.mdb"_s));
+    QCOMPARE(runMain(), ExitCodes::kCorpusMissing);
+    QCOMPARE(m_fakes->messages.texts, QStringList {u"Un problème c'est produit, veuillez incérer le CD Rom, merçi"_s});
+    QCOMPARE(m_fakes->messages.titles, QStringList {u"Erreur fichier Data introuvable"_s});
+}
+
+QTEST_MAIN(TestDemarage)
+#include "TestDemarage.moc"

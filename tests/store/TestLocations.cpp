@@ -1,0 +1,156 @@
+#include "core/Session.h"
+#include "store/FileLookup.h"
+#include "store/Locations.h"
+
+#include "ScriptedMessageBoxes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestLocations : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void binaryDigits_data();
+    void binaryDigits();
+    void removableMediaFromMountsTable();
+    void namesMatchWithoutCase();
+    void resourceDirectoriesFollowTheCurrentDirectory();
+    void mediumFoundOnTheSecondDrive();
+    void noMediumAndAnswerNoSearchesOnce();
+    void noMediumAndAnswerYesSearchesTwice();
+    void switchToMediumForOneGroupOnly();
+
+private:
+    QString touch(const QString& path);
+};
+
+QString TestLocations::touch(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    return path;
+}
+
+void TestLocations::binaryDigits_data()
+{
+    QTest::addColumn<quint64>("n");
+    QTest::addColumn<QString>("digits");
+    QTest::newRow("zero") << quint64(0) << u"0"_s;
+    QTest::newRow("one") << quint64(1) << u"1"_s;
+    QTest::newRow("drives A C D E") << quint64(0b11101) << u"11101"_s;
+}
+
+void TestLocations::binaryDigits()
+{
+    QFETCH(quint64, n);
+    QFETCH(QString, digits);
+    QCOMPARE(EnBinaire(n), digits);
+}
+
+void TestLocations::removableMediaFromMountsTable()
+{
+    const QString table = u"/dev/sda1 / ext4 rw 0 0\n"
+                          "/dev/sr0 /media/cdrom0 iso9660 ro 0 0\n"
+                          "/dev/sdb1 /run/media/lea/CLE\\040USB vfat rw 0 0\n"
+                          "/dev/sdc1 /mnt/disque ext4 rw 0 0\n"
+                          "proc /proc proc rw 0 0\n"_s;
+    QCOMPARE(Locations::mediaMountPoints(table),
+             (QStringList {u"/media/cdrom0"_s, u"/mnt/disque"_s, u"/run/media/lea/CLE USB"_s}));
+}
+
+void TestLocations::namesMatchWithoutCase()
+{
+    QTemporaryDir dir;
+    const QString real = touch(dir.filePath(u"x25/test.wav"_s));
+    FileLookup files;
+    QCOMPARE(files.find(dir.filePath(u"X25/Test.WAV"_s)), real);
+    QVERIFY(files.find(dir.filePath(u"X25/Autre.WAV"_s)).isEmpty());
+    // A file created after the directory was listed is still found.
+    const QString later = touch(dir.filePath(u"x25/Plus.Tard"_s));
+    QCOMPARE(files.find(dir.filePath(u"X25/plus.tard"_s)), later);
+}
+
+void TestLocations::resourceDirectoriesFollowTheCurrentDirectory()
+{
+    Session s;
+    ChargementDesChemins(s, u"/opt/vocarelle"_s);
+    QCOMPARE(s.RepSonsCH, u"/opt/vocarelle/SonsCh"_s);
+    QCOMPARE(s.RepSonsGB, u"/opt/vocarelle/SonsGb"_s);
+    QCOMPARE(s.RepCaracteres, u"/opt/vocarelle/Caracteres"_s);
+    ChargementDesChemins(s, u"/opt/vocarelle/"_s);
+    QCOMPARE(s.RepAide, u"/opt/vocarelle/Aide"_s);
+    QCOMPARE(s.RepRessources, u"/opt/vocarelle/Ressources"_s);
+}
+
+void TestLocations::mediumFoundOnTheSecondDrive()
+{
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath(u"d"_s));
+    touch(dir.filePath(u"e/x25/TEST.wav"_s));
+    Locations locations({dir.filePath(u"cfg"_s), dir.path()});
+    locations.setDriveLister([&dir] { return QStringList {dir.filePath(u"d"_s), dir.filePath(u"e"_s)}; });
+    Session s;
+    ScriptedMessageBoxes messages;
+    QVERIFY(ChercheCDRom(s, locations, messages));
+    QCOMPARE(s.RacineCDRom, dir.filePath(u"e/"_s));
+    QVERIFY(messages.texts.isEmpty());
+}
+
+void TestLocations::noMediumAndAnswerNoSearchesOnce()
+{
+    int listings = 0;
+    Locations locations({u"/nonexistent/cfg"_s, u"/nonexistent"_s});
+    locations.setDriveLister([&listings] {
+        ++listings;
+        return QStringList {u"/nonexistent/media"_s};
+    });
+    Session s;
+    ScriptedMessageBoxes messages;
+    messages.answers = {MessageBoxes::Answer::No};
+    QVERIFY(!ChercheCDRom(s, locations, messages));
+    QCOMPARE(listings, 1);
+    QCOMPARE(messages.texts,
+             QStringList {u"Veuillez insérer le CD ROM dans votre lecteur pour accéder à toutes les options."_s});
+    QCOMPARE(messages.titles, QStringList {u"Erreur en accès au CD ROM"_s});
+    QVERIFY(s.RacineCDRom.isEmpty());
+}
+
+void TestLocations::noMediumAndAnswerYesSearchesTwice()
+{
+    int listings = 0;
+    Locations locations({u"/nonexistent/cfg"_s, u"/nonexistent"_s});
+    locations.setDriveLister([&listings] {
+        ++listings;
+        return QStringList();
+    });
+    Session s;
+    ScriptedMessageBoxes messages;
+    messages.answers = {MessageBoxes::Answer::Yes};
+    QVERIFY(!ChercheCDRom(s, locations, messages));
+    QCOMPARE(listings, 2);
+    QCOMPARE(messages.texts.size(), 2);
+    QCOMPARE(messages.texts.last(), u"CD ROM introuvable, tentative de lancement du logiciel sans le CD Rom."_s);
+}
+
+void TestLocations::switchToMediumForOneGroupOnly()
+{
+    Session s;
+    ChargementDesChemins(s, u"/opt/v"_s);
+    s.RacineCDRom = u"/media/cdrom/"_s;
+    BasculeSurCDRom(s, u"DL"_s);
+    QCOMPARE(s.RepSonsDL, u"/media/cdrom/SonsDL"_s);
+    QCOMPARE(s.RepSonsFR, u"/opt/v/SonsFr"_s);
+    QCOMPARE(s.RepCaracteres, u"/opt/v/Caracteres"_s);
+    QCOMPARE(s.RepImages, u"/media/cdrom/Images"_s);
+    QCOMPARE(s.RepAide, u"/media/cdrom/Aide"_s);
+    QCOMPARE(s.RepRessources, u"/media/cdrom/Ressources"_s);
+}
+
+QTEST_GUILESS_MAIN(TestLocations)
+#include "TestLocations.moc"

@@ -1,0 +1,39 @@
+#include "Fixtures.h"
+
+#include "store/CorpusCompiler.h"
+
+using namespace Qt::StringLiterals;
+
+CorpusText fixtureText(int num, int famille)
+{
+    CorpusText t;
+    t.num = num;
+    t.famille = famille;
+    t.text = {u"shu1 %1"_s.arg(u"ma3"_s), u"das Wort %1"_s.arg(num), u"la palabra %1"_s.arg(num),
+              u"le mot %1"_s.arg(num), u"the word %1"_s.arg(num)};
+    for (auto& k : t.keys)
+        k = {u"2"_s, QString(), QString()};
+    t.hanzi = u"书 马"_s;
+    t.phrase = {true, true, true, true, true};
+    return t;
+}
+
+bool writeCorpus(const QString& path, const QList<CorpusText>& texts)
+{
+    return CompileCorpus(texts, path);
+}
+
+bool writeFixtureCorpus(const QString& path, int count)
+{
+    QList<CorpusText> texts;
+    int num = 1;
+    for (int f = 0; f < 9 && num <= count; ++f) {
+        const int size = count == kNombreTextes ? kTailleFamilles[std::size_t(f)]
+                                                : (f == 8 ? count - num + 1 : count / 9);
+        for (int i = 0; i < size && num <= count; ++i)
+            texts << fixtureText(num++, f + 1);
+    }
+    while (num <= count)
+        texts << fixtureText(num++, 9);
+    return writeCorpus(path, texts);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/Services.h"
+#include "store/CorpusSource.h"
+
+#include "RecordingSoundOutput.h"
+#include "ScriptedMessageBoxes.h"
+#include "ScriptedRandom.h"
+#include "VirtualClock.h"
+
+#include <QString>
+
+// A synthetic text numbered `num` in family `famille`: short texts in the five languages with key
+// word 1 everywhere.
+CorpusText fixtureText(int num, int famille);
+// Writes a corpus of `count` synthetic texts spread over the nine families in proportion.
+bool writeFixtureCorpus(const QString& path, int count);
+// Writes a corpus of the given texts.
+bool writeCorpus(const QString& path, const QList<CorpusText>& texts);
+
+// The fakes bundled as the program's services.
+struct FakeServices
+{
+    VirtualClock clock;
+    ScriptedRandom random;
+    RecordingSoundOutput sound;
+    ScriptedMessageBoxes messages;
+    Services services {clock, random, sound, messages};
+};
