@@ -144,6 +144,35 @@ struct Session
     quint32 CouleurGris {Couleurs::CouleurGris};
     quint32 CouleurMagenta {Couleurs::CouleurMagenta};
 
+    // The drawn text and its key words, for the game being played. Arrays are indexed from 1 as the
+    // slots (1..3), letters (1..50) and tone codes (1..150) are numbered; element 0 is unused.
+    QString JeuEnCours;
+    qint16 LongueurMax {0};
+    std::array<QString, 4> TexteLangue;
+    QString AccentTexte;
+    std::array<QString, 4> PositionsMots;
+    QString PositionsChinois;
+    QString CodeChinois;
+    std::array<qint16, 4> NombreMotsCle {};
+    std::array<QString, 4> MotsCle;
+    QString AccentMots;
+    std::array<qint16, 4> LongueurMots {};
+    std::array<std::array<QString, 51>, 4> LettresTexte;
+    std::array<std::array<QString, 51>, 4> LettresCle;
+    std::array<QString, 151> AccentCode;
+    qint16 NumeroLigneAccent {1};
+
+    // Result state of the text being played, per slot 1..3, and the score of the session.
+    std::array<qint16, 4> EtatLangue {};
+    std::array<VbBool, 4> LangueFinie {};
+    std::array<VbBool, 4> LangueJusteTrouvee {};
+    qint16 JockersRestants {0};
+    qint16 ResultatSession {100};
+    qint16 EtatAnimationDroits {0};
+    qint16 EtatAnimationArrondis {0};
+    VbBool AffichageSansPenalite {kFalse};
+    VbBool AffichageSilencieux {kFalse};
+
     // Language code of slot 1..3, or an empty string for any other slot number.
     QString langueSlot(int slot) const;
     // Joker count of game 1..8.

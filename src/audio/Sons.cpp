@@ -1,0 +1,68 @@
+#include "audio/Sons.h"
+
+#include "core/Session.h"
+#include "core/SoundOutput.h"
+#include "store/FileLookup.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+QString RepertoireSons(const Session& s, const QString& code)
+{
+    const QString c = code.toUpper();
+    if (c == u"CH"_s)
+        return s.RepSonsCH;
+    if (c == u"DL"_s)
+        return s.RepSonsDL;
+    if (c == u"ES"_s)
+        return s.RepSonsES;
+    if (c == u"FR"_s)
+        return s.RepSonsFR;
+    if (c == u"GB"_s)
+        return s.RepSonsGB;
+    return {};
+}
+
+QString CheminSonTexte(const Session& s, const QString& code, int num)
+{
+    const QString dir = RepertoireSons(s, code);
+    if (dir.isEmpty())
+        return {};
+    return JoinPath(dir, code.toUpper() + u"%1"_s.arg(num, 3, 10, QChar(u'0')) + u".Wav"_s);
+}
+
+void JoueSon(SoundOutput& sound, const QString& path)
+{
+    sound.stop();
+    if (!path.isEmpty())
+        sound.play(path);
+}
+
+void EcouteLangue(const Session& s, SoundOutput& sound, int langue)
+{
+    static const std::array<const char16_t*, 5> codes {u"CH", u"DL", u"ES", u"FR", u"GB"};
+    if (langue < 1 || langue > 5)
+        return;
+    JoueSon(sound, CheminSonTexte(s, QString::fromUtf16(codes[std::size_t(langue - 1)]), s.NumTexte));
+}
+
+void EcouteSlot(Session& s, SoundOutput& sound, int slot)
+{
+    bool wanted = false;
+    QString path;
+    if (slot >= 1 && slot <= 3) {
+        const qint16 hear = slot == 1 ? s.Langue1Entendre : (slot == 2 ? s.Langue2Entendre : s.Langue3Entendre);
+        wanted = hear == 1;
+        path = CheminSonTexte(s, s.langueSlot(slot), s.NumTexte);
+    }
+    const bool forced = isTrue(s.SonForce);
+    s.SonForce = kFalse;
+    if ((wanted || forced) && !path.isEmpty())
+        JoueSon(sound, path);
+}
+
+QString FichierRessource(const QString& name)
+{
+    return QDir::current().absoluteFilePath(name);
+}
