@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+
+// One game's rules on the drawn text. The controller draws the text and prepares its letters, then
+// asks the board to lay itself out; the window shows the board's state and forwards the player's
+// clicks and keys to it. A board reports every answer to its AnswerSink.
+class GameBoard : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Game number 1 … 8.
+    virtual int numero() const = 0;
+    // Lays out the board for the text just drawn (the session's key words and letters are ready) and
+    // sets EtatLangue(1..3) to the number of items to find per slot.
+    virtual void Affiche() = 0;
+    // Shows slot 1 … 3 solved at once, as a click on its flag does; the slot counts as found.
+    virtual void Revele(int slot) = 0;
+    // Whether the on-screen keyboard is shown for this game.
+    virtual bool usesKeyboard() const { return false; }
+
+Q_SIGNALS:
+    // The board's state changed; the window redraws it.
+    void changed();
+};
