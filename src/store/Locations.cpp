@@ -166,6 +166,34 @@ bool ChercheCDRom(Session& session, const Locations& locations, MessageBoxes& me
     return false;
 }
 
+bool LanceSetup(const Session& session, const Locations& locations, MessageBoxes& messages,
+                const std::function<bool(const QString&, const QStringList&)>& startProgram)
+{
+    auto tryDrives = [&] {
+        for (const QString& drive : locations.ListeDesLecteurs()) {
+            if (!QFileInfo(drive).isReadable())
+                continue;
+            const QString setup = locations.files().find(JoinPath(drive, u"vocarelle-setup"_s));
+            if (!setup.isEmpty() && QFileInfo(setup).isExecutable()
+                && startProgram(setup, {u"--config"_s, session.RepWindows, u"--resources"_s, locations.resourceRoot()}))
+                return true;
+        }
+        return false;
+    };
+    if (tryDrives())
+        return true;
+    const QString title = u"Erreur en accès au CD ROM"_s;
+    if (messages.show(u"Veuillez insérer le CD ROM dans votre lecteur et essayez à nouveau."_s, title,
+                      MessageBoxes::Buttons::YesNo)
+        != MessageBoxes::Answer::Yes)
+        return false;
+    locations.files().clear();
+    if (tryDrives())
+        return true;
+    messages.show(u"CD ROM introuvable, retour au logiciel."_s, title, MessageBoxes::Buttons::Ok);
+    return false;
+}
+
 void BasculeSurCDRom(Session& session, const QString& group)
 {
     const QString root = WithSlash(session.RacineCDRom);

@@ -66,6 +66,12 @@ void ChargementDesChemins(Session& session, const QString& currentDir);
 // Asks the learner to insert it and tries once more when none is found.
 bool ChercheCDRom(Session& session, const Locations& locations, MessageBoxes& messages);
 
+// Looks for the setup program ("vocarelle-setup") at the root of a removable medium and starts it
+// with `startProgram`; returns true when it was started (the program then ends). Asks the learner to
+// insert the medium and tries once more when none is found.
+bool LanceSetup(const Session& session, const Locations& locations, MessageBoxes& messages,
+                const std::function<bool(const QString&, const QStringList&)>& startProgram);
+
 // Switches the resource directories of one group to the installation medium. `group` is the code of
 // the sound directory ("CH" … "GB") or "Caracteres"; images, help and resources always follow.
 void BasculeSurCDRom(Session& session, const QString& group);

@@ -24,6 +24,8 @@ private Q_SLOTS:
     void noMediumAndAnswerNoSearchesOnce();
     void noMediumAndAnswerYesSearchesTwice();
     void switchToMediumForOneGroupOnly();
+    void setupStartedFromTheMedium();
+    void setupNotFoundGoesBackToTheProgram();
 
 private:
     QString touch(const QString& path);
@@ -150,6 +152,45 @@ void TestLocations::switchToMediumForOneGroupOnly()
     QCOMPARE(s.RepImages, u"/media/cdrom/Images"_s);
     QCOMPARE(s.RepAide, u"/media/cdrom/Aide"_s);
     QCOMPARE(s.RepRessources, u"/media/cdrom/Ressources"_s);
+}
+
+void TestLocations::setupStartedFromTheMedium()
+{
+    QTemporaryDir dir;
+    const QString setup = touch(dir.filePath(u"cle/Vocarelle-Setup"_s));
+    QFile::setPermissions(setup, QFile::permissions(setup) | QFileDevice::ExeOwner);
+    Locations locations({dir.filePath(u"cfg"_s), dir.filePath(u"res"_s)});
+    locations.setDriveLister([&dir] { return QStringList {dir.filePath(u"vide"_s), dir.filePath(u"cle"_s)}; });
+    Session s;
+    s.RepWindows = dir.filePath(u"cfg"_s);
+    ScriptedMessageBoxes messages;
+    QString started;
+    QStringList args;
+    QVERIFY(LanceSetup(s, locations, messages, [&](const QString& p, const QStringList& a) {
+        started = p;
+        args = a;
+        return true;
+    }));
+    QCOMPARE(started, setup);
+    QCOMPARE(args, (QStringList {u"--config"_s, s.RepWindows, u"--resources"_s, dir.filePath(u"res"_s)}));
+    QVERIFY(messages.texts.isEmpty());
+}
+
+void TestLocations::setupNotFoundGoesBackToTheProgram()
+{
+    Locations locations({u"/nonexistent/cfg"_s, u"/nonexistent"_s});
+    locations.setDriveLister([] { return QStringList(); });
+    Session s;
+    ScriptedMessageBoxes messages;
+    messages.answers = {MessageBoxes::Answer::Yes};
+    bool started = false;
+    QVERIFY(!LanceSetup(s, locations, messages, [&started](const QString&, const QStringList&) {
+        started = true;
+        return true;
+    }));
+    QVERIFY(!started);
+    QCOMPARE(messages.texts, (QStringList {u"Veuillez insérer le CD ROM dans votre lecteur et essayez à nouveau."_s,
+                                           u"CD ROM introuvable, retour au logiciel."_s}));
 }
 
 QTEST_GUILESS_MAIN(TestLocations)

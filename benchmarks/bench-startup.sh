@@ -1,0 +1,17 @@
+#!/bin/sh
+# Time from process start to the main window shown, without the splash's fixed one-second wait,
+# on the full corpus. Budget: 300 ms.
+set -eu
+BUILD="$1"
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"' EXIT
+"$BUILD/bin/vocarelle-setup" --config "$WORK/config" --resources "$WORK/res" --only settings,corpus >/dev/null 2>&1
+runs=""
+for i in 1 2 3 4 5 6 7; do
+    ms=$(QT_QPA_PLATFORM=offscreen "$BUILD/bin/vocarelle" --config "$WORK/config" --resources "$WORK/res" \
+         --startup-benchmark 2>/dev/null | sed -n 's/^startup_ms=//p')
+    runs="$runs $ms"
+done
+median=$(echo $runs | tr ' ' '\n' | sort -n | sed -n 4p)
+echo "startup: runs(ms)=$runs median=${median} ms (budget 300 ms)"
+[ "$median" -lt 300 ]
