@@ -18,32 +18,49 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+void describeOptions(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(u"Vocarelle : apprendre du vocabulaire en cinq langues en jouant."_s);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption({u"config"_s, u"Répertoire des réglages (VKini.mdb)."_s, u"DIR"_s});
+    parser.addOption({u"resources"_s, u"Répertoire des ressources (sons, images, textes)."_s, u"DIR"_s});
+    QCommandLineOption benchmark(u"startup-benchmark"_s, u"Mesure le démarrage, l'écrit et quitte."_s);
+    benchmark.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(benchmark);
+}
+} // namespace
+
 int main(int argc, char* argv[])
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    // --help and --version answer on the terminal, without needing a display.
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--help" || arg == "-h" || arg == "-?" || arg == "--version" || arg == "-v") {
+            QCoreApplication info(argc, argv);
+            QCoreApplication::setApplicationVersion(QStringLiteral(VOCARELLE_VERSION));
+            QCommandLineParser parser;
+            describeOptions(parser);
+            parser.process(info);
+            return 0;
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(u"vocarelle"_s);
     QApplication::setApplicationDisplayName(u"Vocarelle"_s);
     QApplication::setApplicationVersion(QStringLiteral(VOCARELLE_VERSION));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(u"Vocarelle : apprendre du vocabulaire en cinq langues en jouant."_s);
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption config(u"config"_s, u"Répertoire des réglages (VKini.mdb)."_s, u"DIR"_s);
-    const QCommandLineOption resources(u"resources"_s, u"Répertoire des ressources (sons, images, textes)."_s,
-                                       u"DIR"_s);
-    const QCommandLineOption startupBenchmark(u"startup-benchmark"_s,
-                                              u"Mesure le démarrage, l'écrit et quitte (développement)."_s);
-    parser.addOption(config);
-    parser.addOption(resources);
-    QCommandLineOption hidden = startupBenchmark;
-    hidden.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(hidden);
+    describeOptions(parser);
     parser.process(app);
+    const QString configDir = parser.value(u"config"_s);
+    const QString resourceDir = parser.value(u"resources"_s);
+    const bool startupBenchmark = parser.isSet(u"startup-benchmark"_s);
 
-    Locations locations({parser.value(config), parser.value(resources)});
+    Locations locations({configDir, resourceDir});
     if (!QDir::setCurrent(locations.resourceRoot())) {
         std::fprintf(stderr, "vocarelle : répertoire des ressources introuvable : %s\n",
                      qPrintable(locations.resourceRoot()));
@@ -60,9 +77,11 @@ int main(int argc, char* argv[])
 
     Demarage demarage(session, services, locations);
     const int code = demarage.Main();
+    if (code == ExitCodes::kSetupLaunched)
+        std::fprintf(stderr, "vocarelle : préparation des réglages lancée, relancez Vocarelle ensuite.\n");
     if (code != 0)
         return code;
-    if (parser.isSet(hidden)) {
+    if (startupBenchmark) {
         const qint64 total = sinceStart.elapsed() - qint64(demarage.fixedWait().count());
         std::printf("startup_ms=%lld\n", static_cast<long long>(total));
         std::fflush(stdout);
