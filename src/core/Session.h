@@ -162,6 +162,11 @@ struct Session
     std::array<QString, 151> AccentCode;
     qint16 NumeroLigneAccent {1};
 
+    // Letter games: the keyboard's busy flag while a typed key is handled, and the caterpillar's cell
+    // (1..90) after the last one found, where the search for the next "?" starts.
+    VbBool ClavierOccupe {kFalse};
+    qint16 PlaceChenille {1};
+
     // Result state of the text being played, per slot 1..3, and the score of the session.
     std::array<qint16, 4> EtatLangue {};
     std::array<VbBool, 4> LangueFinie {};
