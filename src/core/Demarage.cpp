@@ -54,10 +54,10 @@ int Demarage::Main()
     m_services.clock.Attente(std::chrono::seconds(1));
     m_fixedWait = m_services.clock.now() - before;
 
-    const BaseIni base = VerifieBaseIni(m_session, m_locations, m_services,
-                                        [](const QString& program, const QStringList& args) {
-                                            return QProcess::startDetached(program, args);
-                                        });
+    const BaseIni base
+        = VerifieBaseIni(m_session, m_locations, m_services, [](const QString& program, const QStringList& args) {
+              return QProcess::startDetached(program, args);
+          });
     if (base != BaseIni::Present) {
         m_splash.reset();
         return base == BaseIni::SetupLaunched ? ExitCodes::kSetupLaunched : ExitCodes::kSettingsMissing;

@@ -18,8 +18,8 @@ QString Session::langueSlot(int slot) const
 
 qint16 Session::jockersDuJeu(int jeu) const
 {
-    const std::array<qint16, 8> counts {JockerPendu, JockerAnagramme, JockerChenille, JockerFouillis,
-                                        JockerMotCasse, JockerPuzzle, JockerMotCache, JockerMotImage};
+    const std::array<qint16, 8> counts {JockerPendu,    JockerAnagramme, JockerChenille, JockerFouillis,
+                                        JockerMotCasse, JockerPuzzle,    JockerMotCache, JockerMotImage};
     if (jeu < 1 || jeu > 8)
         return 0;
     return counts[std::size_t(jeu - 1)];

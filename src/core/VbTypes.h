@@ -8,5 +8,11 @@ using VbBool = qint16;
 inline constexpr VbBool kTrue = -1;
 inline constexpr VbBool kFalse = 0;
 
-inline constexpr VbBool toVb(bool b) { return b ? kTrue : kFalse; }
-inline constexpr bool isTrue(qint64 v) { return v != 0; }
+inline constexpr VbBool toVb(bool b)
+{
+    return b ? kTrue : kFalse;
+}
+inline constexpr bool isTrue(qint64 v)
+{
+    return v != 0;
+}

@@ -40,14 +40,8 @@ struct LineKind
     const char16_t* tag;
     int langue; // index in CorpusLangues, -1 for others
 };
-constexpr std::array<LineKind, 8> kOrder {{{u"fr", 3},
-                                           {u"gb", 4},
-                                           {u"dl", 1},
-                                           {u"es", 2},
-                                           {u"ch", 0},
-                                           {u"hz", -1},
-                                           {u"phrase", -1},
-                                           {u"image", -1}}};
+constexpr std::array<LineKind, 8> kOrder {
+    {{u"fr", 3}, {u"gb", 4}, {u"dl", 1}, {u"es", 2}, {u"ch", 0}, {u"hz", -1}, {u"phrase", -1}, {u"image", -1}}};
 constexpr int kRequiredLines = 6;
 
 bool isEmojiText(const QString& s)
@@ -168,7 +162,8 @@ private:
             return;
         }
         if (index > m_next && m_next < kRequiredLines) {
-            fault(number, u"« %1 » manque avant « %2 »"_s.arg(QString::fromUtf16(kOrder[std::size_t(m_next)].tag), tag));
+            fault(number,
+                  u"« %1 » manque avant « %2 »"_s.arg(QString::fromUtf16(kOrder[std::size_t(m_next)].tag), tag));
         }
         m_next = index + 1;
         m_lines[std::size_t(index)] = number;
@@ -211,15 +206,16 @@ private:
                 if (c < u'1' || c > u'9')
                     good = false;
                 else if (c.digitValue() > words)
-                    fault(number, u"texte %1 : le mot clé %2 vise le mot %3, le texte en a %4"_s.arg(code)
-                                      .arg(g + 1)
-                                      .arg(c.digitValue())
-                                      .arg(words));
+                    fault(number,
+                          u"texte %1 : le mot clé %2 vise le mot %3, le texte en a %4"_s.arg(code)
+                              .arg(g + 1)
+                              .arg(c.digitValue())
+                              .arg(words));
             }
             if (!good) {
-                fault(number, u"texte %1 : mot clé %2 « %3 » : des chiffres 1 à 9, cinq au plus"_s.arg(code)
-                                  .arg(g + 1)
-                                  .arg(group));
+                fault(number,
+                      u"texte %1 : mot clé %2 « %3 » : des chiffres 1 à 9, cinq au plus"_s.arg(code).arg(g + 1).arg(
+                          group));
                 continue;
             }
             m_current.keys[std::size_t(langue)][std::size_t(g)] = group;
@@ -263,14 +259,18 @@ private:
         const int at = t.line;
         for (int k = 0; k < kRequiredLines; ++k) {
             if (m_lines[std::size_t(k)] == 0)
-                fault(at, u"texte %1 : ligne « %2 » absente"_s.arg(t.num).arg(QString::fromUtf16(kOrder[std::size_t(k)].tag)));
+                fault(at,
+                      u"texte %1 : ligne « %2 » absente"_s.arg(t.num).arg(
+                          QString::fromUtf16(kOrder[std::size_t(k)].tag)));
         }
         const int lineCh = m_lines[4] ? m_lines[4] : at;
         const int lineHz = m_lines[5] ? m_lines[5] : at;
         m_lines.fill(0);
         for (int l = 0; l < 5; ++l) {
             if (!t.text[std::size_t(l)].isEmpty() && t.keys[std::size_t(l)][0].isEmpty())
-                fault(at, u"texte %1 : mot clé 1 absent en %2"_s.arg(t.num).arg(QString::fromUtf16(CorpusLangues::kCodes[std::size_t(l)])));
+                fault(at,
+                      u"texte %1 : mot clé 1 absent en %2"_s.arg(t.num).arg(
+                          QString::fromUtf16(CorpusLangues::kCodes[std::size_t(l)])));
         }
         // Chinese: tones, and the characters word by word.
         PinyinForms forms;
@@ -280,15 +280,17 @@ private:
         } else if (!t.text[0].isEmpty()) {
             const QStringList hz = t.hanzi.split(u' ', Qt::SkipEmptyParts);
             if (hz.size() != forms.syllableCounts.size()) {
-                fault(lineHz, u"%1 mots en caractères pour %2 mots pinyin"_s.arg(hz.size()).arg(forms.syllableCounts.size()));
+                fault(lineHz,
+                      u"%1 mots en caractères pour %2 mots pinyin"_s.arg(hz.size()).arg(forms.syllableCounts.size()));
             } else {
                 int total = 0;
                 for (int w = 0; w < hz.size(); ++w) {
                     const int chars = int(hz[w].toUcs4().size());
                     total += chars;
                     if (chars != forms.syllableCounts[w])
-                        fault(lineHz, u"mot « %1 » : %2 caractères pour %3 syllabes"_s.arg(hz[w]).arg(chars).arg(
-                                          forms.syllableCounts[w]));
+                        fault(lineHz,
+                              u"mot « %1 » : %2 caractères pour %3 syllabes"_s.arg(hz[w]).arg(chars).arg(
+                                  forms.syllableCounts[w]));
                     for (char32_t c : hz[w].toUcs4()) {
                         if (c < 0x3400 || (c > 0x9FFF && c < 0x20000))
                             fault(lineHz, u"« %1 » : caractère chinois attendu"_s.arg(hz[w]));
@@ -303,8 +305,9 @@ private:
         if (t.image > 0) {
             for (int l = 0; l < 5; ++l) {
                 if (t.keys[std::size_t(l)][std::size_t(t.image - 1)].isEmpty())
-                    fault(at, u"texte %1 : l'image montre le mot clé %2, absent en %3"_s.arg(t.num).arg(t.image).arg(
-                                  QString::fromUtf16(CorpusLangues::kCodes[std::size_t(l)])));
+                    fault(at,
+                          u"texte %1 : l'image montre le mot clé %2, absent en %3"_s.arg(t.num).arg(t.image).arg(
+                              QString::fromUtf16(CorpusLangues::kCodes[std::size_t(l)])));
             }
         }
         if (t.num > 0)
@@ -351,9 +354,9 @@ void ValideCorpusComplet(CorpusSourceResult* result)
     QHash<QString, int> seen;
     for (const CorpusText& t : result->texts) {
         if (byNum.contains(t.num)) {
-            result->faults << CorpusFault {t.file, t.line, u"numéro %1 déjà pris (%2:%3)"_s.arg(t.num)
-                                                               .arg(byNum[t.num]->file)
-                                                               .arg(byNum[t.num]->line)};
+            result->faults << CorpusFault {
+                t.file, t.line,
+                u"numéro %1 déjà pris (%2:%3)"_s.arg(t.num).arg(byNum[t.num]->file).arg(byNum[t.num]->line)};
             continue;
         }
         byNum.insert(t.num, &t);
@@ -371,8 +374,9 @@ void ValideCorpusComplet(CorpusSourceResult* result)
     }
     for (int f = 0; f < 9; ++f) {
         if (sizes[std::size_t(f)] != kTailleFamilles[std::size_t(f)])
-            result->faults << CorpusFault {u"corpus"_s, 0, u"famille %1 : %2 textes au lieu de %3"_s.arg(f + 1)
-                                                               .arg(sizes[std::size_t(f)])
-                                                               .arg(kTailleFamilles[std::size_t(f)])};
+            result->faults << CorpusFault {u"corpus"_s, 0,
+                                           u"famille %1 : %2 textes au lieu de %3"_s.arg(f + 1)
+                                               .arg(sizes[std::size_t(f)])
+                                               .arg(kTailleFamilles[std::size_t(f)])};
     }
 }

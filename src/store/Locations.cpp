@@ -154,8 +154,9 @@ bool ChercheCDRom(Session& session, const Locations& locations, MessageBoxes& me
     if (probeDrives(session, locations))
         return true;
     const QString title = u"Erreur en accès au CD ROM"_s;
-    const auto answer = messages.show(u"Veuillez insérer le CD ROM dans votre lecteur pour accéder à toutes les options."_s,
-                                      title, MessageBoxes::Buttons::YesNo);
+    const auto answer
+        = messages.show(u"Veuillez insérer le CD ROM dans votre lecteur pour accéder à toutes les options."_s, title,
+                        MessageBoxes::Buttons::YesNo);
     if (answer != MessageBoxes::Answer::Yes)
         return false;
     locations.files().clear();

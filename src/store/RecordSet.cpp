@@ -143,8 +143,8 @@ bool RecordSet::addRecord(const QVariantMap& values)
         bound << it.value();
     }
     QSqlQuery q(m_db->connection());
-    q.prepare(u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(Database::quoted(m_table), names.join(u", "_s),
-                                                        marks.join(u", "_s)));
+    q.prepare(
+        u"INSERT INTO %1 (%2) VALUES (%3)"_s.arg(Database::quoted(m_table), names.join(u", "_s), marks.join(u", "_s)));
     for (const QVariant& v : bound)
         q.addBindValue(v);
     if (!q.exec()) {

@@ -119,8 +119,8 @@ bool SettingsStore::createDefault(const QString& path, const QString& pathData, 
             u"CREATE TABLE StatistiquesTable (Acces INTEGER, utilisateur TEXT, resultat INTEGER, "
             "resultatMoyen INTEGER, tempspasse INTEGER, Date TEXT)"_s};
         for (int slot = 1; slot <= Reglages::kNombreUtilisateurs; ++slot)
-            statements << u"CREATE TABLE %1 (FZXnom TEXT, FZXTxt TEXT, FZXNum INTEGER, FZXLog INTEGER, FZXTim TEXT)"_s.arg(
-                Reglages::nomTableUtilisateur(slot));
+            statements << u"CREATE TABLE %1 (FZXnom TEXT, FZXTxt TEXT, FZXNum INTEGER, FZXLog INTEGER, FZXTim TEXT)"_s
+                              .arg(Reglages::nomTableUtilisateur(slot));
         c.transaction();
         for (const QString& s : statements) {
             if (!q.exec(s))
@@ -159,8 +159,8 @@ bool SettingsStore::createDefault(const QString& path, const QString& pathData, 
                 QVariant v = d.wizard;
                 if (QStringView(d.name) == u"PathData")
                     v = pathData;
-                q.prepare(u"INSERT INTO %1 (FZXnom, FZX%2) VALUES (?, ?)"_s.arg(Reglages::nomTableUtilisateur(slot),
-                                                                              kind));
+                q.prepare(
+                    u"INSERT INTO %1 (FZXnom, FZX%2) VALUES (?, ?)"_s.arg(Reglages::nomTableUtilisateur(slot), kind));
                 q.addBindValue(QString::fromUtf16(d.name));
                 q.addBindValue(storable(v));
                 if (!q.exec())
@@ -211,8 +211,8 @@ bool SettingsStore::ensureColumn(const QString& table, const QString& field, con
     if (!m_db->columnName(table, field).isEmpty())
         return true;
     QSqlQuery q(m_db->connection());
-    const bool ok = q.exec(u"ALTER TABLE %1 ADD COLUMN %2 %3"_s.arg(Database::quoted(table), Database::quoted(field),
-                                                                     sqlType));
+    const bool ok
+        = q.exec(u"ALTER TABLE %1 ADD COLUMN %2 %3"_s.arg(Database::quoted(table), Database::quoted(field), sqlType));
     m_db->invalidateSchema();
     return ok;
 }
@@ -224,8 +224,9 @@ bool SettingsStore::write(const QString& table, const QString& keyField, const Q
     if (realTable.isEmpty()) {
         // A user table missing from an older file: created with the usual fields.
         QSqlQuery create(m_db->connection());
-        if (!create.exec(u"CREATE TABLE %1 (FZXnom TEXT, FZXTxt TEXT, FZXNum INTEGER, FZXLog INTEGER, FZXTim TEXT)"_s.arg(
-                Database::quoted(table))))
+        if (!create.exec(
+                u"CREATE TABLE %1 (FZXnom TEXT, FZXTxt TEXT, FZXNum INTEGER, FZXLog INTEGER, FZXTim TEXT)"_s.arg(
+                    Database::quoted(table))))
             return false;
         m_db->invalidateSchema();
         realTable = m_db->tableName(table);
@@ -237,7 +238,7 @@ bool SettingsStore::write(const QString& table, const QString& keyField, const Q
     QSqlQuery q(m_db->connection());
     q.prepare(u"UPDATE %1 SET %2 = ? WHERE rowid = (SELECT rowid FROM %1 WHERE %3 = ? COLLATE NOCASE "
               "ORDER BY rowid LIMIT 1)"_s.arg(Database::quoted(realTable), Database::quoted(column),
-                                               Database::quoted(keyColumn)));
+                                              Database::quoted(keyColumn)));
     q.addBindValue(storable(value));
     q.addBindValue(key);
     if (!q.exec()) {
@@ -247,8 +248,8 @@ bool SettingsStore::write(const QString& table, const QString& keyField, const Q
     if (q.numRowsAffected() > 0)
         return true;
     QSqlQuery insert(m_db->connection());
-    insert.prepare(u"INSERT INTO %1 (%2, %3) VALUES (?, ?)"_s.arg(Database::quoted(realTable),
-                                                                  Database::quoted(keyColumn), Database::quoted(column)));
+    insert.prepare(u"INSERT INTO %1 (%2, %3) VALUES (?, ?)"_s.arg(
+        Database::quoted(realTable), Database::quoted(keyColumn), Database::quoted(column)));
     insert.addBindValue(key);
     insert.addBindValue(storable(value));
     if (!insert.exec()) {

@@ -126,8 +126,8 @@ int slotUtilisateur(const QString& tableName)
 
 const QStringList& champsGeneral()
 {
-    static const QStringList fields {u"GIdent"_s, u"GNum"_s, u"GTxt"_s, u"GLog"_s, u"UnomUtilisateur"_s,
-                                     u"UdefUtilisateur"_s};
+    static const QStringList fields {u"GIdent"_s,          u"GNum"_s,           u"GTxt"_s, u"GLog"_s,
+                                     u"UnomUtilisateur"_s, u"UdefUtilisateur"_s};
     return fields;
 }
 

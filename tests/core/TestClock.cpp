@@ -1,6 +1,5 @@
-#include "core/Clock.h"
-
 #include "VirtualClock.h"
+#include "core/Clock.h"
 
 #include <QTest>
 #include <QTimer>

@@ -1,10 +1,9 @@
+#include "Fixtures.h"
 #include "core/Demarage.h"
 #include "core/Session.h"
 #include "core/VklanguesFrm.h"
 #include "store/Locations.h"
 #include "store/SettingsStore.h"
-
-#include "Fixtures.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -127,9 +126,8 @@ void TestDemarage::damagedDatabaseEndsAndIsLeftUntouched_data()
         << u"Erreur fichier réglages"_s;
     QTest::newRow("settings file truncated") << u"config/VKini.mdb"_s << QByteArray("SQLite format 3\0\x10", 18)
                                              << ExitCodes::kSettingsDamaged << u"Erreur fichier réglages"_s;
-    QTest::newRow("corpus file that is not a database")
-        << u"Ressources Racine/VKData.mdb"_s << QByteArray(4096, 'x') << ExitCodes::kCorpusDamaged
-        << u"Erreur fichier Data"_s;
+    QTest::newRow("corpus file that is not a database") << u"Ressources Racine/VKData.mdb"_s << QByteArray(4096, 'x')
+                                                        << ExitCodes::kCorpusDamaged << u"Erreur fichier Data"_s;
 }
 
 void TestDemarage::damagedDatabaseEndsAndIsLeftUntouched()

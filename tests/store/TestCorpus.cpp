@@ -1,9 +1,8 @@
+#include "Fixtures.h"
 #include "core/Session.h"
 #include "store/Corpus.h"
 #include "store/FileLookup.h"
 #include "store/Locations.h"
-
-#include "Fixtures.h"
 
 #include <QDir>
 #include <QFile>

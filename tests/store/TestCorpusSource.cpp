@@ -76,16 +76,15 @@ void TestCorpusSource::faultsNameTheirLine_data()
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("message");
     QTest::newRow("position outside the text") << u"| 3 2\ndl"_s << u"| 7 2\ndl"_s << 4 << u"vise le mot 7"_s;
-    QTest::newRow("ten words") << u"le cheval blanc |"_s << u"un deux trois quatre cinq six sept huit neuf dix |"_s
-                               << 3 << u"10 mots"_s;
+    QTest::newRow("ten words") << u"le cheval blanc |"_s << u"un deux trois quatre cinq six sept huit neuf dix |"_s << 3
+                               << u"10 mots"_s;
     QTest::newRow("syllable without tone") << u"bai2 ma3"_s << u"bai2 ma"_s << 7 << u"ton"_s;
     QTest::newRow("characters not matching syllables") << u"白 马"_s << u"白马 马"_s << 8 << u"2 caractères pour 1"_s;
-    QTest::newRow("key word 1 missing in one language") << u"| 3 2\nes"_s << u"| - 2\nes"_s << 2
-                                                        << u"mot clé 1 absent en DL"_s;
+    QTest::newRow("key word 1 missing in one language")
+        << u"| 3 2\nes"_s << u"| - 2\nes"_s << 2 << u"mot clé 1 absent en DL"_s;
     QTest::newRow("picture without emoji") << u"image: 1 🐎"_s << u"image: 1"_s << 10 << u"sans emoji"_s;
     QTest::newRow("picture of a missing key word") << u"image: 1 🐎"_s << u"image: 3 🐎"_s << 2 << u"mot clé 3"_s;
-    QTest::newRow("gap in the numbers") << u"= 1\n"_s << u"= 1\n"_s + kGood.mid(kGood.indexOf(u"fr:"_s))
-                                                          + u"= 3\n"_s
+    QTest::newRow("gap in the numbers") << u"= 1\n"_s << u"= 1\n"_s + kGood.mid(kGood.indexOf(u"fr:"_s)) + u"= 3\n"_s
                                         << 11 << u"sans trou"_s;
     QTest::newRow("missing line") << u"hz: 白 马\n"_s << QString() << 2 << u"« hz » absente"_s;
 }

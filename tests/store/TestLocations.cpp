@@ -1,8 +1,7 @@
+#include "ScriptedMessageBoxes.h"
 #include "core/Session.h"
 #include "store/FileLookup.h"
 #include "store/Locations.h"
-
-#include "ScriptedMessageBoxes.h"
 
 #include <QDir>
 #include <QFile>
@@ -189,8 +188,9 @@ void TestLocations::setupNotFoundGoesBackToTheProgram()
         return true;
     }));
     QVERIFY(!started);
-    QCOMPARE(messages.texts, (QStringList {u"Veuillez insérer le CD ROM dans votre lecteur et essayez à nouveau."_s,
-                                           u"CD ROM introuvable, retour au logiciel."_s}));
+    QCOMPARE(messages.texts,
+             (QStringList {u"Veuillez insérer le CD ROM dans votre lecteur et essayez à nouveau."_s,
+                           u"CD ROM introuvable, retour au logiciel."_s}));
 }
 
 QTEST_GUILESS_MAIN(TestLocations)

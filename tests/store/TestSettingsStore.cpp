@@ -83,12 +83,11 @@ void TestSettingsStore::namesAndKindsMatchWithoutCase_data()
     QTest::addColumn<QString>("readKey");
     QTest::addColumn<QString>("readKind");
     QTest::addColumn<QVariant>("value");
-    QTest::newRow("kind TxT written, Txt read") << u"Langue1"_s << u"TxT"_s << u"Langue1"_s << u"Txt"_s
-                                               << QVariant(u"ES"_s);
-    QTest::newRow("key in other case") << u"pausetempo"_s << u"num"_s << u"PauseTempo"_s << u"Num"_s
-                                       << QVariant(7);
-    QTest::newRow("logical kind in lower case") << u"ClavierMarque"_s << u"log"_s << u"CLAVIERMARQUE"_s
-                                                << u"LOG"_s << QVariant(0);
+    QTest::newRow("kind TxT written, Txt read")
+        << u"Langue1"_s << u"TxT"_s << u"Langue1"_s << u"Txt"_s << QVariant(u"ES"_s);
+    QTest::newRow("key in other case") << u"pausetempo"_s << u"num"_s << u"PauseTempo"_s << u"Num"_s << QVariant(7);
+    QTest::newRow("logical kind in lower case")
+        << u"ClavierMarque"_s << u"log"_s << u"CLAVIERMARQUE"_s << u"LOG"_s << QVariant(0);
 }
 
 void TestSettingsStore::namesAndKindsMatchWithoutCase()
