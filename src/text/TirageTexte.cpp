@@ -1,0 +1,247 @@
+#include "text/TirageTexte.h"
+
+#include "core/Random.h"
+#include "core/Session.h"
+#include "store/RecordSet.h"
+#include "text/Lettres.h"
+
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// The codes in the order the draw examines them.
+const std::array<QString, 5>& codesExamines()
+{
+    static const std::array<QString, 5> codes {u"CH"_s, u"ES"_s, u"DL"_s, u"FR"_s, u"GB"_s};
+    return codes;
+}
+
+bool oui(const RecordSet& r, const QString& champ)
+{
+    return r.value(champ).toInt() != 0;
+}
+
+bool estSlot(const Session& s, const QString& code)
+{
+    // Slot 3 counts whether or not it is in play.
+    return code == s.Langue1 || code == s.Langue2 || code == s.Langue3;
+}
+
+// Number of slot languages whose field (A<LG> followed by `suffixe`) is yes on the current record.
+int compteLangues(const Session& s, const RecordSet& r, const QString& suffixe)
+{
+    int n = 0;
+    for (const QString& code : codesExamines()) {
+        if (estSlot(s, code) && oui(r, u"A"_s + code + suffixe))
+            ++n;
+    }
+    return n;
+}
+
+bool estImage(const Session& s)
+{
+    return s.JeuEnCours == u"Image"_s;
+}
+
+bool convientTexte(const Session& s, const RecordSet& r)
+{
+    if (compteLangues(s, r, u"1"_s) != 3)
+        return false;
+    return !estImage(s) || r.value(u"Image"_s).toInt() > 0;
+}
+
+bool convientPhrase(const Session& s, const RecordSet& r)
+{
+    return compteLangues(s, r, QString()) == 3;
+}
+
+// Step 2 and 3 of a draw: from the current record on, the first that passes the test, at most one
+// full pass over the selection.
+bool cherche(const Session& s, RecordSet& r, const StepCallback& step,
+             bool (*convient)(const Session&, const RecordSet&))
+{
+    const int total = r.recordCount();
+    for (int examines = 0; examines < total; ++examines) {
+        if (convient(s, r))
+            return true;
+        if (step)
+            step();
+        r.nextWrapping();
+    }
+    return false;
+}
+
+QString champ(const QString& prefixe, const QString& code, int n)
+{
+    return prefixe + code + QString::number(n);
+}
+
+int longueurMax(const Session& s, const RecordSet& r, int n)
+{
+    int plusLong = 0;
+    for (int l = 1; l <= 3; ++l) {
+        QString positions = r.value(champ(u"M"_s, s.langueSlot(l), n)).toString();
+        if (l == 3 && s.Langue3Utilise == 0)
+            positions = u" "_s;
+        plusLong = std::max(plusLong, int(ExtraitMots(s.TexteLangue[std::size_t(l)], positions).size()));
+    }
+    return plusLong;
+}
+
+// Number of slots whose key word n is defined on the current record (the three slots are counted).
+int compteSlots(const Session& s, const RecordSet& r, int n)
+{
+    int compte = 0;
+    for (int l = 1; l <= 3; ++l)
+        compte += oui(r, champ(u"A"_s, s.langueSlot(l), n)) ? 1 : 0;
+    return compte;
+}
+
+// The key words ChoisitMots may draw on the current record: 1; 1 or 2 when the three slots have key
+// word 2; 1, 2 or 3 when they have key word 3.
+QList<int> motsPossibles(const Session& s, const RecordSet& r)
+{
+    if (compteSlots(s, r, 3) == 3)
+        return {1, 2, 3};
+    if (compteSlots(s, r, 2) == 3)
+        return {1, 2};
+    return {1};
+}
+} // namespace
+
+bool TireTexte(Session& s, RecordSet& r, RandomSource& random, const StepCallback& step)
+{
+    if (r.isEmpty())
+        return false;
+    const int k = random.draw(5);
+    for (int i = 0; i < k; ++i)
+        r.nextWrapping();
+    if (!cherche(s, r, step, convientTexte))
+        return false;
+    s.NumTexte = qint16(r.value(u"Num"_s).toInt());
+    return true;
+}
+
+bool TireTextePhrase(Session& s, RecordSet& r, RandomSource& random, const StepCallback& step)
+{
+    if (r.isEmpty())
+        return false;
+    const int k = random.draw(5);
+    // Only records with a picture count towards k in the game "Image"; a selection without any picture
+    // must not keep the cursor turning, so the moves stop after one full pass.
+    int comptes = 0;
+    for (int deplaces = 0; comptes < k && deplaces < k * r.recordCount(); ++deplaces) {
+        r.nextWrapping();
+        if (!estImage(s) || r.value(u"Image"_s).toInt() > 0)
+            ++comptes;
+    }
+    if (!cherche(s, r, step, convientPhrase))
+        return false;
+    s.NumTexte = qint16(r.value(u"Num"_s).toInt());
+    return true;
+}
+
+void ChargeTextes(Session& s, const RecordSet& r)
+{
+    for (int l = 1; l <= 3; ++l) {
+        const QString code = s.langueSlot(l);
+        if (code == u"CH"_s || code == u"ES"_s || code == u"DL"_s || code == u"FR"_s || code == u"GB"_s)
+            s.TexteLangue[std::size_t(l)] = r.value(u"T"_s + code).toString();
+    }
+    s.AccentTexte = r.value(u"CHaccent"_s).toString();
+    s.EtatLangue[1] = 0;
+    s.EtatLangue[2] = 0;
+    s.EtatLangue[3] = 0;
+}
+
+bool ChoisitMots(Session& s, RecordSet& r, RandomSource& random, const StepCallback& step)
+{
+    // Records seen with no key word short enough whatever the draw; when they are all the records that
+    // the draw can take, no text fits and the search stops.
+    QSet<int> sansIssue;
+    int tirables = -1;
+    // Records with a key word that fits may still be missed by unlucky draws of n; the cap keeps a
+    // pathological random source from looping for ever.
+    const int essaisMax = 20 * (r.recordCount() + 5);
+    for (int essai = 0; essai < essaisMax; ++essai) {
+        int n = 1;
+        if (compteSlots(s, r, 2) == 3)
+            n = random.draw(2);
+        if (compteSlots(s, r, 3) == 3)
+            n = random.draw(3);
+        for (int l = 1; l <= 3; ++l)
+            s.PositionsMots[std::size_t(l)] = r.value(champ(u"M"_s, s.langueSlot(l), n)).toString();
+        const QString mch = r.value(champ(u"MCH"_s, QString(), n)).toString();
+        s.PositionsChinois = mch.isEmpty() ? u" "_s : mch;
+        s.AccentMots = s.PositionsChinois;
+        s.CodeChinois = r.value(u"ChCode"_s).toString();
+        for (int l = 1; l <= 3; ++l)
+            s.NombreMotsCle[std::size_t(l)] = qint16(s.PositionsMots[std::size_t(l)].trimmed().size());
+        if (s.Langue3Utilise == 0)
+            s.PositionsMots[3] = u" "_s;
+
+        bool accepte = true;
+        for (int l = 1; l <= 3; ++l) {
+            if (ExtraitMots(s.TexteLangue[std::size_t(l)], s.PositionsMots[std::size_t(l)]).size() > s.LongueurMax)
+                accepte = false;
+        }
+        if (accepte)
+            return true;
+
+        bool impossible = true;
+        for (const int m : motsPossibles(s, r)) {
+            if (longueurMax(s, r, m) <= s.LongueurMax)
+                impossible = false;
+        }
+        if (impossible) {
+            sansIssue.insert(r.position());
+            if (tirables < 0) {
+                const int ici = r.position();
+                tirables = 0;
+                for (int i = 0; i < r.recordCount(); ++i) {
+                    r.moveTo(i);
+                    if (convientTexte(s, r))
+                        ++tirables;
+                }
+                r.moveTo(ici);
+            }
+            if (sansIssue.size() >= tirables)
+                return false;
+        }
+        if (!TireTexte(s, r, random, step))
+            return false;
+        ChargeTextes(s, r);
+    }
+    return false;
+}
+
+void PrepareLettres(Session& s)
+{
+    for (int l = 1; l <= 3; ++l)
+        s.MotsCle[std::size_t(l)] = ExtraitMots(s.TexteLangue[std::size_t(l)], s.PositionsMots[std::size_t(l)]);
+    s.AccentMots = ExtraitMots(s.AccentTexte, s.AccentMots);
+    for (int l = 1; l <= 3; ++l)
+        s.LongueurMots[std::size_t(l)] = qint16(s.MotsCle[std::size_t(l)].size());
+    s.LangueFinie[1] = kFalse;
+    s.LangueFinie[2] = kFalse;
+    if (s.Langue3Utilise == 1)
+        s.LangueFinie[3] = kFalse;
+    EffaceLettres(s);
+    DecoupeLettres(s, s.MotsCle[1], 1);
+    DecoupeLettres(s, s.MotsCle[2], 2);
+    DecoupeLettres(s, s.MotsCle[3], 3);
+    DecoupeLettres(s, s.AccentMots, 4);
+}
+
+QString MessageAucunTexte(const QString& jeu)
+{
+    return u"Aucun texte de votre sélection ne convient au jeu « %1 » avec les langues choisies.\n\n"
+           "Changez de langues (menu « Configuration », « Des langues ») ou choisissez d'autres textes "
+           "(menu « Configuration », « Des textes »), ou bien choisissez un autre jeu."_s.arg(jeu);
+}
+
+QString TitreAucunTexte()
+{
+    return u"Aucun texte ne convient"_s;
+}
