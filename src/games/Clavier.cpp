@@ -1,0 +1,142 @@
+#include "games/Clavier.h"
+
+#include "core/Session.h"
+#include "games/Anagramme.h"
+#include "games/AnswerSink.h"
+#include "games/Pendu.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+Clavier::Clavier(Session& session, AnswerSink& sink, QObject* parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_sink(sink)
+{
+    ChargeClavier();
+}
+
+void Clavier::setBoard(GameBoard* board)
+{
+    m_board = board;
+}
+
+QString Clavier::disposition(int typeClavier)
+{
+    switch (typeClavier) {
+    case 1:
+        return u"ABCDEFGHIJKLMNOPQRSTUVWXYZ"_s;
+    case 2:
+        return u"AZERTYUIOPQSDFGHJKLMWXCVBN"_s;
+    default:
+        return u"QWERTYUIOPASDFGHJKLMZXCVBN"_s;
+    }
+}
+
+QRect Clavier::keyRect(int i, int largeurJeu)
+{
+    if (i < 1 || i > 26)
+        return {};
+    const int k = int(std::lround(largeurJeu / 13.0));
+    const int r = i <= 10 ? 1 : (i <= 20 ? 2 : 3);
+    const double offset = (r - 1) * 0.5;
+    const int c = i - (r - 1) * 10;
+    const double top = r * 50 + (r - 0.5) * k;
+    const double left = c * k + offset * k;
+    return QRect(int(std::lround(left)), int(std::lround(top)), k, k);
+}
+
+QRect Clavier::panelRect(int largeurJeu, int hauteurJeu, int margeGauche, int margeHaut)
+{
+    return QRect(margeGauche, int(std::lround(hauteurJeu * 0.6 + margeHaut)), largeurJeu,
+                 int(std::lround(hauteurJeu * 0.4)));
+}
+
+void Clavier::DisposeClavier()
+{
+    ChargeClavier();
+    m_visible = false;
+    Q_EMIT changed();
+}
+
+void Clavier::ChargeClavier()
+{
+    const QString captions = disposition(m_session.TypeClavier);
+    const bool marque = isTrue(m_session.ClavierMarque);
+    static const QString kVoyelles = u"AEIOU"_s;
+    for (int i = 1; i <= 26; ++i) {
+        Touche& t = m_touches[std::size_t(i)];
+        t.caption = captions.at(i - 1);
+        t.enabled = true;
+        t.underlined = marque && kVoyelles.contains(t.caption);
+    }
+    Q_EMIT changed();
+}
+
+void Clavier::AfficheClavier(bool visible)
+{
+    m_visible = visible;
+    if (visible) {
+        for (int i = 1; i <= 26; ++i)
+            m_touches[std::size_t(i)].enabled = true;
+    }
+    Q_EMIT changed();
+}
+
+const Clavier::Touche& Clavier::Cla(int i) const
+{
+    return i >= 1 && i <= 26 ? m_touches[std::size_t(i)] : m_none;
+}
+
+int Clavier::keyOf(const QString& letter) const
+{
+    if (letter.isEmpty())
+        return 0;
+    for (int i = 1; i <= 26; ++i) {
+        if (m_touches[std::size_t(i)].caption == letter)
+            return i;
+    }
+    return 0;
+}
+
+void Clavier::giveLetter(int i)
+{
+    const QString letter = m_touches[std::size_t(i)].caption;
+    if (m_session.JeuEnCours == u"L'ANAGRAMME"_s) {
+        if (auto* anagramme = qobject_cast<Anagramme*>(m_board.data()))
+            anagramme->ControleLettreAnagramme(letter);
+    } else if (m_session.JeuEnCours == u"LE PENDU"_s) {
+        if (auto* pendu = qobject_cast<Pendu*>(m_board.data()))
+            pendu->ControleLettrePendu(letter);
+        // A letter is given once per hangman text.
+        m_touches[std::size_t(i)].enabled = false;
+        Q_EMIT changed();
+    }
+}
+
+void Clavier::Cla_MouseDown(int i, Qt::MouseButton button)
+{
+    if (i < 1 || i > 26)
+        return;
+    if (button == Qt::RightButton) {
+        Q_EMIT menuRequested();
+        return;
+    }
+    giveLetter(i);
+    m_sink.GestionDuResultat();
+}
+
+void Clavier::Form_KeyPress(const QString& text)
+{
+    if (isTrue(m_session.ClavierOccupe))
+        return;
+    m_session.ClavierOccupe = kTrue;
+    const QString letter = text.trimmed().toUpper();
+    const int i = letter.size() == 1 ? keyOf(letter) : 0;
+    if (i > 0 && m_touches[std::size_t(i)].enabled) {
+        giveLetter(i);
+        m_sink.GestionDuResultat();
+    }
+    m_session.ClavierOccupe = kFalse;
+}

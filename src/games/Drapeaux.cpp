@@ -1,0 +1,58 @@
+#include "games/Drapeaux.h"
+
+#include "audio/Sons.h"
+#include "core/Session.h"
+#include "games/GameBoard.h"
+
+using namespace Qt::StringLiterals;
+
+Drapeaux::Drapeaux(Session& session, SoundOutput& sound, QObject* parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_sound(sound)
+{
+}
+
+void Drapeaux::setBoard(GameBoard* board)
+{
+    m_board = board;
+}
+
+QString Drapeaux::imageDrapeau(const QString& code)
+{
+    static const QStringList kCodes {u"CH"_s, u"DL"_s, u"ES"_s, u"FR"_s, u"GB"_s};
+    if (!kCodes.contains(code))
+        return {};
+    return u"D"_s + code + u".BMP"_s;
+}
+
+void Drapeaux::DrapeauGestion()
+{
+    m_drapeaux[1].visible = m_session.JeuEnCours != u"Image"_s;
+    m_drapeaux[3].visible = m_session.Langue3Utilise == 1;
+    for (int n = 1; n <= 3; ++n) {
+        // A code outside the five leaves the picture as it was.
+        const QString image = imageDrapeau(m_session.langueSlot(n));
+        if (!image.isEmpty())
+            m_drapeaux[std::size_t(n)].image = image;
+    }
+    Q_EMIT changed();
+}
+
+const Drapeaux::Drapeau& Drapeaux::flag(int n) const
+{
+    return n >= 1 && n <= 3 ? m_drapeaux[std::size_t(n)] : m_none;
+}
+
+void Drapeaux::Drapeau_MouseDown(int n, Qt::MouseButton button)
+{
+    if (n < 1 || n > 3)
+        return;
+    if (button == Qt::RightButton) {
+        if (m_board)
+            m_board->Revele(n);
+        return;
+    }
+    m_session.SonForce = kTrue;
+    EcouteSlot(m_session, m_sound, n);
+}
