@@ -1,86 +1,77 @@
-#include "store/CorpusCompiler.h"
+#include "ResourceBuilder.h"
+#include "Terminal.h"
+#include "store/CorpusSource.h"
 #include "store/FileLookup.h"
 #include "store/SettingsStore.h"
 
 #include <QCommandLineParser>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFileInfo>
 #include <QGuiApplication>
-
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-void say(const QString& text)
-{
-    std::fprintf(stdout, "%s\n", qPrintable(text));
-    std::fflush(stdout);
-}
-
-void complain(const QString& text)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(text));
-}
-
-QDateTime newestSource(const QString& dir)
-{
-    QDateTime newest;
-    for (const QFileInfo& f : QDir(dir).entryInfoList({u"*.txt"_s}, QDir::Files)) {
-        if (!newest.isValid() || f.lastModified() > newest)
-            newest = f.lastModified();
-    }
-    return newest;
-}
-
-// Builds VKData.mdb when it is missing or older than its sources.
-int makeCorpus(const QString& sourceDir, const QString& resources, bool force)
-{
-    const QString target = JoinPath(resources, u"VKData.mdb"_s);
-    const QFileInfo existing(target);
-    if (!force && existing.exists() && existing.lastModified() >= newestSource(sourceDir)) {
-        say(u"Textes : VKData.mdb à jour."_s);
-        return 0;
-    }
-    QElapsedTimer timer;
-    timer.start();
-    QStringList report;
-    if (!CompileRepertoireCorpus(sourceDir, target, &report)) {
-        complain(u"Textes : le corpus n'a pas été compilé, %1 défaut(s) :"_s.arg(report.size()));
-        for (const QString& line : report)
-            complain(u"  "_s + line);
-        return 1;
-    }
-    say(u"Textes : VKData.mdb compilé en %1 ms."_s.arg(timer.elapsed()));
-    return 0;
-}
-
-int checkCorpus(const QString& sourceDir)
+int checkCorpus(Terminal& term, const QString& sourceDir)
 {
     CorpusSourceResult result = LitRepertoireCorpus(sourceDir);
     ValideCorpusComplet(&result);
     for (const CorpusFault& f : result.faults)
-        complain(f.toString());
-    say(u"%1 textes lus, %2 défaut(s)."_s.arg(result.texts.size()).arg(result.faults.size()));
+        term.complain(f.toString());
+    term.say(u"%1 textes lus, %2 défaut(s)."_s.arg(result.texts.size()).arg(result.faults.size()));
     return result.faults.isEmpty() ? 0 : 1;
 }
 
-int makeSettings(const QString& configDir, const QString& resources)
+int makeSettings(Terminal& term, const QString& configDir, const QString& resources)
 {
     const QString target = JoinPath(configDir, u"VKini.mdb"_s);
     FileLookup files;
     if (!files.find(target).isEmpty()) {
-        say(u"Réglages : VKini.mdb présent, laissé tel quel."_s);
+        term.say(u"Réglages : VKini.mdb présent, laissé tel quel."_s);
         return 0;
     }
     QString error;
     if (!QDir().mkpath(configDir) || !SettingsStore::createDefault(target, WithSlash(resources), &error)) {
-        complain(u"Réglages : création de %1 impossible : %2"_s.arg(target, error));
+        term.complain(u"Réglages : création de %1 impossible : %2"_s.arg(target, error));
         return 1;
     }
-    say(u"Réglages : %1 créé."_s.arg(target));
+    term.say(u"Réglages : %1 créé."_s.arg(target));
     return 0;
+}
+
+// Builds the corpus database, then the rest of the resource tree, each when asked for.
+int makeResources(Terminal& term, BuildOptions options)
+{
+    int status = 0;
+    const bool resources = options.sounds || options.pictures || options.voices;
+    if (options.corpus) {
+        BuildOptions corpusOnly = options;
+        corpusOnly.sounds = corpusOnly.pictures = corpusOnly.voices = false;
+        const BuildReport report = ResourceBuilder(corpusOnly).run();
+        if (!report.faults.isEmpty()) {
+            term.complain(u"Textes : le corpus n'a pas été compilé, %1 défaut(s) :"_s.arg(report.faults.size()));
+            for (const QString& line : report.faults)
+                term.complain(u"  "_s + line);
+            return 1;
+        }
+        if (!report.failures.isEmpty()) {
+            for (const QString& line : report.failures)
+                term.complain(u"Textes : "_s + line);
+            status = 1;
+        } else if (report.made > 0) {
+            term.say(u"Textes : VKData.mdb compilé en %1 ms."_s.arg(report.corpusMs));
+        } else {
+            term.say(u"Textes : VKData.mdb à jour."_s);
+        }
+    }
+    if (resources) {
+        options.corpus = false;
+        options.progress = [&term](int done, int total) { term.progress(u"Ressources"_s, done, total); };
+        const BuildReport report = ResourceBuilder(options).run();
+        term.summary(report);
+        if (!report.ok())
+            status = 1;
+    }
+    return status;
 }
 } // namespace
 
@@ -95,23 +86,30 @@ int main(int argc, char* argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        u"Prépare ce dont Vocarelle a besoin : la base des réglages, la base des textes et les ressources."_s);
+        u"Prépare ce dont Vocarelle a besoin : la base des réglages, la base des textes et les ressources "
+        u"(sons des textes, caractères, images, voix et effets)."_s);
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption config(u"config"_s, u"Répertoire des réglages (VKini.mdb)."_s, u"DIR"_s);
     const QCommandLineOption resources(u"resources"_s, u"Répertoire des ressources à préparer."_s, u"DIR"_s);
     const QCommandLineOption only(u"only"_s,
-                                  u"Ne prépare que ces parties, séparées par des virgules : settings, corpus."_s,
+                                  u"Ne prépare que ces parties, séparées par des virgules : settings, corpus, "
+                                  u"resources (ou, en détail, sounds, pictures, voices)."_s,
                                   u"PARTS"_s);
     const QCommandLineOption source(u"corpus-source"_s, u"Répertoire des sources du corpus."_s, u"DIR"_s,
                                     QStringLiteral(VOCARELLE_SOURCE_DIR) + u"/data/corpus"_s);
+    const QCommandLineOption voiceSource(u"voice-source"_s, u"Répertoire des textes des voix."_s, u"DIR"_s,
+                                         QStringLiteral(VOCARELLE_SOURCE_DIR) + u"/data/voices"_s);
     const QCommandLineOption check(u"check-corpus"_s, u"Vérifie les sources du corpus sans rien écrire."_s);
     const QCommandLineOption force(u"force"_s, u"Refait ce qui est déjà à jour."_s);
-    parser.addOptions({config, resources, only, source, check, force});
+    const QCommandLineOption threads(u"threads"_s, u"Nombre de fils pour dessiner (par défaut : un par cœur)."_s,
+                                     u"N"_s, u"0"_s);
+    parser.addOptions({config, resources, only, source, voiceSource, check, force, threads});
     parser.process(app);
 
+    Terminal term;
     if (parser.isSet(check))
-        return checkCorpus(parser.value(source));
+        return checkCorpus(term, parser.value(source));
 
     QString configDir = parser.value(config);
     if (configDir.isEmpty())
@@ -127,18 +125,29 @@ int main(int argc, char* argv[])
     resourceDir = QDir(resourceDir).absolutePath();
     QDir().mkpath(resourceDir);
 
-    QStringList parts = parser.isSet(only) ? parser.value(only).split(u',', Qt::SkipEmptyParts)
-                                           : QStringList {u"settings"_s, u"corpus"_s};
+    const QStringList known {u"settings"_s, u"corpus"_s, u"resources"_s, u"sounds"_s, u"pictures"_s, u"voices"_s};
+    const QStringList parts = parser.isSet(only) ? parser.value(only).split(u',', Qt::SkipEmptyParts)
+                                                 : QStringList {u"settings"_s, u"corpus"_s, u"resources"_s};
     for (const QString& p : parts) {
-        if (p != u"settings"_s && p != u"corpus"_s) {
-            complain(u"Partie inconnue : %1 (settings, corpus)"_s.arg(p));
+        if (!known.contains(p)) {
+            term.complain(u"Partie inconnue : %1 (%2)"_s.arg(p, known.join(u", "_s)));
             return 2;
         }
     }
-    int status = 0;
-    if (parts.contains(u"corpus"_s))
-        status |= makeCorpus(parser.value(source), resourceDir, parser.isSet(force));
+    const bool all = parts.contains(u"resources"_s);
+    BuildOptions options;
+    options.root = resourceDir;
+    options.corpusSource = parser.value(source);
+    options.voiceSource = parser.value(voiceSource);
+    options.corpus = parts.contains(u"corpus"_s);
+    options.sounds = all || parts.contains(u"sounds"_s);
+    options.pictures = all || parts.contains(u"pictures"_s);
+    options.voices = all || parts.contains(u"voices"_s);
+    options.force = parser.isSet(force);
+    options.threads = parser.value(threads).toInt();
+
+    int status = makeResources(term, options);
     if (parts.contains(u"settings"_s))
-        status |= makeSettings(configDir, resourceDir);
+        status |= makeSettings(term, configDir, resourceDir);
     return status;
 }

@@ -1,0 +1,91 @@
+#include "Manifest.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QString join(const QString& root, const QString& path)
+{
+    return root.endsWith(u'/') ? root + path : root + u'/' + path;
+}
+
+constexpr QStringView kHeader = u"# Fichiers faits par vocarelle-setup : chemin, recette, taille, date (ms UTC)";
+} // namespace
+
+Manifest Manifest::load(const QString& root)
+{
+    Manifest m;
+    QFile f(join(root, QString::fromUtf16(kFileName)));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return m;
+    QTextStream in(&f);
+    in.setEncoding(QStringConverter::Utf8);
+    QString line;
+    while (in.readLineInto(&line)) {
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList fields = line.split(u'\t');
+        if (fields.size() != 4)
+            continue;
+        bool sizeOk = false;
+        bool dateOk = false;
+        Entry e {fields[1], fields[2].toLongLong(&sizeOk), fields[3].toLongLong(&dateOk)};
+        if (sizeOk && dateOk && !fields[0].isEmpty())
+            m.m_entries.insert(fields[0], e);
+    }
+    return m;
+}
+
+bool Manifest::save(const QString& root, QString* error) const
+{
+    QSaveFile f(join(root, QString::fromUtf16(kFileName)));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    QTextStream out(&f);
+    out.setEncoding(QStringConverter::Utf8);
+    out << kHeader << u'\n';
+    for (const QString& path : paths()) {
+        const Entry& e = m_entries[path];
+        out << path << u'\t' << e.recipe << u'\t' << e.size << u'\t' << e.modified << u'\n';
+    }
+    out.flush();
+    if (!f.commit()) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool Manifest::isUpToDate(const QString& root, const QString& path, const QString& recipe) const
+{
+    const auto it = m_entries.constFind(path);
+    if (it == m_entries.constEnd() || it->recipe != recipe)
+        return false;
+    const QFileInfo info(join(root, path));
+    return info.isFile() && info.size() == it->size
+        && info.lastModified().toMSecsSinceEpoch() == it->modified;
+}
+
+void Manifest::record(const QString& root, const QString& path, const QString& recipe)
+{
+    const QFileInfo info(join(root, path));
+    m_entries.insert(path, Entry {recipe, info.size(), info.lastModified().toMSecsSinceEpoch()});
+}
+
+QStringList Manifest::paths() const
+{
+    QStringList p = m_entries.keys();
+    std::sort(p.begin(), p.end());
+    return p;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+// The record of every file the setup program made in a resource tree: its path relative to the root,
+// the recipe it was made from (a digest of every input: text, voice, pace, drawing version), its size
+// and modification time. A file is up to date when it is still on disk exactly as recorded and its
+// recipe has not changed. Kept as a tab-separated text file at the root of the tree.
+class Manifest
+{
+public:
+    struct Entry
+    {
+        QString recipe;
+        qint64 size {0};
+        qint64 modified {0}; // milliseconds since the epoch, UTC
+    };
+
+    static constexpr const char16_t* kFileName = u"manifest.tsv";
+
+    // Reads the manifest of `root`; a missing or unreadable file gives an empty manifest.
+    static Manifest load(const QString& root);
+    // Writes it atomically. False, with a reason, when it cannot be written.
+    bool save(const QString& root, QString* error = nullptr) const;
+
+    // Whether `path` (relative to `root`) is on disk as recorded and was made from `recipe`.
+    bool isUpToDate(const QString& root, const QString& path, const QString& recipe) const;
+    // Records the file as it is now on disk.
+    void record(const QString& root, const QString& path, const QString& recipe);
+    void remove(const QString& path) { m_entries.remove(path); }
+
+    bool contains(const QString& path) const { return m_entries.contains(path); }
+    QStringList paths() const;
+    qsizetype size() const { return m_entries.size(); }
+
+private:
+    QHash<QString, Entry> m_entries;
+};

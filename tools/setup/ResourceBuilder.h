@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Pictures.h"
+#include "ResourceNames.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+
+// Speech settings of the resource tree: the espeak-ng voice of each corpus language and of the
+// French voices, and a calm learner's pace.
+struct SpeechSettings
+{
+    std::array<QString, 5> textVoices {QStringLiteral("cmn"), QStringLiteral("de"), QStringLiteral("es"),
+                                       QStringLiteral("fr"), QStringLiteral("en")};
+    std::array<int, 5> textRates {120, 130, 130, 130, 130}; // words per minute, CH DL ES FR GB
+    int textWordGapMs {40};
+    QString voice {QStringLiteral("fr")}; // rules, help, presentation and prompts
+    int voiceRate {150};
+};
+
+struct BuildOptions
+{
+    QString root; // the resource tree
+    QString corpusSource; // data/corpus
+    QString voiceSource; // data/voices
+    bool corpus {true}; // VKData.mdb
+    bool sounds {true}; // text sounds
+    bool pictures {true}; // character pictures, images, interface pictures
+    bool voices {true}; // French voices and effects
+    bool force {false}; // make everything again
+    // The corpus must hold the 510 texts; a test fixture of a few texts turns this off.
+    bool requireCompleteCorpus {true};
+    PictureFonts fonts;
+    SpeechSettings speech;
+    int threads {0}; // picture threads; 0: one per core
+    // Called on the caller's thread about ten times a second while files are made.
+    std::function<void(int done, int total)> progress;
+};
+
+struct BuildReport
+{
+    int planned {0}; // files the run is responsible for
+    int made {0};
+    int upToDate {0};
+    std::map<ResourceNames::Kind, int> madeByKind;
+    QStringList madePaths;
+    QStringList faults; // faults of the sources or missing tools: nothing was written
+    QStringList failures; // files that could not be made; the others were
+    QStringList warnings;
+    qint64 elapsedMs {0};
+    qint64 corpusMs {0};
+
+    bool ok() const { return faults.isEmpty() && failures.isEmpty(); }
+};
+
+// Makes the resource tree: reads the corpus and voice sources, works out which files are missing or
+// out of date against the manifest, checks the fonts and voices those files need, then makes them,
+// speech on one thread (espeak-ng is not re-entrant) and pictures on the others, each file written
+// aside and renamed into place. A fault in the sources or a missing tool stops the run before
+// anything is written, leaving the tree as it was.
+class ResourceBuilder
+{
+public:
+    explicit ResourceBuilder(BuildOptions options);
+    BuildReport run();
+
+private:
+    BuildOptions m_options;
+};
+
+// The French name of a kind of file, plural ("sons de textes").
+QString kindName(ResourceNames::Kind kind);

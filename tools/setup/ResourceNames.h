@@ -1,0 +1,70 @@
+#pragma once
+
+#include "store/CorpusSource.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// Every file name that Vocarelle opens in its resource tree, in one place: the interface pictures and
+// sounds it opens by bare name from the resource root, and the naming of the files of the resource
+// directories (text sounds, character pictures, images). The setup program makes exactly these files;
+// its tests check the manifest of a built tree against this list.
+namespace ResourceNames {
+
+enum class Kind {
+    TextSound, // a text spoken in one language
+    CharacterPicture, // the Chinese characters of a text
+    TextImage, // the picture of the picture game
+    InterfacePicture, // backgrounds, logos, flags, jokers, timer, talking head, bar
+    Voice, // French speech: rules, help, presentation, screen-less prompts, probe
+    Effect, // click sounds and the alarm ring
+    Corpus // the corpus database
+};
+
+// A file opened by its bare name from the resource root (spelt as the program spells it).
+struct BareName
+{
+    const char16_t* name;
+    Kind kind;
+};
+
+// Interface pictures opened by bare name.
+QList<BareName> interfacePictures();
+// Spoken files opened by bare name (rules, help explanations, presentation, screen-less prompts).
+QList<BareName> voices();
+// Synthesised effects opened by bare name.
+QList<BareName> effects();
+// All three lists together.
+QList<BareName> bareNames();
+
+// The probe file that marks a copy of the tree as the installation medium.
+inline constexpr const char16_t* kProbe = u"X25/Test.WAV";
+inline constexpr const char16_t* kCorpus = u"VKData.mdb";
+
+// Resource directories under the root, in the order of the corpus languages (CH, DL, ES, FR, GB).
+inline constexpr std::array<const char16_t*, 5> kSoundDirs {u"SonsCh", u"SonsDl", u"SonsEs", u"SonsFr", u"SonsGb"};
+inline constexpr const char16_t* kCharacterDir = u"Caracteres";
+inline constexpr const char16_t* kImageDir = u"Images";
+inline constexpr const char16_t* kHelpDir = u"Aide";
+inline constexpr const char16_t* kOtherDir = u"Ressources";
+// Every directory of the tree, the probe's included.
+QStringList directories();
+
+// "DL007.Wav" for text 7 in German: the code, the number on at least three digits, ".Wav".
+QString textSoundName(const QString& code, int num);
+// "SonsDl/DL007.Wav": the same, under its language's directory. Empty for an unknown code.
+QString textSoundPath(const QString& code, int num);
+// "Caracteres/CH007.BMP"; number 0 is the neutral picture.
+QString characterPicturePath(int num);
+// "Images/Img007.BMP".
+QString imagePath(int num);
+
+// Every path, relative to the root, that the program may open for this corpus: the bare names, the
+// probe, the corpus database, the text sounds in five languages, the character pictures (and the
+// neutral one) and the images of the texts that have one.
+QStringList expectedFiles(const QList<CorpusText>& texts);
+
+} // namespace ResourceNames

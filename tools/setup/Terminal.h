@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ResourceBuilder.h"
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <cstdio>
+
+// The setup program's terminal: a progress bar redrawn in place when the output is a terminal, and
+// the closing summary of a run.
+class Terminal
+{
+public:
+    Terminal();
+
+    void say(const QString& text);
+    void complain(const QString& text);
+
+    // Redraws the bar; `label` names the work in progress.
+    void progress(const QString& label, int done, int total);
+    // Ends the bar's line.
+    void endProgress();
+
+    // The summary of a resource run: what was made, how long it took, what went wrong.
+    void summary(const BuildReport& report);
+
+private:
+    bool m_interactive {false};
+    bool m_barShown {false};
+    QElapsedTimer m_lastDraw;
+};
