@@ -1,7 +1,5 @@
 #include "audio/QtSoundOutput.h"
 
-#include "store/FileLookup.h"
-
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -10,8 +8,14 @@ QtSoundOutput::QtSoundOutput(QObject* parent)
 {
 }
 
+QtSoundOutput::~QtSoundOutput()
+{
+    stop();
+}
+
 QSoundEffect* QtSoundOutput::effect()
 {
+    // Made on the first sound only: a run without sound never opens the audio device.
     if (!m_effect)
         m_effect = new QSoundEffect(this);
     return m_effect;
@@ -19,13 +23,17 @@ QSoundEffect* QtSoundOutput::effect()
 
 void QtSoundOutput::play(const QString& path)
 {
-    static FileLookup files;
-    const QString found = files.find(path);
-    QSoundEffect* e = effect();
-    e->stop();
-    if (found.isEmpty())
+    stop();
+    m_current = m_files.find(path);
+    if (m_current.isEmpty())
         return;
-    e->setSource(QUrl::fromLocalFile(found));
+    QSoundEffect* e = effect();
+    const QUrl url = QUrl::fromLocalFile(m_current);
+    // The same file asked again after it failed to load is read again: it may have been repaired since.
+    if (e->source() == url && e->status() == QSoundEffect::Error)
+        e->setSource(QUrl());
+    // Setting the source only starts an asynchronous load; play() then starts as soon as it is ready.
+    e->setSource(url);
     e->play();
 }
 
@@ -33,4 +41,9 @@ void QtSoundOutput::stop()
 {
     if (m_effect)
         m_effect->stop();
+}
+
+bool QtSoundOutput::isPlaying() const
+{
+    return m_effect && m_effect->isPlaying();
 }

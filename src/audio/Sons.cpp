@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 QString RepertoireSons(const Session& s, const QString& code)
@@ -42,9 +44,10 @@ void JoueSon(SoundOutput& sound, const QString& path)
 void EcouteLangue(const Session& s, SoundOutput& sound, int langue)
 {
     static const std::array<const char16_t*, 5> codes {u"CH", u"DL", u"ES", u"FR", u"GB"};
-    if (langue < 1 || langue > 5)
-        return;
-    JoueSon(sound, CheminSonTexte(s, QString::fromUtf16(codes[std::size_t(langue - 1)]), s.NumTexte));
+    QString path;
+    if (langue >= 1 && langue <= 5)
+        path = CheminSonTexte(s, QString::fromUtf16(codes[std::size_t(langue - 1)]), s.NumTexte);
+    JoueSon(sound, path);
 }
 
 void EcouteSlot(Session& s, SoundOutput& sound, int slot)
@@ -58,7 +61,7 @@ void EcouteSlot(Session& s, SoundOutput& sound, int slot)
     }
     const bool forced = isTrue(s.SonForce);
     s.SonForce = kFalse;
-    if ((wanted || forced) && !path.isEmpty())
+    if (wanted || forced)
         JoueSon(sound, path);
 }
 

@@ -2,6 +2,13 @@
 
 #include "store/CorpusCompiler.h"
 
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 CorpusText fixtureText(int num, int famille)
@@ -36,4 +43,26 @@ bool writeFixtureCorpus(const QString& path, int count)
     while (num <= count)
         texts << fixtureText(num++, 9);
     return writeCorpus(path, texts);
+}
+
+bool writeFixtureWav(const QString& path, int milliseconds, int frequency)
+{
+    constexpr quint32 rate = 22050;
+    const quint32 samples = rate * quint32(milliseconds) / 1000U;
+    const quint32 dataSize = samples * 2U;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&f);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36U + dataSize);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << rate << quint32(rate * 2U) << quint16(2) << quint16(16);
+    out.writeRawData("data", 4);
+    out << dataSize;
+    for (quint32 i = 0; i < samples; ++i)
+        out << qint16(std::lround(8000.0 * std::sin(2.0 * M_PI * frequency * i / rate)));
+    return out.status() == QDataStream::Ok;
 }

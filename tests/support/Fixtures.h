@@ -18,6 +18,9 @@ bool writeFixtureCorpus(const QString& path, int count);
 // Writes a corpus of the given texts.
 bool writeCorpus(const QString& path, const QList<CorpusText>& texts);
 
+// Writes a short mono 16-bit PCM WAV tone, making its directory; false when it cannot be written.
+bool writeFixtureWav(const QString& path, int milliseconds, int frequency = 440);
+
 // The fakes bundled as the program's services.
 struct FakeServices
 {

@@ -1,0 +1,141 @@
+#include "core/StartupVerification.h"
+
+#include "core/MessageBoxes.h"
+#include "core/Services.h"
+#include "core/Session.h"
+#include "store/FileLookup.h"
+#include "store/Locations.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+
+using namespace Qt::StringLiterals;
+
+const std::array<StartupVerification::Group, StartupVerification::kGroupCount>& StartupVerification::groups()
+{
+    static const std::array<Group, kGroupCount> table {{
+        {u"Vérification des fichiers sons Chinois", u"CH", u"Wav", 96, u"CH", &Session::RepSonsCH},
+        {u"Vérification des fichiers sons Allemand", u"DL", u"Wav", 509, u"DL", &Session::RepSonsDL},
+        {u"Vérification des fichiers sons Espagnol", u"ES", u"Wav", 509, u"ES", &Session::RepSonsES},
+        {u"Vérification des fichiers sons Français", u"FR", u"Wav", 509, u"FR", &Session::RepSonsFR},
+        {u"Vérification des fichiers sons Anglais", u"GB", u"Wav", 509, u"GB", &Session::RepSonsGB},
+        {u"Vérification des fichiers caratéres Chinois", u"CH", u"Bmp", 509, u"Caracteres", &Session::RepCaracteres},
+    }};
+    return table;
+}
+
+QString StartupVerification::checkedFile(const Session& session, int group, int k)
+{
+    const Group& g = groups()[std::size_t(group - 1)];
+    return JoinPath(session.*g.directory,
+                    QString::fromUtf16(g.prefix) + u"%1"_s.arg(k, 3, 10, QChar(u'0')) + u'.'
+                        + QString::fromUtf16(g.extension));
+}
+
+QString StartupVerification::missingFilesMessage(int missing)
+{
+    return u"Attention, "_s + QString::number(missing) + u" erreur(s)"_s
+        + u" lors du chargement des fichiers. Vous devriez "_s + u"reinstaller le logiciel."_s;
+}
+
+StartupVerification::StartupVerification(Session& session, Services& services, Locations& locations,
+                                         QObject* parent)
+    : QObject(parent)
+    , m_session(session)
+    , m_services(services)
+    , m_locations(locations)
+    , m_pump([] { QCoreApplication::processEvents(); })
+    , m_startProgram([](const QString& program, const QStringList& arguments) {
+        return QProcess::startDetached(program, arguments);
+    })
+{
+}
+
+bool StartupVerification::VerificationDesFichiers()
+{
+    m_loadingText = u"Chargement et vérication du logiciel"_s;
+    Q_EMIT loadingTextChanged(m_loadingText);
+    m_overall = kBarStart;
+    m_group = 0.0;
+    Q_EMIT progressChanged(m_overall, m_group);
+
+    FileLookup& files = m_locations.files();
+    for (int g = 1; g <= kGroupCount; ++g) {
+        const Group& group = groups()[std::size_t(g - 1)];
+        const int bound = group.last + 1;
+        m_currentGroup = g;
+        m_group = kBarStart;
+        m_groupCaption = QString::fromUtf16(group.caption);
+        Q_EMIT groupCaptionChanged(m_groupCaption);
+        Q_EMIT progressChanged(m_overall, m_group);
+        int missing = 0;
+        for (int k = 1; k < bound; ++k) {
+            m_currentNumber = k;
+            m_pump();
+            if (!isTrue(m_session.VerificationContinue))
+                return true;
+            m_overall = kBarFull / kGroupCount * (g - 1) + kBarFull / kGroupCount / bound * k;
+            m_group += kBarFull / bound;
+            Q_EMIT progressChanged(m_overall, m_group);
+            if (!files.exists(checkedFile(m_session, g, k)))
+                ++missing;
+        }
+        if (missing > 0) {
+            bool mustEnd = false;
+            reportMissing(group, missing, &mustEnd);
+            if (mustEnd)
+                return false;
+        }
+    }
+    return true;
+}
+
+void StartupVerification::reportMissing(const Group& group, int missing, bool* mustEnd)
+{
+    if (ChercheCDRom(m_session, m_locations, m_services.messages)) {
+        BasculeSurCDRom(m_session, QString::fromUtf16(group.mediumGroup));
+        return;
+    }
+    const auto answer = m_services.messages.show(missingFilesMessage(missing), QString::fromUtf16(group.caption),
+                                                 MessageBoxes::Buttons::YesNo);
+    if (answer == MessageBoxes::Answer::Yes)
+        *mustEnd = LanceSetup(m_session, m_locations, m_services.messages, m_startProgram);
+}
+
+namespace {
+// Starts the first setup program found on the media; an unreadable medium falls back on the setup
+// program installed beside this one.
+bool startSetupFromMedia(Session& session, const Locations& locations,
+                         const StartupVerification::ProgramStarter& startProgram)
+{
+    const QStringList arguments {u"--config"_s, session.RepWindows, u"--resources"_s, locations.resourceRoot()};
+    for (const QString& drive : locations.ListeDesLecteurs()) {
+        QString candidate;
+        if (QFileInfo(drive).isReadable())
+            candidate = locations.files().find(JoinPath(drive, u"setup.exe"_s));
+        else
+            candidate = locations.setupProgram();
+        if (!candidate.isEmpty() && startProgram && startProgram(candidate, arguments))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+bool LanceSetup(Session& session, const Locations& locations, MessageBoxes& messages,
+                const StartupVerification::ProgramStarter& startProgram)
+{
+    if (startSetupFromMedia(session, locations, startProgram))
+        return true;
+    const QString title = u"Erreur en accès au CD ROM"_s;
+    if (messages.show(u"Veuillez insérer le CD ROM dans votre lecteur et essayez à nouveau."_s, title,
+                      MessageBoxes::Buttons::YesNo)
+        != MessageBoxes::Answer::Yes)
+        return false;
+    locations.files().clear();
+    if (startSetupFromMedia(session, locations, startProgram))
+        return true;
+    messages.show(u"CD ROM introuvable, retour au logiciel."_s, title, MessageBoxes::Buttons::Ok);
+    return false;
+}
