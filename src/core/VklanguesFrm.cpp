@@ -1,31 +1,93 @@
 #include "core/VklanguesFrm.h"
 
+#include "audio/Sons.h"
 #include "core/Clock.h"
 #include "core/DemarageFrm.h"
+#include "core/InterfacePictures.h"
 #include "core/MessageBoxes.h"
 #include "core/Random.h"
 #include "core/Services.h"
 #include "core/Session.h"
 #include "core/UserSettings.h"
+#include "games/Anagramme.h"
+#include "games/CharacterPicture.h"
+#include "games/Chenille.h"
+#include "games/Clavier.h"
+#include "games/ControleurJeu.h"
+#include "games/Drapeaux.h"
+#include "games/GameBoard.h"
+#include "games/Jeux.h"
+#include "games/KeyboardPanel.h"
+#include "games/LetterBoardView.h"
+#include "games/Pendu.h"
+#include "games/ResultDisplay.h"
+#include "games/Resultat.h"
 #include "store/Corpus.h"
 #include "store/FileLookup.h"
 #include "store/Locations.h"
 #include "store/SettingsStore.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
-#include <QVBoxLayout>
+#include <QTimer>
+#include <QToolBar>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-// Background colours of the seven choices of the menu, until the marble pictures are drawn.
-constexpr std::array<const char16_t*, 7> kFonds {u"#f2f0eb", u"#e7e3da", u"#dfe6ee", u"#e9e1ea",
-                                                 u"#e4ece1", u"#f1e9dc", u"#d9d9d9"};
+
+// Layout of the window's furniture, in twips of the window (E is the screen scale).
+constexpr double kGaucheColonne = 80.0; // × E: left of the result panel, logo, buttons and jokers
+constexpr double kHautResultat = 480.0;
+constexpr double kEcartLogo = 580.0; // below the result panel
+constexpr double kTailleLogo = 1200.0;
+constexpr double kEcartBoutons = 100.0; // below the logo
+constexpr double kLargeurBouton = 1335.0;
+constexpr double kHauteurBouton = 420.0;
+constexpr double kTailleJocker = 600.0;
+constexpr double kBasJockers = 1800.0; // above the screen's bottom, jokers' height and a gap of 150
+constexpr double kEcartJockers = 150.0;
+constexpr double kLargeurCaracteres = 780.0; // × E
+constexpr double kHauteurCaractere = 650.0; // × E, per character; 11 characters are shown
+constexpr double kMargeDroite = 100.0;
+// The window's twips start above the tool bar; the play area starts below it.
+constexpr double kHautZoneJeu = 400.0;
+constexpr int kLogoIntervalMs = 100;
+constexpr int kLogoFrames = 6;
+
+const QString kButtonStyle = u"QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfaf2, "
+                             "stop:1 #d9d2c2); color: #1d2533; border: 1px solid #7d7768; border-radius: 5px; "
+                             "font-weight: bold; padding: 2px 6px; }"
+                             "QPushButton:hover { background: #fff6c8; }"_s;
+
+// A tool-bar picture: the first letters of a game on a coloured tile.
+QIcon gameIcon(const QString& text, const QColor& colour)
+{
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(colour.darker(150), 1));
+    p.setBrush(colour);
+    p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 6, 6);
+    QFont f;
+    f.setBold(true);
+    f.setPixelSize(text.size() > 1 ? 13 : 18);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, text);
+    return QIcon(pm);
+}
+
 } // namespace
 
 VklanguesFrm::VklanguesFrm(Session& session, Services& services, Locations& locations, QWidget* parent)
@@ -35,39 +97,399 @@ VklanguesFrm::VklanguesFrm(Session& session, Services& services, Locations& loca
     , m_locations(locations)
 {
     setObjectName(u"VklanguesFrm"_s);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        m_scale.twipsPerPixel = 1440.0 / screen->logicalDotsPerInch();
     buildUi();
     connectSignals();
 }
 
-VklanguesFrm::~VklanguesFrm() = default;
+VklanguesFrm::~VklanguesFrm()
+{
+    // The board views read the controller's boards: they go first.
+    delete m_boardView;
+    m_boardView = nullptr;
+    m_controleur.reset();
+    m_keyboard.reset();
+    m_flags.reset();
+    m_resultat.reset();
+    while (m_overrideCursors > 0) {
+        QApplication::restoreOverrideCursor();
+        --m_overrideCursors;
+    }
+}
 
 void VklanguesFrm::buildUi()
 {
     setWindowTitle(u"Vocarelle"_s);
-    auto* central = new QWidget(this);
-    central->setObjectName(u"Fond"_s);
-    auto* layout = new QVBoxLayout(central);
-    m_pendu = new QWidget(central);
-    m_pendu->setObjectName(u"Pendu"_s);
-    auto* board = new QVBoxLayout(m_pendu);
-    m_texteCourant = new QLabel(m_pendu);
-    m_texteCourant->setObjectName(u"TexteCourant"_s);
-    m_texteCourant->setAlignment(Qt::AlignCenter);
-    m_texteCourant->setWordWrap(true);
-    board->addWidget(m_texteCourant);
-    layout->addWidget(m_pendu, 1);
-    setCentralWidget(central);
+    m_fond = new QWidget(this);
+    m_fond->setObjectName(u"Fond"_s);
+    m_fond->setAutoFillBackground(true);
+    setCentralWidget(m_fond);
 
-    m_panelAide = new QLabel(this);
-    m_panelAide->setObjectName(u"sbStatusBarPanel1"_s);
-    m_panelJeu = new QLabel(this);
-    m_panelJeu->setObjectName(u"sbStatusBarPanel2"_s);
+    m_pendu = new QWidget(m_fond);
+    m_pendu->setObjectName(u"Pendu"_s);
+    m_clavier = new KeyboardPanel(m_fond);
+    m_clavier->hide();
+
+    m_resultDisplay = new ResultDisplay(m_fond);
+    m_logo = new QLabel(m_fond);
+    m_logo->setObjectName(u"Logo"_s);
+    m_logo->setCursor(Qt::PointingHandCursor);
+    m_logo->setToolTip(u"Clic : faire tourner le logo ; clic droit : options du logo."_s);
+    m_logo->installEventFilter(this);
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(u"Timer1"_s);
+    m_timer1->setInterval(kLogoIntervalMs);
+
+    m_aideRepete = new QPushButton(u"Répéter règles"_s, m_fond);
+    m_aideRepete->setObjectName(u"AideRepete"_s);
+    m_aideRepete->setToolTip(u"Réécouter les règles du jeu ; clic droit : options du bouton."_s);
+    m_pauseBt = new QPushButton(u"Pause"_s, m_fond);
+    m_pauseBt->setObjectName(u"PauseBt"_s);
+    m_pauseBt->setToolTip(u"Tenir la pause avant le texte suivant ; clic droit : options de la pause."_s);
+    for (QPushButton* b : {m_aideRepete, m_pauseBt}) {
+        b->setStyleSheet(kButtonStyle);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->installEventFilter(this);
+        b->hide();
+    }
+    for (int i = 0; i < 2; ++i) {
+        auto* joker = new QLabel(m_fond);
+        joker->setObjectName(u"JockerImage%1"_s.arg(i + 1));
+        joker->setToolTip(u"Jocker : il efface une erreur. Clic : autres images ; clic droit : choisir."_s);
+        joker->setScaledContents(true);
+        joker->installEventFilter(this);
+        joker->hide();
+        m_jockerImage[std::size_t(i)] = joker;
+    }
+    m_caligraphie = new CharacterPicture(m_fond);
+    m_caligraphie->hide();
+
+    buildMenus();
+    buildToolBar();
+    buildStatusBar();
+    layoutControls();
+}
+
+void VklanguesFrm::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    const auto addEntry = [this](QMenu* menu, const QString& text, bool checkable, const QString& name) {
+        QAction* a = menu->addAction(text);
+        a->setCheckable(checkable);
+        a->setObjectName(name);
+        return a;
+    };
+    // Entries whose windows come later are shown but not yet available.
+    const auto later = [](QAction* a) { a->setEnabled(false); };
+
+    QMenu* fichier = bar->addMenu(u"&Fichier"_s);
+    fichier->setObjectName(u"MnuFichier"_s);
+    later(fichier->addAction(u"Setup (installation de fichier)"_s));
+    later(fichier->addAction(u"Localisation des fichiers"_s));
+    later(fichier->addAction(u"Changer d'utilisateur"_s));
+    later(fichier->addAction(u"Activer ou modifier un utilisateur"_s));
+    later(fichier->addAction(u"Timeur"_s));
+    fichier->addSeparator();
+    QAction* sansEcran = fichier->addAction(u"Acivation du Mode Sans Ecran"_s);
+    sansEcran->setShortcut(QKeySequence(Qt::Key_F3));
+    later(sansEcran);
+    QAction* cassette = fichier->addAction(u"Réalisation de cassette ou CD audio"_s);
+    cassette->setShortcut(QKeySequence(Qt::Key_F8));
+    later(cassette);
+    fichier->addSeparator();
+    QAction* quitter = fichier->addAction(u"Quitter"_s);
+    quitter->setObjectName(u"MnuQuitter"_s);
+    connect(quitter, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* edition = bar->addMenu(u"&Edition"_s);
+    const std::array<QString, 5> langues {u"Chinois"_s, u"Allemand"_s, u"Espagnol"_s, u"Français"_s, u"Anglais"_s};
+    for (int i = 1; i <= 5; ++i) {
+        QAction* a = addEntry(edition, u"Ecouter en "_s + langues[std::size_t(i - 1)], false, u"MnuEcouter%1"_s.arg(i));
+        connect(a, &QAction::triggered, this, [this, i] { EcouteLangue(m_session, m_services.sound, i); });
+    }
+    edition->addSeparator();
+    for (const QString& langue : langues)
+        later(edition->addAction(u"Voir en "_s + langue));
+    edition->addSeparator();
+    QAction* rechercher = edition->addAction(u"Rechercher"_s);
+    rechercher->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    later(rechercher);
+
+    QMenu* affichage = bar->addMenu(u"&Affichage"_s);
+    m_menuTypeResultat = affichage->addMenu(u"Type de Résultat"_s);
+    m_menuTypeResultat->setObjectName(u"MenuResultat"_s);
+    const std::array<QString, 11> types {u"Droit en haut "_s,
+                                         u"Droit à gauche"_s,
+                                         u"Droit en bas"_s,
+                                         u"Droit à droite"_s,
+                                         u"Arrondi en haut à gauche"_s,
+                                         u"Arrondi en bas à gauche"_s,
+                                         u"Arrondi en bas à droite"_s,
+                                         u"Arrondi en haut à droite"_s,
+                                         u"Animation de Droits "_s,
+                                         u"Animation d'Arrondis"_s,
+                                         u"Sans animation"_s};
+    for (int i = 1; i <= 11; ++i) {
+        m_mnuResultat[std::size_t(i)]
+            = addEntry(m_menuTypeResultat, types[std::size_t(i - 1)], true, u"mnuresultat%1"_s.arg(i));
+        connect(m_mnuResultat[std::size_t(i)], &QAction::triggered, this, [this, i] {
+            if (m_resultat)
+                m_resultat->mnuresultat_Click(i);
+        });
+    }
+    m_menuJocker = affichage->addMenu(u"Jocker"_s);
+    m_menuJocker->setObjectName(u"MnuJocker"_s);
+    const std::array<QString, 3> jokers {u"Trèfle"_s, u"Hippocampe"_s, u"Coquillage"_s};
+    for (int i = 1; i <= 3; ++i) {
+        m_mnuJocker[std::size_t(i)] = addEntry(m_menuJocker, jokers[std::size_t(i - 1)], true, u"MnuJocker%1"_s.arg(i));
+        connect(m_mnuJocker[std::size_t(i)], &QAction::triggered, this, [this, i] {
+            if (m_resultat)
+                m_resultat->MnuJocker_Click(i);
+        });
+    }
+    m_menuLogo = affichage->addMenu(u"Logo"_s);
+    m_menuLogo->setObjectName(u"MnuLogo"_s);
+    m_mnuLogoFixe = addEntry(m_menuLogo, u"Fixe"_s, true, u"MnuLogoFixe"_s);
+    m_mnuLogoMobile = addEntry(m_menuLogo, u"Mobile  à chaque nouveau jeu"_s, true, u"MnuLogoMobile"_s);
+    connect(m_mnuLogoFixe, &QAction::triggered, this, &VklanguesFrm::MnuLogoFixe_Click);
+    connect(m_mnuLogoMobile, &QAction::triggered, this, &VklanguesFrm::MnuLogoMobile_Click);
+
+    m_menuClavier = affichage->addMenu(u"Clavier"_s);
+    m_menuClavier->setObjectName(u"MnuClavier0"_s);
+    const std::array<QString, 3> claviers {u"Aphabétique"_s, u"Azerty"_s, u"Qwerty"_s};
+    for (int i = 1; i <= 3; ++i) {
+        m_mnuClavier[std::size_t(i)]
+            = addEntry(m_menuClavier, claviers[std::size_t(i - 1)], true, u"MnuClavier%1"_s.arg(i));
+        connect(m_mnuClavier[std::size_t(i)], &QAction::triggered, this, [this, i] { MnuClavier_Click(i); });
+    }
+    m_menuClavier->addSeparator();
+    const std::array<QString, 2> marques {u"Ne pas souligner A E I O U"_s, u"Souligner A E I O U"_s};
+    for (int i = 0; i <= 1; ++i) {
+        m_mnuClavierMarque[std::size_t(i)]
+            = addEntry(m_menuClavier, marques[std::size_t(i)], true, u"MnuClavierMarque%1"_s.arg(i));
+        connect(m_mnuClavierMarque[std::size_t(i)], &QAction::triggered, this, [this, i] { MnuClavierMarque_Click(i); });
+    }
+    QMenu* horloge = affichage->addMenu(u"Horloge"_s);
+    horloge->setEnabled(false);
+
+    m_menuPause = affichage->addMenu(u"Bouton de pause"_s);
+    m_menuPause->setObjectName(u"xMnuPause"_s);
+    const std::array<QString, 2> pauses {u"Ne pas l'afficher"_s, u"L'afficher en fin de jeu"_s};
+    for (int i = 0; i <= 1; ++i) {
+        m_mnuPause[std::size_t(i)] = addEntry(m_menuPause, pauses[std::size_t(i)], true, u"MnuPause%1"_s.arg(i));
+        connect(m_mnuPause[std::size_t(i)], &QAction::triggered, this, [this, i] {
+            if (m_controleur)
+                m_controleur->xMnuPause_Click(i + 1);
+        });
+    }
+    QMenu* tempo = affichage->addMenu(u"Temps de La pause en fin de jeu"_s);
+    const std::array<QString, 3> tempos {u"3 Secondes"_s, u"5 Secondes"_s, u"7 Secondes"_s};
+    for (int i = 1; i <= 3; ++i) {
+        m_mnuPauseTempo[std::size_t(i)] = addEntry(tempo, tempos[std::size_t(i - 1)], true, u"MnuPauseTempo%1"_s.arg(i));
+        connect(m_mnuPauseTempo[std::size_t(i)], &QAction::triggered, this, [this, i] { MnuPauseTempo_Click(i); });
+    }
+    m_mnuBarreIcon = addEntry(affichage, u"Barre d'icônes"_s, true, u"MnuBarreIcon"_s);
+    connect(m_mnuBarreIcon, &QAction::triggered, this, &VklanguesFrm::MnuBarreIcon_Click);
+    m_menuChinois = affichage->addMenu(u"Caractères Chinois"_s);
+    m_menuChinois->setObjectName(u"MnuChinois"_s);
+    const std::array<QString, 3> chinois {u"Cacher"_s, u"Voir au début du jeux"_s, u"Voir à la fin du jeux"_s};
+    for (int i = 0; i <= 2; ++i) {
+        m_mnuChinois[std::size_t(i)] = addEntry(m_menuChinois, chinois[std::size_t(i)], true, u"MnuChinois%1"_s.arg(i));
+        connect(m_mnuChinois[std::size_t(i)], &QAction::triggered, this, [this, i] { MnuChinois_Click(i); });
+    }
+    QMenu* fond = affichage->addMenu(u"Couleur de fond"_s);
+    fond->setObjectName(u"MnuFond"_s);
+    const std::array<QString, 7> fonds {u"Marbre blanc"_s, u"Marbre gris"_s, u"Marbre gris foncé"_s, u"Marbre rose"_s,
+                                        u"Marbre jaune"_s, u"Marbre bleu"_s, u"Standard système"_s};
+    for (int i = 1; i <= 7; ++i) {
+        m_mnuFond[std::size_t(i)] = addEntry(fond, fonds[std::size_t(i - 1)], true, u"MnuFond%1"_s.arg(i));
+        connect(m_mnuFond[std::size_t(i)], &QAction::triggered, this, [this, i] { MnuFond_Click(i); });
+    }
+
+    m_menuJeux = bar->addMenu(u"&Jeux"_s);
+    m_menuJeux->setObjectName(u"MnuJeux"_s);
+    for (const JeuInfo& jeu : listeDesJeux()) {
+        const int n = jeu.numero;
+        m_mnuJeux[std::size_t(n)] = addEntry(m_menuJeux, jeu.menu, true, u"MnuJeux%1"_s.arg(n));
+        connect(m_mnuJeux[std::size_t(n)], &QAction::triggered, this, [this, n] {
+            if (m_controleur)
+                m_controleur->MnuJeux_Click(n);
+        });
+    }
+    m_menuJeux->addSeparator();
+    later(m_menuJeux->addAction(u"Configuration de l'aléatoire"_s));
+    m_mnuAleatoire = addEntry(m_menuJeux, u"Aléatoire"_s, true, u"MnuAleatoire"_s);
+    connect(m_mnuAleatoire, &QAction::triggered, this, [this] {
+        if (m_controleur)
+            m_controleur->MnuAleatoire_Click();
+    });
+    m_menuJeux->addSeparator();
+    later(m_menuJeux->addAction(u"Jeu sans écran"_s));
+
+    QMenu* apprentissage = bar->addMenu(u"A&pprentissage"_s);
+    for (const QString& text : {u"Apprentissage sans écran"_s, u"Des heures"_s, u"Des dates"_s, u"Des couleurs"_s})
+        later(apprentissage->addAction(text));
+
+    QMenu* configuration = bar->addMenu(u"&Configuration"_s);
+    for (const QString& text : {u"Des textes"_s, u"Des jeux"_s, u"Des langues"_s, u"Du Timeur"_s})
+        later(configuration->addAction(text));
+    m_mnuEntendreMauvais
+        = addEntry(configuration, u"Entendre les mauvais résultats"_s, true, u"MnuEntendreMauvaisresultat"_s);
+    connect(m_mnuEntendreMauvais, &QAction::triggered, this, &VklanguesFrm::MnuEntendreMauvais_Click);
+    later(configuration->addAction(u"Assistant de configuration"_s));
+    later(configuration->addAction(u"Mode Sans Ecran"_s));
+
+    QMenu* aide = bar->addMenu(u"A&ide"_s);
+    QAction* aideVocale = aide->addAction(u"Aide"_s);
+    aideVocale->setShortcut(QKeySequence(Qt::Key_F1));
+    later(aideVocale);
+    m_mnuAideEnLigne = addEntry(aide, u"Aide en ligne"_s, true, u"MnuAideEnLigne"_s);
+    connect(m_mnuAideEnLigne, &QAction::triggered, this, &VklanguesFrm::MnuAideEnLigne_Click);
+    m_menuAideSonore = aide->addMenu(u"Bouton \"Répéter Règle\""_s);
+    m_menuAideSonore->setObjectName(u"MnuAideSonore"_s);
+    const std::array<QString, 3> regles {u"Répéter les règles à chaque nouveau jeu"_s,
+                                         u"Afficher le bouton sans répéter"_s, u"Ne pas afficher le bouton"_s};
+    for (int i = 1; i <= 3; ++i) {
+        m_mnuAideSonore[std::size_t(i)]
+            = addEntry(m_menuAideSonore, regles[std::size_t(i - 1)], true, u"MnuAideSonore%1"_s.arg(i));
+        connect(m_mnuAideSonore[std::size_t(i)], &QAction::triggered, this, [this, i] {
+            if (m_controleur)
+                m_controleur->MnuAideSonore_Click(i);
+        });
+    }
+    aide->addSeparator();
+    for (const QString& text : {u"Présentation du logiciel"_s, u"Information utilisateur"_s,
+                                u"Information système"_s, u"A propos"_s})
+        later(aide->addAction(text));
+}
+
+void VklanguesFrm::buildToolBar()
+{
+    m_iconBar = addToolBar(u"Barre d'icônes"_s);
+    m_iconBar->setObjectName(u"IconBar"_s);
+    m_iconBar->setMovable(false);
+    m_iconBar->setIconSize(QSize(28, 28));
+    m_iconBar->setStyleSheet(u"QToolBar { spacing: 3px; padding: 2px; }"
+                             "QToolButton:checked { background: #f3d66b; border: 1px solid #9c7d18; border-radius: 4px; }"_s);
+    const auto later = [this](const QString& key, const QString& tip, const QString& glyph) {
+        QAction* a = m_iconBar->addAction(gameIcon(glyph, QColor(0x8a, 0x8f, 0x99)), key);
+        a->setObjectName(u"Icon"_s + QString(key).remove(u' '));
+        a->setToolTip(tip);
+        a->setEnabled(false);
+    };
+    later(u"Utilisateur"_s, u"Pour changer d'Utilisateur"_s, u"U"_s);
+    later(u"Aide"_s, u"Pour lancer la fenêtre d'aide vocale"_s, u"?"_s);
+    later(u"Rechercher"_s, u"Pour ouvrir la fenêtre de recherche"_s, u"R"_s);
+    later(u"Timeur"_s, u"Pour ouvrir la fenêtre de configuration du Timeur"_s, u"T"_s);
+    m_iconBar->addSeparator();
+    const std::array<QString, 8> glyphs {u"Pe"_s, u"An"_s, u"Ch"_s, u"Fo"_s, u"MB"_s, u"Pu"_s, u"Mc"_s, u"Im"_s};
+    const std::array<QColor, 8> colours {QColor(0xc0, 0x39, 0x2b), QColor(0x2e, 0x86, 0xc1), QColor(0x27, 0xae, 0x60),
+                                         QColor(0x8e, 0x44, 0xad), QColor(0xd3, 0x54, 0x00), QColor(0x16, 0xa0, 0x85),
+                                         QColor(0x7f, 0x8c, 0x8d), QColor(0xb7, 0x95, 0x0b)};
+    for (const JeuInfo& jeu : listeDesJeux()) {
+        const int n = jeu.numero;
+        QAction* a = m_iconBar->addAction(gameIcon(glyphs[std::size_t(n - 1)], colours[std::size_t(n - 1)]), jeu.bouton);
+        a->setObjectName(u"IconJeu%1"_s.arg(n));
+        a->setToolTip(jeu.infoBulle);
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, n, a] {
+            // The pressed state follows the game being played, not the click.
+            a->setChecked(!a->isChecked());
+            if (m_controleur)
+                m_controleur->IconBar_ButtonClick(n);
+        });
+        m_iconJeux[std::size_t(n)] = a;
+    }
+    m_iconBar->addSeparator();
+    m_iconAleatoire = m_iconBar->addAction(gameIcon(u"?!"_s, QColor(0x34, 0x49, 0x5e)), u"Aleatoire"_s);
+    m_iconAleatoire->setObjectName(u"IconAleatoire"_s);
+    m_iconAleatoire->setToolTip(u"Mise en fonction du mode Aléatoire"_s);
+    m_iconAleatoire->setCheckable(true);
+    connect(m_iconAleatoire, &QAction::triggered, this, [this] {
+        m_iconAleatoire->setChecked(!m_iconAleatoire->isChecked());
+        if (m_controleur)
+            m_controleur->IconBar_ButtonClick(9);
+    });
+    later(u"A Propos"_s, u"Pour ouvrir la fenêtre A Propos"_s, u"i"_s);
+}
+
+void VklanguesFrm::buildStatusBar()
+{
     statusBar()->setObjectName(u"sbStatusBar"_s);
-    statusBar()->addWidget(m_panelAide, 3);
+    m_panelAide = new QLabel(u"État"_s, this);
+    m_panelAide->setObjectName(u"sbStatusBarPanel1"_s);
+    m_panelAide->setToolTip(u"Aide pour l'utilisateur"_s);
+    m_panelJeu = new QLabel(u"Jeux"_s, this);
+    m_panelJeu->setObjectName(u"sbStatusBarPanel2"_s);
+    m_panelJeu->setToolTip(u"Indique le jeu en court"_s);
+    m_panelJeu->setAlignment(Qt::AlignCenter);
+    QFont f = m_panelJeu->font();
+    f.setBold(true);
+    m_panelJeu->setFont(f);
+    for (QLabel* panel : {m_panelAide, m_panelJeu}) {
+        panel->setFrameShape(QFrame::StyledPanel);
+        panel->installEventFilter(this);
+    }
+    statusBar()->addWidget(m_panelAide, 4);
     statusBar()->addWidget(m_panelJeu, 1);
 }
 
-void VklanguesFrm::connectSignals() { }
+void VklanguesFrm::connectSignals()
+{
+    connect(m_timer1, &QTimer::timeout, this, &VklanguesFrm::Timer1_Timer);
+    connect(m_clavier, &KeyboardPanel::keyPressed, this, &VklanguesFrm::Cla_MouseDown);
+    connect(m_resultDisplay, &ResultDisplay::pressed, this, [this](Qt::MouseButton button) {
+        if (m_resultat)
+            m_resultat->MenuTypeResultat(button == Qt::RightButton ? 2 : 1);
+    });
+    connect(m_caligraphie, &CharacterPicture::pressed, this, [this](Qt::MouseButton button) {
+        if (m_controleur)
+            m_controleur->Caligraphie_MouseDown(button == Qt::RightButton);
+    });
+}
+
+void VklanguesFrm::layoutControls()
+{
+    const double e = m_session.EchelleEcran;
+    QSize screen(1024, 768);
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        screen = s->size();
+    const double sw = m_scale.twips(screen.width());
+    const double sh = m_scale.twips(screen.height());
+    const auto place = [this](QWidget* w, double left, double top, double width, double height) {
+        w->setGeometry(m_scale.rect(left, top - kHautZoneJeu, width, height));
+    };
+    const double gauche = e * kGaucheColonne;
+    m_resultDisplay->setScale(m_scale);
+    m_resultDisplay->move(m_scale.px(gauche), m_scale.px(kHautResultat - kHautZoneJeu));
+    const double hautLogo = ResultDisplay::kSideTwips + kEcartLogo;
+    place(m_logo, gauche + (ResultDisplay::kSideTwips - kTailleLogo) / 2, hautLogo, kTailleLogo, kTailleLogo);
+    const double hautBoutons = hautLogo + kEcartBoutons + kTailleLogo;
+    place(m_aideRepete, gauche, hautBoutons, kLargeurBouton, kHauteurBouton);
+    place(m_pauseBt, gauche, hautBoutons, kLargeurBouton, kHauteurBouton);
+    const double hautJockers = sh - kBasJockers - kTailleJocker - kEcartJockers;
+    place(m_jockerImage[0], gauche, hautJockers, kTailleJocker, kTailleJocker);
+    place(m_jockerImage[1], gauche + ResultDisplay::kSideTwips - kTailleJocker, hautJockers, kTailleJocker,
+          kTailleJocker);
+
+    const double largeurCar = e * kLargeurCaracteres;
+    const double hauteurCar = e * kHauteurCaractere * 11;
+    m_caligraphie->setGeometryTwips(m_scale, largeurCar, hauteurCar);
+    m_caligraphie->move(m_scale.px(sw - largeurCar - kMargeDroite - CharacterPicture::kStripTwips),
+                        m_scale.px(kHautResultat - kHautZoneJeu));
+
+    const double largeur = m_session.LargeurJeu;
+    const double hauteur = m_session.HauteurJeu;
+    place(m_pendu, m_session.MargeGauche, m_session.MargeHaut, largeur * 0.98, hauteur * 0.88);
+    place(m_clavier, m_session.MargeGauche, hauteur * 0.6 + m_session.MargeHaut, largeur, hauteur * 0.4);
+    m_clavier->DisposeClavier(m_scale, largeur, hauteur, m_session.TaillePoliceClavier);
+    m_clavier->raise();
+    if (m_boardView)
+        m_boardView->setGeometry(m_pendu->rect());
+    LogoTourneUneFois();
+    Timer1_Timer();
+}
 
 void VklanguesFrm::fail(int code)
 {
@@ -122,6 +544,28 @@ bool VklanguesFrm::OuvreBaseTextes()
     return true;
 }
 
+void VklanguesFrm::creeControleur()
+{
+    m_resultat = std::make_unique<Resultat>(m_session, m_services, *this);
+    m_resultat->setSettings(m_settings.get());
+    m_keyboard = std::make_unique<Clavier>(m_session, *m_resultat);
+    m_flags = std::make_unique<Drapeaux>(m_session, m_services.sound);
+    connect(m_keyboard.get(), &Clavier::changed, this, &VklanguesFrm::showKeyboardState);
+    connect(m_keyboard.get(), &Clavier::menuRequested, this, [this] { m_menuClavier->popup(QCursor::pos()); });
+    m_keyboard->DisposeClavier();
+    m_controleur = std::make_unique<ControleurJeu>(m_session, m_services, *m_corpus, *this, *m_resultat,
+                                                   [this](int n) { return makeBoard(n); });
+    m_controleur->setSettings(m_settings.get());
+    m_controleur->setFileLookup(&m_files);
+    m_resultat->setControleur(m_controleur.get());
+    // The sentence games come later: their entries and buttons stay visible but unavailable.
+    for (int n = 1; n <= 8; ++n) {
+        const bool available = m_controleur->jeuDisponible(n);
+        m_mnuJeux[std::size_t(n)]->setEnabled(available);
+        m_iconJeux[std::size_t(n)]->setEnabled(available);
+    }
+}
+
 int VklanguesFrm::nombreUtilisateursDefinis()
 {
     int count = 0;
@@ -142,6 +586,7 @@ bool VklanguesFrm::Form_Load(DemarageFrm* splash)
     m_session.PathData = m_settings->LitGeneral(u"PathData"_s, u"GTxt"_s).toString();
     if (!OuvreBaseTextes())
         return false;
+    creeControleur();
 
     m_session.DialogueFerme = kFalse;
     if (nombreUtilisateursDefinis() > 1) {
@@ -152,6 +597,7 @@ bool VklanguesFrm::Form_Load(DemarageFrm* splash)
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
+    layoutControls();
     m_session.HauteurCaractere = m_session.EchelleEcran * 650.0F * 11.0F / 12.0F;
 
     ChargementEtConfigurationDesVariables();
@@ -161,7 +607,9 @@ bool VklanguesFrm::Form_Load(DemarageFrm* splash)
     m_session.NumTexte = num;
 
     m_session.CouleurDeFond = qint16(m_settings->LitGeneral(u"CouleurDeFond"_s, u"GNum"_s).toInt());
-    AppliqueCouleurDeFond(m_session.CouleurDeFond);
+    MnuFond_Click(m_session.CouleurDeFond);
+    if (m_controleur)
+        m_controleur->AfficheCaractereVide();
     m_session.ModeAleatoire = kTrue;
     if (m_settings->LitGeneral(u"Presentation"_s, u"GNum"_s).toInt() == 0)
         AffichePresentation();
@@ -183,6 +631,28 @@ void VklanguesFrm::ChargementEtConfigurationDesVariables()
 
     loadUserSettings(m_session, *m_settings, m_services.clock);
     m_corpus->SelectionDesTextes(m_session.ChoixDesTextes);
+
+    // Bring the menus and controls in line with the settings just read.
+    m_mnuAideEnLigne->setChecked(isTrue(m_session.AideEnLigneActif));
+    if (m_controleur)
+        m_controleur->MnuAideSonore_Click(m_session.AideVocaleActif);
+    m_mnuEntendreMauvais->setChecked(isTrue(m_session.EntendreMauvaisresultat));
+    MnuChinois_Click(m_session.CaractereVoir);
+    MnuClavier_Click(m_session.TypeClavier);
+    MnuClavierMarque_Click(isTrue(m_session.ClavierMarque) ? 1 : 0);
+    m_mnuBarreIcon->setChecked(isTrue(m_session.BarreIconVoir));
+    m_iconBar->setVisible(isTrue(m_session.BarreIconVoir));
+    checkResultType(m_session.TypeResultat);
+    if (isTrue(m_session.LogoPrincipaleFixe))
+        MnuLogoFixe_Click();
+    else
+        MnuLogoMobile_Click();
+    if (m_resultat)
+        m_resultat->appliqueReglages();
+    if (m_session.PauseTempo == 3 || m_session.PauseTempo == 5 || m_session.PauseTempo == 7)
+        MnuPauseTempo_Click((m_session.PauseTempo - 1) / 2);
+    if (m_controleur)
+        m_controleur->xMnuPause_Click(isTrue(m_session.PauseAffichage) ? 2 : 1);
     statusBar()->setVisible(true);
 }
 
@@ -199,11 +669,34 @@ void VklanguesFrm::VerificationDesFichiers(DemarageFrm* splash)
         splash->setMessage(u"Chargement des textes…"_s);
 }
 
+QPixmap VklanguesFrm::interfacePicture(const QString& name, const QPixmap& fallback)
+{
+    const QPixmap pm = InterfacePictures::load(m_files, name);
+    return pm.isNull() ? fallback : pm;
+}
+
 void VklanguesFrm::AppliqueCouleurDeFond(qint16 choix)
 {
-    const int index = (choix >= 1 && choix <= 7) ? choix - 1 : 0;
-    centralWidget()->setStyleSheet(
-        u"QWidget#Fond { background: %1; }"_s.arg(QString::fromUtf16(kFonds[std::size_t(index)])));
+    QPalette palette = m_fond->palette();
+    if (choix >= 1 && choix <= 6) {
+        const QPixmap marble = interfacePicture(InterfacePictures::marbleFile(choix),
+                                                InterfacePictures::drawMarble(choix, QSize(512, 512)));
+        palette.setBrush(QPalette::Window, QBrush(marble));
+    } else {
+        palette.setBrush(QPalette::Window, QApplication::palette().window());
+    }
+    // The panels are transparent: the window's picture shows through all of them.
+    m_fond->setPalette(palette);
+    m_fond->update();
+}
+
+void VklanguesFrm::MnuFond_Click(int choix)
+{
+    for (int i = 1; i <= 7; ++i)
+        m_mnuFond[std::size_t(i)]->setChecked(i == choix);
+    m_session.CouleurDeFond = qint16(choix);
+    m_settings->EcritGeneral(u"CouleurDeFond"_s, u"Gnum"_s, choix);
+    AppliqueCouleurDeFond(qint16(choix));
 }
 
 void VklanguesFrm::AffichePresentation()
@@ -213,14 +706,51 @@ void VklanguesFrm::AffichePresentation()
 
 void VklanguesFrm::LanceJeuAuHasard()
 {
-    // Until the games are on the board, show the text drawn at start-up.
-    RecordSet& sel = m_corpus->selection();
-    if (sel.isEmpty())
+    if (!m_controleur)
         return;
-    QStringList lines;
-    for (const QString& code : {u"FR"_s, u"GB"_s, u"DL"_s, u"ES"_s, u"CH"_s})
-        lines << sel.value(u"T"_s + code).toString();
-    m_texteCourant->setText(lines.join(u'\n'));
+    if (m_firstGame >= 1 && m_firstGame <= 8 && m_controleur->jeuDisponible(m_firstGame)) {
+        m_controleur->MnuJeux_Click(m_firstGame);
+        return;
+    }
+    m_session.ModeAleatoire = kTrue;
+    GereMenuIconJeu(9);
+    m_controleur->RelanceJeu();
+}
+
+void VklanguesFrm::store(const QString& key, const QString& kind, const QVariant& value)
+{
+    if (m_settings)
+        m_settings->EcritUtilisateur(key, kind, value);
+}
+
+// ---- GameView ----------------------------------------------------------------------------------
+
+void VklanguesFrm::NeutraliseMenuEtIconeJeu()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ++m_overrideCursors;
+    m_iconBar->setEnabled(false);
+    m_menuJeux->setEnabled(false);
+}
+
+void VklanguesFrm::LibereMenuEtIconeJeu()
+{
+    if (m_overrideCursors > 0) {
+        QApplication::restoreOverrideCursor();
+        --m_overrideCursors;
+    }
+    m_iconBar->setEnabled(true);
+    m_menuJeux->setEnabled(true);
+}
+
+void VklanguesFrm::GereMenuIconJeu(int numero)
+{
+    for (int n = 1; n <= 8; ++n) {
+        m_iconJeux[std::size_t(n)]->setChecked(n == numero);
+        m_mnuJeux[std::size_t(n)]->setChecked(n == numero);
+    }
+    m_mnuAleatoire->setChecked(numero == 9);
+    m_iconAleatoire->setChecked(numero == 9);
 }
 
 void VklanguesFrm::AideStatut(const QString& text)
@@ -233,9 +763,357 @@ void VklanguesFrm::AfficheTitreJeu(const QString& name)
     m_panelJeu->setText(name);
 }
 
+void VklanguesFrm::LogoTourneUneFois()
+{
+    if (isTrue(m_session.LogoPrincipaleFixe))
+        return;
+    m_session.EtapeLogo = 0;
+    m_timer1->start(kLogoIntervalMs);
+}
+
+void VklanguesFrm::Timer1_Timer()
+{
+    const QSize size = m_logo->size().isEmpty() ? QSize(80, 80) : m_logo->size();
+    const auto frame = [this, size](int n) {
+        m_logo->setPixmap(interfacePicture(u"LOGOT%1.BMP"_s.arg(n), InterfacePictures::drawLogo(n, size))
+                              .scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    };
+    if (isTrue(m_session.LogoPrincipaleFixe)) {
+        frame(0);
+        m_session.EtapeLogo = 0;
+        m_timer1->stop();
+        return;
+    }
+    if (m_session.EtapeLogo >= kLogoFrames) {
+        frame(0);
+        m_timer1->stop();
+        if (m_session.AideVocaleActif > 1 && m_session.Langue3Niveau > 0)
+            JoueSon(m_services.sound, FichierRessource(u"clak1.wav"_s));
+        m_session.EtapeLogo = 0;
+    } else {
+        frame(m_session.EtapeLogo);
+    }
+    ++m_session.EtapeLogo;
+}
+
+void VklanguesFrm::showPauseButton(bool visible, const QString& caption)
+{
+    m_pauseBt->setText(caption);
+    m_pauseBt->setVisible(visible);
+    if (visible)
+        m_pauseBt->raise();
+}
+
+void VklanguesFrm::showRulesButton(bool visible)
+{
+    m_aideRepete->setVisible(visible);
+}
+
+void VklanguesFrm::showKeyboard(bool visible)
+{
+    if (m_keyboard)
+        m_keyboard->AfficheClavier(visible);
+}
+
+void VklanguesFrm::showKeyboardState()
+{
+    for (int i = 1; i <= KeyboardPanel::kKeys; ++i) {
+        const Clavier::Touche& t = m_keyboard->Cla(i);
+        m_clavier->setKey(i, t.caption, t.underlined);
+        m_clavier->setKeyEnabled(i, t.enabled);
+    }
+    m_clavier->setVisible(m_keyboard->isVisible());
+    if (m_keyboard->isVisible())
+        m_clavier->raise();
+}
+
+std::unique_ptr<GameBoard> VklanguesFrm::makeBoard(int numero)
+{
+    switch (numero) {
+    case 1:
+        return std::make_unique<Pendu>(m_session, m_services, *m_resultat);
+    case 2:
+        return std::make_unique<Anagramme>(m_session, m_services, *m_resultat);
+    case 3:
+        return std::make_unique<Chenille>(m_session, m_services, *m_resultat);
+    default:
+        // The sentence games have no board yet.
+        return {};
+    }
+}
+
+void VklanguesFrm::showToneBand(bool)
+{
+    // The band is drawn by the board view over the Chinese row it belongs to.
+}
+
+void VklanguesFrm::showCharacterMarks(bool visible)
+{
+    m_caligraphie->setMarksVisible(visible);
+}
+
+void VklanguesFrm::showCharacterPicture(const CaractereAffichage& affichage)
+{
+    m_caligraphie->showCharacters(affichage);
+}
+
+void VklanguesFrm::showBoard(GameBoard* board, int numero)
+{
+    delete m_boardView;
+    m_boardView = nullptr;
+    m_keyboard->setBoard(board);
+    m_flags->setBoard(board);
+    if (auto* letters = qobject_cast<LetterBoard*>(board)) {
+        auto* view = new LetterBoardView(letters, *m_flags, m_session, m_files, m_scale, m_pendu);
+        connect(letters, &LetterBoard::chineseCharactersRequested, this, [this] {
+            if (m_controleur)
+                m_controleur->AfficheCaractereChinois();
+        });
+        m_boardView = view;
+        m_flags->DrapeauGestion();
+    }
+    if (m_boardView) {
+        m_boardView->setGeometry(m_pendu->rect());
+        m_boardView->show();
+    }
+    Q_EMIT boardShown(numero);
+}
+
+void VklanguesFrm::showResult(const AffichageResultat& affichage)
+{
+    const auto toRect = [](const Cacheur& c) { return QRectF(c.left, c.top, c.width, c.height); };
+    std::array<QRectF, 4> squares {};
+    std::array<QRectF, 4> rounds {};
+    for (std::size_t i = 0; i < 4; ++i) {
+        squares[i] = toRect(affichage.Cacheurcarre[i]);
+        rounds[i] = toRect(affichage.CacheurRond[i]);
+    }
+    m_resultDisplay->setHiders(squares, rounds);
+    m_resultDisplay->setFigure(affichage.ResultatPourCent);
+}
+
+void VklanguesFrm::checkResultType(int type)
+{
+    for (int i = 1; i <= 11; ++i)
+        m_mnuResultat[std::size_t(i)]->setChecked(i == type);
+}
+
+void VklanguesFrm::showJokers(bool first, bool second)
+{
+    m_jockerImage[0]->setVisible(first);
+    m_jockerImage[1]->setVisible(second);
+}
+
+void VklanguesFrm::showJokerPictures(const QString& fichier1, const QString& fichier2)
+{
+    const QSize size = m_jockerImage[0]->size().isEmpty() ? QSize(40, 40) : m_jockerImage[0]->size();
+    const int set = fichier1.contains(u"11"_s) ? 2 : fichier1.contains(u"12"_s) ? 3 : 1;
+    m_jockerImage[0]->setPixmap(interfacePicture(fichier1, InterfacePictures::drawJoker(set, 1, size)));
+    m_jockerImage[1]->setPixmap(interfacePicture(fichier2, InterfacePictures::drawJoker(set, 2, size)));
+}
+
+void VklanguesFrm::checkJokerSet(int set)
+{
+    for (int i = 1; i <= 3; ++i)
+        m_mnuJocker[std::size_t(i)]->setChecked(i == set);
+}
+
+void VklanguesFrm::checkPauseMenu(bool afficher)
+{
+    m_mnuPause[0]->setChecked(!afficher);
+    m_mnuPause[1]->setChecked(afficher);
+}
+
+void VklanguesFrm::checkRulesMenu(int aideVocale)
+{
+    for (int i = 1; i <= 3; ++i)
+        m_mnuAideSonore[std::size_t(i)]->setChecked(i == aideVocale);
+}
+
+void VklanguesFrm::popupMenu(PopupMenu menu)
+{
+    QMenu* m = nullptr;
+    switch (menu) {
+    case PopupMenu::TypeResultat:
+        m = m_menuTypeResultat;
+        break;
+    case PopupMenu::Jocker:
+        m = m_menuJocker;
+        break;
+    case PopupMenu::Pause:
+        m = m_menuPause;
+        break;
+    case PopupMenu::AideSonore:
+        m = m_menuAideSonore;
+        break;
+    case PopupMenu::Chinois:
+        m = m_menuChinois;
+        break;
+    }
+    if (m)
+        m->popup(QCursor::pos());
+}
+
+void VklanguesFrm::Beep()
+{
+    QApplication::beep();
+}
+
+// ---- Display options ---------------------------------------------------------------------------
+
+void VklanguesFrm::MnuLogoFixe_Click()
+{
+    m_mnuLogoFixe->setChecked(true);
+    m_mnuLogoMobile->setChecked(false);
+    m_timer1->stop();
+    m_session.LogoPrincipaleFixe = kTrue;
+    store(u"LogoPrincipaleFixe"_s, u"Log"_s, int(kTrue));
+    Timer1_Timer();
+}
+
+void VklanguesFrm::MnuLogoMobile_Click()
+{
+    m_mnuLogoMobile->setChecked(true);
+    m_mnuLogoFixe->setChecked(false);
+    m_timer1->start(kLogoIntervalMs);
+    m_session.LogoPrincipaleFixe = kFalse;
+    store(u"LogoPrincipaleFixe"_s, u"Log"_s, int(kFalse));
+}
+
+void VklanguesFrm::logoMousePress(Qt::MouseButton button)
+{
+    if (button == Qt::RightButton) {
+        m_menuLogo->popup(QCursor::pos());
+        return;
+    }
+    MnuLogoMobile_Click();
+    LogoTourneUneFois();
+}
+
+void VklanguesFrm::MnuClavier_Click(int type)
+{
+    for (int i = 1; i <= 3; ++i)
+        m_mnuClavier[std::size_t(i)]->setChecked(i == type);
+    m_session.TypeClavier = qint16(type);
+    if (m_keyboard)
+        m_keyboard->ChargeClavier();
+    store(u"TypeClavier"_s, u"Num"_s, type);
+}
+
+void VklanguesFrm::MnuClavierMarque_Click(int item)
+{
+    m_mnuClavierMarque[0]->setChecked(item == 0);
+    m_mnuClavierMarque[1]->setChecked(item == 1);
+    m_session.ClavierMarque = item == 1 ? kTrue : kFalse;
+    if (m_keyboard)
+        m_keyboard->ChargeClavier();
+    store(u"ClavierMarque"_s, u"Log"_s, int(m_session.ClavierMarque));
+}
+
+void VklanguesFrm::MnuPauseTempo_Click(int item)
+{
+    for (int i = 1; i <= 3; ++i)
+        m_mnuPauseTempo[std::size_t(i)]->setChecked(i == item);
+    m_session.PauseTempo = qint16(item * 2 + 1);
+    store(u"PauseTempo"_s, u"Num"_s, int(m_session.PauseTempo));
+}
+
+void VklanguesFrm::MnuBarreIcon_Click()
+{
+    const bool visible = !isTrue(m_session.BarreIconVoir);
+    m_session.BarreIconVoir = visible ? kTrue : kFalse;
+    m_mnuBarreIcon->setChecked(visible);
+    m_iconBar->setVisible(visible);
+    store(u"BarreIconVoir"_s, u"Log"_s, int(m_session.BarreIconVoir));
+}
+
+void VklanguesFrm::appliqueCaractereVoir()
+{
+    const bool visible = m_session.CaractereVoir != 0;
+    m_caligraphie->setVisible(visible);
+}
+
+void VklanguesFrm::MnuChinois_Click(int item)
+{
+    for (int i = 0; i <= 2; ++i)
+        m_mnuChinois[std::size_t(i)]->setChecked(i == item);
+    m_session.CaractereVoir = qint16(item);
+    appliqueCaractereVoir();
+    store(u"CaractereVoir"_s, u"Num"_s, item);
+}
+
+void VklanguesFrm::MnuAideEnLigne_Click()
+{
+    const bool on = !isTrue(m_session.AideEnLigneActif);
+    m_session.AideEnLigneActif = on ? kTrue : kFalse;
+    m_mnuAideEnLigne->setChecked(on);
+    AideStatut(on ? u"Aide Activée"_s : u"Aide désactivé"_s);
+    store(u"AideEnLigneActif"_s, u"Log"_s, int(m_session.AideEnLigneActif));
+}
+
+void VklanguesFrm::MnuEntendreMauvais_Click()
+{
+    const bool on = !isTrue(m_session.EntendreMauvaisresultat);
+    m_session.EntendreMauvaisresultat = on ? kTrue : kFalse;
+    m_mnuEntendreMauvais->setChecked(on);
+    store(u"EntendreMauvaisresultat"_s, u"Log"_s, int(m_session.EntendreMauvaisresultat));
+}
+
+// ---- Input -------------------------------------------------------------------------------------
+
+void VklanguesFrm::Cla_MouseDown(int index, Qt::MouseButton button)
+{
+    if (m_keyboard)
+        m_keyboard->Cla_MouseDown(index, button);
+}
+
+void VklanguesFrm::keyPressEvent(QKeyEvent* event)
+{
+    // Every typed character goes to the keyboard, as a click on the key that carries it.
+    if (m_keyboard && !event->text().isEmpty() && event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier) == false) {
+        m_keyboard->Form_KeyPress(event->text());
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+bool VklanguesFrm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool right = mouse->button() == Qt::RightButton;
+        if (watched == m_logo) {
+            logoMousePress(mouse->button());
+            return true;
+        }
+        if (watched == m_pauseBt && m_controleur) {
+            m_controleur->PauseBt_MouseDown(right);
+            return true;
+        }
+        if (watched == m_aideRepete && m_controleur) {
+            m_controleur->AideRepete_MouseDown(right);
+            return true;
+        }
+        if (watched == m_panelAide || watched == m_panelJeu) {
+            MnuAideEnLigne_Click();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if ((watched == m_jockerImage[0] || watched == m_jockerImage[1]) && m_resultat) {
+            m_resultat->JockerImage_MouseUp(mouse->button() == Qt::RightButton);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void VklanguesFrm::Form_Activate()
 {
     AideStatut(u" "_s);
+    LogoTourneUneFois();
 }
 
 void VklanguesFrm::changeEvent(QEvent* event)

@@ -1,21 +1,41 @@
 #pragma once
 
+#include "core/TwipScale.h"
+#include "games/GameView.h"
+#include "store/FileLookup.h"
+
 #include <QMainWindow>
 
+#include <array>
 #include <memory>
 
+class QAction;
 class QLabel;
-class QStatusBar;
+class QMenu;
+class QPushButton;
+class QTimer;
+class QToolBar;
+class CharacterPicture;
+class Clavier;
+class ControleurJeu;
 class Corpus;
 class DemarageFrm;
+class Drapeaux;
+class GameBoard;
+class KeyboardPanel;
 class Locations;
+class ResultDisplay;
+class Resultat;
 class SettingsStore;
 struct Services;
 struct Session;
 
 // The main window: it owns the settings and corpus stores for the whole run, loads the current
-// user's settings into the session and hosts the game board.
-class VklanguesFrm : public QMainWindow
+// user's settings into the session, hosts the game board with the furniture around it (result panel,
+// logo, rules and pause buttons, jokers, character picture, keyboard) and carries the menus, the tool
+// bar and the status bar. It shows what the game controller and the scoring hold and forwards every
+// click and key to them.
+class VklanguesFrm : public QMainWindow, public GameView
 {
     Q_OBJECT
 public:
@@ -31,21 +51,73 @@ public:
 
     SettingsStore* settings() const { return m_settings.get(); }
     Corpus* corpus() const { return m_corpus.get(); }
+    ControleurJeu* controleur() const { return m_controleur.get(); }
+    Resultat* resultat() const { return m_resultat.get(); }
+    Clavier* clavier() const { return m_keyboard.get(); }
+    Drapeaux* drapeaux() const { return m_flags.get(); }
+    const TwipScale& scale() const { return m_scale; }
 
-    // Status-bar panels: 1 the help text of the moment, 2 the game's name.
-    void AideStatut(const QString& text);
-    void AfficheTitreJeu(const QString& name);
+    // Game started by the first load instead of a random one (0: random, as usual). For the
+    // screenshots of the developers.
+    void setFirstGame(int numero) { m_firstGame = numero; }
+
+    // GameView
+    void NeutraliseMenuEtIconeJeu() override;
+    void LibereMenuEtIconeJeu() override;
+    void GereMenuIconJeu(int numero) override;
+    void AideStatut(const QString& text) override;
+    void AfficheTitreJeu(const QString& name) override;
+    void LogoTourneUneFois() override;
+    void showPauseButton(bool visible, const QString& caption) override;
+    void showRulesButton(bool visible) override;
+    void showKeyboard(bool visible) override;
+    void showToneBand(bool visible) override;
+    void showCharacterMarks(bool visible) override;
+    void showCharacterPicture(const CaractereAffichage& affichage) override;
+    void showBoard(GameBoard* board, int numero) override;
+    void showResult(const AffichageResultat& affichage) override;
+    void checkResultType(int type) override;
+    void showJokers(bool first, bool second) override;
+    void showJokerPictures(const QString& fichier1, const QString& fichier2) override;
+    void checkJokerSet(int set) override;
+    void checkPauseMenu(bool afficher) override;
+    void checkRulesMenu(int aideVocale) override;
+    void popupMenu(PopupMenu menu) override;
+    void Beep() override;
+
+    // Display options of the menus, as the learner sets them (each is stored at once).
+    void MnuFond_Click(int choix);
+    void MnuLogoFixe_Click();
+    void MnuLogoMobile_Click();
+    void MnuClavier_Click(int type);
+    void MnuClavierMarque_Click(int item);
+    void MnuPauseTempo_Click(int item);
+    void MnuBarreIcon_Click();
+    void MnuChinois_Click(int item);
+    void MnuAideEnLigne_Click();
+    void MnuEntendreMauvais_Click();
+
+Q_SIGNALS:
+    // The board shown in the play area changed (a new game was laid out).
+    void boardShown(int numero);
 
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildUi();
+    void buildMenus();
+    void buildToolBar();
+    void buildStatusBar();
     void connectSignals();
+    void layoutControls();
     bool OuvreBaseGenerale();
     void OuvreBaseUtilisateur();
     bool OuvreBaseTextes();
+    void creeControleur();
     void Form_Activate();
     int nombreUtilisateursDefinis();
     void ChoixUtilisateurAuDemarrage();
@@ -53,6 +125,14 @@ private:
     void AppliqueCouleurDeFond(qint16 choix);
     void AffichePresentation();
     void LanceJeuAuHasard();
+    void Timer1_Timer();
+    void logoMousePress(Qt::MouseButton button);
+    void Cla_MouseDown(int index, Qt::MouseButton button);
+    void showKeyboardState();
+    std::unique_ptr<GameBoard> makeBoard(int numero);
+    void appliqueCaractereVoir();
+    void store(const QString& key, const QString& kind, const QVariant& value);
+    QPixmap interfacePicture(const QString& name, const QPixmap& fallback);
     void fail(int code);
 
     Session& m_session;
@@ -60,10 +140,61 @@ private:
     Locations& m_locations;
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<Corpus> m_corpus;
+    std::unique_ptr<Resultat> m_resultat;
+    std::unique_ptr<Clavier> m_keyboard;
+    std::unique_ptr<Drapeaux> m_flags;
+    std::unique_ptr<ControleurJeu> m_controleur;
+    TwipScale m_scale;
+    FileLookup m_files;
+    int m_firstGame {0};
+    int m_overrideCursors {0};
+
+    // Play area and the furniture around it.
+    QWidget* m_fond {nullptr};
     QWidget* m_pendu {nullptr};
-    QLabel* m_texteCourant {nullptr};
+    QWidget* m_boardView {nullptr};
+    KeyboardPanel* m_clavier {nullptr};
+    ResultDisplay* m_resultDisplay {nullptr};
+    QLabel* m_logo {nullptr};
+    QTimer* m_timer1 {nullptr};
+    QPushButton* m_aideRepete {nullptr};
+    QPushButton* m_pauseBt {nullptr};
+    std::array<QLabel*, 2> m_jockerImage {};
+    CharacterPicture* m_caligraphie {nullptr};
     QLabel* m_panelAide {nullptr};
     QLabel* m_panelJeu {nullptr};
+
+    // Menus: entries indexed as their items are numbered (unused index 0 where items start at 1).
+    QMenu* m_menuJeux {nullptr};
+    QMenu* m_menuTypeResultat {nullptr};
+    QMenu* m_menuJocker {nullptr};
+    QMenu* m_menuLogo {nullptr};
+    QMenu* m_menuClavier {nullptr};
+    QMenu* m_menuPause {nullptr};
+    QMenu* m_menuAideSonore {nullptr};
+    QMenu* m_menuChinois {nullptr};
+    std::array<QAction*, 9> m_mnuJeux {};
+    QAction* m_mnuAleatoire {nullptr};
+    std::array<QAction*, 12> m_mnuResultat {};
+    std::array<QAction*, 4> m_mnuJocker {};
+    QAction* m_mnuLogoFixe {nullptr};
+    QAction* m_mnuLogoMobile {nullptr};
+    std::array<QAction*, 4> m_mnuClavier {};
+    std::array<QAction*, 2> m_mnuClavierMarque {};
+    std::array<QAction*, 2> m_mnuPause {};
+    std::array<QAction*, 4> m_mnuPauseTempo {};
+    QAction* m_mnuBarreIcon {nullptr};
+    std::array<QAction*, 3> m_mnuChinois {};
+    std::array<QAction*, 8> m_mnuFond {};
+    QAction* m_mnuEntendreMauvais {nullptr};
+    QAction* m_mnuAideEnLigne {nullptr};
+    std::array<QAction*, 4> m_mnuAideSonore {};
+
+    // Tool bar: the game buttons 1 … 8 and the random button.
+    QToolBar* m_iconBar {nullptr};
+    std::array<QAction*, 9> m_iconJeux {};
+    QAction* m_iconAleatoire {nullptr};
+
     int m_exitCode {0};
 };
 

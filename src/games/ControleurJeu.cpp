@@ -159,6 +159,8 @@ ControleurJeu::Lancement ControleurJeu::lance(int n)
     m_resultat.AfficheJockers();
     if (troisiemeConsultee)
         m_board->Revele(3);
+    if (n == 1 || n == 2)
+        s.ClavierOccupe = kFalse;
     if (s.Langue3Utilise == 0) {
         s.EtatLangue[3] = 100;
         s.LangueFinie[3] = kTrue;

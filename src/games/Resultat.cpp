@@ -260,6 +260,7 @@ void Resultat::GestionDuResultat()
         s.LangueJusteTrouvee[std::size_t(l)] = kTrue;
     }
     if (isTrue(s.LangueFinie[1]) && isTrue(s.LangueFinie[2]) && isTrue(s.LangueFinie[3])) {
+        s.PlaceChenille = 1;
         if (m_controleur)
             m_controleur->FinDeJeu();
         return;

@@ -1,0 +1,136 @@
+#include "games/KeyboardPanel.h"
+
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// Rows of the keyboard: first key, last key and offset in key widths.
+struct Row
+{
+    int first;
+    int last;
+    double offset;
+};
+constexpr std::array<Row, 3> kRows {{{1, 10, 0.0}, {11, 20, 0.5}, {21, 26, 1.0}}};
+// Gap between two rows, in twips.
+constexpr double kRowGapTwips = 50.0;
+
+const QString kKeyStyle = u"QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfdfb, "
+                          "stop:1 #dcd8cf); color: #1d2533; border: 1px solid #7d7768; border-radius: 6px; }"
+                          "QPushButton:hover { background: #fff6c8; border-color: #a08a2c; }"
+                          "QPushButton:pressed { background: #f0d66a; }"
+                          "QPushButton:disabled { background: rgba(200, 196, 188, 110); color: #a39e94; "
+                          "border-color: #b9b3a6; }"_s;
+} // namespace
+
+KeyboardPanel::KeyboardPanel(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(u"Clavier"_s);
+    buildUi();
+}
+
+void KeyboardPanel::buildUi()
+{
+    for (int i = 1; i <= kKeys; ++i) {
+        auto* key = new QPushButton(this);
+        key->setObjectName(u"Cla%1"_s.arg(i));
+        key->setFocusPolicy(Qt::NoFocus);
+        key->setStyleSheet(kKeyStyle);
+        key->installEventFilter(this);
+        m_keys[std::size_t(i - 1)] = key;
+    }
+}
+
+void KeyboardPanel::DisposeClavier(const TwipScale& scale, double largeurJeu, double hauteurJeu, double taillePolice)
+{
+    m_fontPoints = taillePolice;
+    const double height = hauteurJeu * 0.4;
+    // Keys are a thirteenth of the play area's width; on wide screens that would push the third row
+    // out of the panel, so the size is held to what three rows and their gaps leave.
+    const double k = std::min(std::round(largeurJeu / 13.0), std::floor((height - 3 * kRowGapTwips) / 3.5));
+    // The rows take 11 key widths at most; they are centred in the play area.
+    const double shift = std::max(0.0, (largeurJeu - 12 * k) / 2.0);
+    for (std::size_t r = 0; r < kRows.size(); ++r) {
+        const int row = int(r) + 1;
+        for (int i = kRows[r].first; i <= kRows[r].last; ++i) {
+            const int column = i - (row - 1) * 10;
+            const double top = row * kRowGapTwips + (row - 0.5) * k;
+            const double left = column * k + kRows[r].offset * k - k + shift;
+            QPushButton* button = key(i);
+            button->setGeometry(scale.rect(left, top, k - 30, k - 30));
+            QFont f = button->font();
+            f.setPointSizeF(taillePolice);
+            f.setBold(true);
+            button->setFont(f);
+        }
+    }
+}
+
+void KeyboardPanel::setKey(int index, const QString& caption, bool underlined)
+{
+    QPushButton* button = key(index);
+    if (!button)
+        return;
+    button->setText(caption);
+    styleKey(button, underlined);
+}
+
+void KeyboardPanel::styleKey(QPushButton* button, bool underlined)
+{
+    QFont f = button->font();
+    f.setUnderline(underlined);
+    f.setBold(true);
+    f.setPointSizeF(m_fontPoints);
+    button->setFont(f);
+    button->setProperty("underlined", underlined);
+}
+
+void KeyboardPanel::setKeyEnabled(int index, bool enabled)
+{
+    if (QPushButton* button = key(index))
+        button->setEnabled(enabled);
+}
+
+QPushButton* KeyboardPanel::key(int index) const
+{
+    if (index < 1 || index > kKeys)
+        return nullptr;
+    return m_keys[std::size_t(index - 1)];
+}
+
+QString KeyboardPanel::caption(int index) const
+{
+    const QPushButton* button = key(index);
+    return button ? button->text() : QString();
+}
+
+bool KeyboardPanel::isKeyEnabled(int index) const
+{
+    const QPushButton* button = key(index);
+    return button && button->isEnabled();
+}
+
+bool KeyboardPanel::isUnderlined(int index) const
+{
+    const QPushButton* button = key(index);
+    return button && button->font().underline();
+}
+
+bool KeyboardPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    // Keys act on the press, as the letter games expect; the right button asks for the keyboard menu.
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto it = std::find(m_keys.begin(), m_keys.end(), watched);
+        if (it != m_keys.end() && (*it)->isEnabled()) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            Q_EMIT keyPressed(int(it - m_keys.begin()) + 1, mouse->button());
+            return mouse->button() != Qt::LeftButton;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,264 @@
+#include "games/LetterBoardView.h"
+
+#include "core/InterfacePictures.h"
+#include "core/Session.h"
+#include "games/Anagramme.h"
+#include "games/Chenille.h"
+#include "games/Drapeaux.h"
+#include "games/LetterBoard.h"
+#include "text/Caracteres.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// Flags, in twips at scale 1.
+constexpr double kFlagWidth = 600.0;
+constexpr double kFlagHeight = 400.0;
+
+QColor fromBgr(quint32 bgr)
+{
+    return QColor(redOf(bgr), greenOf(bgr), blueOf(bgr));
+}
+} // namespace
+
+LetterBoardView::LetterBoardView(LetterBoard* board, Drapeaux& drapeaux, Session& session, FileLookup& files,
+                                 const TwipScale& scale, QWidget* parent)
+    : QWidget(parent)
+    , m_board(board)
+    , m_drapeaux(drapeaux)
+    , m_session(session)
+    , m_files(files)
+    , m_scale(scale)
+{
+    setObjectName(u"LetterBoardView"_s);
+    setMouseTracking(true);
+    buildUi();
+    if (m_board)
+        connect(m_board, &GameBoard::changed, this, [this] {
+            DrapeauGestion();
+            update();
+        });
+    connect(&m_drapeaux, &Drapeaux::changed, this, [this] {
+        DrapeauGestion();
+        update();
+    });
+}
+
+void LetterBoardView::buildUi()
+{
+    m_font = font();
+    m_font.setPointSizeF(m_session.TaillePoliceTableau);
+    m_font.setBold(true);
+    const QFontMetrics fm(m_font);
+    m_cellWidth = fm.horizontalAdvance(u'W');
+    m_cellHeight = fm.height();
+    for (int i = 0; i < 3; ++i) {
+        auto* flag = new QLabel(this);
+        flag->setObjectName(u"Drapeau%1"_s.arg(i + 1));
+        flag->setScaledContents(true);
+        flag->setCursor(Qt::PointingHandCursor);
+        flag->setToolTip(u"Clic : écouter le texte dans cette langue ; clic droit : afficher la réponse."_s);
+        flag->installEventFilter(this);
+        flag->hide();
+        m_flags[std::size_t(i)] = flag;
+    }
+    DrapeauGestion();
+}
+
+LetterBoard* LetterBoardView::board() const
+{
+    return m_board.data();
+}
+
+QLabel* LetterBoardView::flag(int slot) const
+{
+    return slot >= 1 && slot <= 3 ? m_flags[std::size_t(slot - 1)] : nullptr;
+}
+
+void LetterBoardView::DrapeauGestion()
+{
+    if (!m_board)
+        return;
+    const double e = m_session.EchelleEcran;
+    const QSize size(m_scale.px(kFlagWidth * e), m_scale.px(kFlagHeight * e));
+    for (int slot = 1; slot <= 3; ++slot) {
+        QLabel* f = m_flags[std::size_t(slot - 1)];
+        const Drapeaux::Drapeau& d = m_drapeaux.flag(slot);
+        if (d.image != m_flagImages[std::size_t(slot - 1)]) {
+            m_flagImages[std::size_t(slot - 1)] = d.image;
+            const QPixmap pm = InterfacePictures::load(m_files, d.image);
+            // "DFR.BMP" names the flag of "FR".
+            const QString code = d.image.mid(1, 2).toUpper();
+            f->setPixmap(pm.isNull() ? InterfacePictures::drawFlag(code, size) : pm);
+        }
+        // The flag's lower edge stands at the middle of its row's cells.
+        const int rowTop = m_scale.px(m_board->rowTop(slot));
+        f->setGeometry(0, rowTop + m_cellHeight / 2 - size.height(), size.width(), size.height());
+        f->setVisible(d.visible && !d.image.isEmpty());
+    }
+}
+
+QRect LetterBoardView::cellRect(const LetterCell& cell) const
+{
+    if (!cell.visible)
+        return {};
+    const int left = (cell.column + 1) * m_cellWidth + m_scale.px(m_session.LargeurJeu * 0.01);
+    return QRect(left, m_scale.px(cell.top), m_cellWidth, m_cellHeight);
+}
+
+QRect LetterBoardView::penduRect(int n) const
+{
+    return m_board ? cellRect(m_board->PenduL1(n)) : QRect();
+}
+
+QRect LetterBoardView::anaRect(int n) const
+{
+    return m_board ? cellRect(m_board->AnaL1(n)) : QRect();
+}
+
+QString LetterBoardView::penduText(int n) const
+{
+    return m_board && m_board->PenduL1(n).visible ? m_board->PenduL1(n).caption : QString();
+}
+
+QString LetterBoardView::anaText(int n) const
+{
+    return m_board && m_board->AnaL1(n).visible ? m_board->AnaL1(n).caption : QString();
+}
+
+void LetterBoardView::paintCell(QPainter& p, const LetterCell& cell, bool shuffled) const
+{
+    const QRect r = cellRect(cell);
+    if (r.isEmpty())
+        return;
+    const QRectF tile = QRectF(r).adjusted(1.5, 1.5, -1.5, -1.5);
+    const bool blank = cell.caption.trimmed().isEmpty();
+    // A light tile under every letter keeps it readable on any marble; blanks stay open.
+    if (cell.highlighted) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(fromBgr(Couleurs::CouleurJaune));
+        p.drawRoundedRect(tile, 5, 5);
+    } else if (!blank) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(shuffled ? QColor(255, 255, 255, 120) : QColor(255, 255, 255, 185));
+        p.drawRoundedRect(tile, 5, 5);
+    }
+    if (cell.border) {
+        p.setPen(QPen(QColor(0x20, 0x20, 0x20), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(tile, 5, 5);
+    }
+    p.setPen(fromBgr(cell.color));
+    p.drawText(r, Qt::AlignCenter, cell.caption);
+}
+
+void LetterBoardView::paintToneBand(QPainter& p) const
+{
+    const ToneBand& band = m_board->AccentChinois();
+    if (!band.visible || band.slot < 1 || band.slot > 3)
+        return;
+    const int w = m_cellWidth;
+    const double wTwips = m_scale.twips(w);
+    p.setPen(QPen(QColor(0x90, 0x10, 0x10), 2, Qt::SolidLine, Qt::RoundCap));
+    const int offset = 30 * (band.slot - 1);
+    const double k = 1.0 / m_scale.twipsPerPixel;
+    for (int i = 1; i <= 30; ++i) {
+        const LetterCell& cell = m_board->PenduL1(i + offset);
+        if (!cell.visible || cell.toneMark.isEmpty())
+            continue;
+        const QRect r = cellRect(cell);
+        qint16 line = 1;
+        // The strokes are laid out in twips inside the band; a small inset keeps neighbours apart.
+        for (const TraitAccent& t : TraitsAccent(cell.toneMark, 0, int(wTwips), line)) {
+            const double inset = w * 0.18;
+            const auto x = [&](int tx) { return r.left() + inset + tx * k * (w - 2 * inset) / w; };
+            const auto y = [&](int ty) { return m_scale.px(band.top) + ty * k; };
+            p.drawLine(QPointF(x(t.x1), y(t.y1)), QPointF(x(t.x2), y(t.y2)));
+        }
+    }
+}
+
+void LetterBoardView::paintEvent(QPaintEvent*)
+{
+    if (!m_board)
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(m_font);
+    for (int n = 1; n < LetterBoard::kCells; ++n) {
+        paintCell(p, m_board->AnaL1(n), true);
+        paintCell(p, m_board->PenduL1(n), false);
+    }
+    paintToneBand(p);
+}
+
+int LetterBoardView::cellAt(bool shuffled, const QPoint& pos) const
+{
+    if (!m_board)
+        return -1;
+    for (int n = 1; n < LetterBoard::kCells; ++n) {
+        const LetterCell& cell = shuffled ? m_board->AnaL1(n) : m_board->PenduL1(n);
+        if (cellRect(cell).contains(pos))
+            return n;
+    }
+    return -1;
+}
+
+void LetterBoardView::mousePressEvent(QMouseEvent* event)
+{
+    if (!m_board || event->button() != Qt::LeftButton)
+        return;
+    const QPoint pos = event->position().toPoint();
+    const int ana = cellAt(true, pos);
+    if (ana > 0) {
+        if (auto* anagramme = qobject_cast<Anagramme*>(m_board.data()))
+            anagramme->AnaL1_Click(ana);
+        else if (auto* chenille = qobject_cast<Chenille*>(m_board.data()))
+            chenille->AnaL1_Click(ana);
+        update();
+        return;
+    }
+    const int cell = cellAt(false, pos);
+    if (cell > 0) {
+        if (auto* chenille = qobject_cast<Chenille*>(m_board.data()))
+            chenille->PenduL1_Click(cell);
+        update();
+    }
+}
+
+void LetterBoardView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_board)
+        return;
+    const int ana = cellAt(true, event->position().toPoint());
+    if (ana == m_hoverAna)
+        return;
+    m_hoverAna = ana;
+    if (auto* anagramme = qobject_cast<Anagramme*>(m_board.data())) {
+        anagramme->Pendu_MouseMove();
+        if (ana > 0)
+            anagramme->AnaL1_MouseMove(ana);
+    } else if (auto* chenille = qobject_cast<Chenille*>(m_board.data())) {
+        if (ana > 0)
+            chenille->AnaL1_MouseMove(ana);
+    }
+    update();
+}
+
+bool LetterBoardView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (int slot = 1; slot <= 3; ++slot) {
+            if (watched == m_flags[std::size_t(slot - 1)]) {
+                m_drapeaux.Drapeau_MouseDown(slot, static_cast<QMouseEvent*>(event)->button());
+                update();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/TwipScale.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class FileLookup;
+class Drapeaux;
+class LetterBoard;
+struct LetterCell;
+struct Services;
+struct Session;
+
+// The game panel `Pendu` of the letter games (hangman, anagram, caterpillar): it paints the board's two
+// pools of letter cells `PenduL1` and `AnaL1`, the tone marks of the Chinese row in the band
+// `AccentChinois`, and the flags `Drapeau1` … `Drapeau3` beside the rows. Clicks on cells, on flags and
+// the pointer's moves are handed to the board; the board's changes are painted at once.
+class LetterBoardView : public QWidget
+{
+    Q_OBJECT
+public:
+    LetterBoardView(LetterBoard* board, Drapeaux& drapeaux, Session& session, FileLookup& files,
+                    const TwipScale& scale, QWidget* parent = nullptr);
+
+    LetterBoard* board() const;
+    // Width of one letter cell (a bold "W" of the board's font), in pixels.
+    int cellWidth() const { return m_cellWidth; }
+    // Where cell n of a pool is painted (an empty rectangle when it is hidden).
+    QRect penduRect(int n) const;
+    QRect anaRect(int n) const;
+    // The caption shown by cell n of the word rows, as the learner reads it.
+    QString penduText(int n) const;
+    QString anaText(int n) const;
+    QLabel* flag(int slot) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildUi();
+    void DrapeauGestion();
+    void paintCell(QPainter& p, const LetterCell& cell, bool shuffled) const;
+    void paintToneBand(QPainter& p) const;
+    QRect cellRect(const LetterCell& cell) const;
+    int cellAt(bool shuffled, const QPoint& pos) const;
+
+    QPointer<LetterBoard> m_board;
+    Drapeaux& m_drapeaux;
+    Session& m_session;
+    FileLookup& m_files;
+    TwipScale m_scale;
+    QFont m_font;
+    int m_cellWidth {0};
+    int m_cellHeight {0};
+    int m_hoverAna {-1};
+    std::array<QLabel*, 3> m_flags {};
+    std::array<QString, 3> m_flagImages;
+};
