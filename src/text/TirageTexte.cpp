@@ -5,7 +5,8 @@
 #include "store/RecordSet.h"
 #include "text/Lettres.h"
 
-#include <QSet>
+#include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -84,7 +85,11 @@ int longueurMax(const Session& s, const RecordSet& r, int n)
         QString positions = r.value(champ(u"M"_s, s.langueSlot(l), n)).toString();
         if (l == 3 && s.Langue3Utilise == 0)
             positions = u" "_s;
-        plusLong = std::max(plusLong, int(ExtraitMots(s.TexteLangue[std::size_t(l)], positions).size()));
+        // The record's own text: the cursor may stand on a record that is not loaded.
+        const QString code = s.langueSlot(l);
+        const bool connu = std::find(codesExamines().begin(), codesExamines().end(), code) != codesExamines().end();
+        const QString texte = connu ? r.value(u"T"_s + code).toString() : s.TexteLangue[std::size_t(l)];
+        plusLong = std::max(plusLong, int(ExtraitMots(texte, positions).size()));
     }
     return plusLong;
 }
@@ -107,6 +112,42 @@ QList<int> motsPossibles(const Session& s, const RecordSet& r)
     if (compteSlots(s, r, 2) == 3)
         return {1, 2};
     return {1};
+}
+
+// Whether one of the key words the draw may choose on the current record is short enough.
+bool aUnMotQuiConvient(const Session& s, const RecordSet& r)
+{
+    for (const int m : motsPossibles(s, r)) {
+        if (longueurMax(s, r, m) <= s.LongueurMax)
+            return true;
+    }
+    return false;
+}
+
+// The tone codes of the Chinese key word. The codes of the Chinese text (one per letter, blank for
+// a letter without a mark) are blank between words as well, so they cannot be split into words by
+// themselves: the words are found in the Chinese text and the codes at the same places are taken.
+QString ExtraitAccents(const QString& texteChinois, const QString& accents, const QString& positions)
+{
+    QStringList mots;
+    int index = 0;
+    qsizetype debut = 0;
+    while (debut < texteChinois.size()) {
+        if (texteChinois[debut] == u' ') {
+            ++debut;
+            continue;
+        }
+        qsizetype fin = texteChinois.indexOf(u' ', debut);
+        if (fin < 0)
+            fin = texteChinois.size();
+        ++index;
+        for (int p = 0; p < 5 && p < positions.size(); ++p) {
+            if (positions[p].digitValue() == index)
+                mots << accents.mid(debut, fin - debut).leftJustified(fin - debut, u' ');
+        }
+        debut = fin;
+    }
+    return mots.join(u' ');
 }
 } // namespace
 
@@ -157,14 +198,13 @@ void ChargeTextes(Session& s, const RecordSet& r)
 
 bool ChoisitMots(Session& s, RecordSet& r, RandomSource& random, const StepCallback& step)
 {
-    // Records seen with no key word short enough whatever the draw; when they are all the records that
-    // the draw can take, no text fits and the search stops.
-    QSet<int> sansIssue;
-    int tirables = -1;
-    // Records with a key word that fits may still be missed by unlucky draws of n; the cap keeps a
-    // pathological random source from looping for ever.
+    // Whether some record the draw can take has a key word short enough; looked at once, the first
+    // time a record has none, in one pass over the selection.
+    std::optional<bool> unTexteConvient;
+    // Records with a key word that fits may still be missed by unlucky draws; past this many tries the
+    // cursor walks on to the next record that fits, so the search always ends.
     const int essaisMax = 20 * (r.recordCount() + 5);
-    for (int essai = 0; essai < essaisMax; ++essai) {
+    for (int essai = 0;; ++essai) {
         int n = 1;
         if (compteSlots(s, r, 2) == 3)
             n = random.draw(2);
@@ -189,38 +229,43 @@ bool ChoisitMots(Session& s, RecordSet& r, RandomSource& random, const StepCallb
         if (accepte)
             return true;
 
-        bool impossible = true;
-        for (const int m : motsPossibles(s, r)) {
-            if (longueurMax(s, r, m) <= s.LongueurMax)
-                impossible = false;
-        }
-        if (impossible) {
-            sansIssue.insert(r.position());
-            if (tirables < 0) {
+        if (!aUnMotQuiConvient(s, r)) {
+            if (!unTexteConvient) {
                 const int ici = r.position();
-                tirables = 0;
-                for (int i = 0; i < r.recordCount(); ++i) {
+                unTexteConvient = false;
+                for (int i = 0; i < r.recordCount() && !*unTexteConvient; ++i) {
                     r.moveTo(i);
-                    if (convientTexte(s, r))
-                        ++tirables;
+                    unTexteConvient = convientTexte(s, r) && aUnMotQuiConvient(s, r);
                 }
                 r.moveTo(ici);
             }
-            if (sansIssue.size() >= tirables)
+            if (!*unTexteConvient)
                 return false;
         }
-        if (!TireTexte(s, r, random, step))
-            return false;
+        if (essai < essaisMax) {
+            if (!TireTexte(s, r, random, step))
+                return false;
+        } else {
+            // Walk on to the next record that the draw takes and whose key word fits.
+            do
+                r.nextWrapping();
+            while (!(convientTexte(s, r) && aUnMotQuiConvient(s, r)));
+            s.NumTexte = qint16(r.value(u"Num"_s).toInt());
+        }
         ChargeTextes(s, r);
     }
-    return false;
 }
 
 void PrepareLettres(Session& s)
 {
     for (int l = 1; l <= 3; ++l)
         s.MotsCle[std::size_t(l)] = ExtraitMots(s.TexteLangue[std::size_t(l)], s.PositionsMots[std::size_t(l)]);
-    s.AccentMots = ExtraitMots(s.AccentTexte, s.AccentMots);
+    QString chinois;
+    for (int l = 1; l <= 3; ++l) {
+        if (s.langueSlot(l) == u"CH"_s)
+            chinois = s.TexteLangue[std::size_t(l)];
+    }
+    s.AccentMots = ExtraitAccents(chinois, s.AccentTexte, s.AccentMots);
     for (int l = 1; l <= 3; ++l)
         s.LongueurMots[std::size_t(l)] = qint16(s.MotsCle[std::size_t(l)].size());
     s.LangueFinie[1] = kFalse;

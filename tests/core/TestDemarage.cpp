@@ -99,7 +99,9 @@ void TestDemarage::startsOnTheMainWindow()
     QCOMPARE(m_session->UtilisateurCourant, u"Utilisateur1"_s);
     QCOMPARE(m_session->PathData, m_resources + u'/');
     QCOMPARE(m_session->RepSonsDL, m_resources + u"/SonsDl"_s);
-    QCOMPARE(m_session->NumTexte, qint16(6));
+    // The first game is drawn at random among the letter games and laid out on a text of the corpus.
+    QVERIFY(!m_session->JeuEnCours.isEmpty());
+    QVERIFY(m_session->NumTexte >= 1 && m_session->NumTexte <= 42);
     QCOMPARE(m_session->ModeAleatoire, kTrue);
     QCOMPARE(m_session->NbResultats, 10);
     QCOMPARE(main->settings()->LitGeneral(u"PathLogiciel"_s, u"GTxt"_s).toString(), m_resources);

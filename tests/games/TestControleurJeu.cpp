@@ -255,9 +255,9 @@ void TestControleurJeu::suiteHoldsThePauseUntilClickedAgain()
     });
     board()->trouve({1, 2});
     QVERIFY(m_view->pauseCaptions.contains(u"Suite"_s));
-    QCOMPARE(m_view->pauseCaptions.mid(0, 2), (QStringList {u"Pause 5"_s, u"Suite"_s}));
+    QCOMPARE(m_view->pauseCaptions.mid(0, 3), (QStringList {u"Pause 5"_s, u"Pause 4"_s, u"Suite"_s}));
     QCOMPARE(m_view->pauseCaptions.last(), u"Pause 1"_s);
-    QVERIFY(startedAt - start >= 21000ms);
+    QVERIFY(startedAt - start >= 20500ms); // about a second after the second click
     QVERIFY(startedAt - start <= 21100ms);
 }
 

@@ -123,10 +123,11 @@ void TestCaracteres::marksOfTheKeyWords()
     FileLookup files;
     CaractereAffichage a;
     QVERIFY(AfficheCaractereChinois(s, files, &a));
-    const double h = 650.0 * 11.0 / 12.0;
+    const double h = double(s.HauteurCaractere); // a single-precision height, as the session keeps it
+    const double e = 650.0 * 11.0 / 12.0 / 5.0; // a fifth of a character at scale 1
     // The first word's mark starts a fifth of a character below the top of the strip.
     QCOMPARE(a.marques[0].x, 10);
-    QCOMPARE(a.marques[0].y1, h / 5.0);
+    QCOMPARE(a.marques[0].y1, e);
     QCOMPARE(a.marques[0].y2, 2 * h);
     QCOMPARE(a.marques[1].x, 100);
     QCOMPARE(a.marques[2].x, 100);
@@ -134,7 +135,7 @@ void TestCaracteres::marksOfTheKeyWords()
     s.PositionsChinois = u"12"_s;
     QVERIFY(AfficheCaractereChinois(s, files, &a));
     QCOMPARE(a.marques[1].x, 10);
-    QCOMPARE(a.marques[1].y1, 2 * h + h / 5.0);
+    QCOMPARE(a.marques[1].y1, 2 * h + e);
     QCOMPARE(a.marques[1].y2, 3 * h);
     QCOMPARE(a.marques[2].x, 100);
 }

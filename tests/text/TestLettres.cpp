@@ -1,7 +1,6 @@
+#include "ScriptedRandom.h"
 #include "core/Session.h"
 #include "text/Lettres.h"
-
-#include "ScriptedRandom.h"
 
 #include <QTest>
 

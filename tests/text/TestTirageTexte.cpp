@@ -43,6 +43,7 @@ private Q_SLOTS:
     void keyWord2CanBeDrawnWhenTheThreeSlotsHaveIt();
     void tooLongKeyWordDrawsAnotherText();
     void noKeyWordShortEnoughStopsTheSearch();
+    void fittingTextMissedByTheDrawsIsStillFound();
     void prepareLettresWithoutThirdLanguage();
     void prepareLettresKeepsPunctuationAndChineseTones();
 
@@ -268,6 +269,22 @@ void TestTirageTexte::noKeyWordShortEnoughStopsTheSearch()
     ScriptedRandom random({}, 0.3);
     QVERIFY(!ChoisitMots(m_session, c->selection(), random));
     QVERIFY(random.drawn < 40);
+}
+
+void TestTirageTexte::fittingTextMissedByTheDrawsIsStillFound()
+{
+    // Draws of 2 from the first record only ever visit records 1, 3 and 5: the one text that fits is
+    // reached by walking on once the draws have had their chance.
+    QList<CorpusText> texts;
+    for (int n = 1; n <= 6; ++n)
+        texts << (n == 2 ? texte(n) : texte(n, u"anticonstitutionnellement"_s));
+    auto c = corpus(texts);
+    QVERIFY(c);
+    ChargeTextes(m_session, c->selection());
+    ScriptedRandom random({}, 0.3);
+    QVERIFY(ChoisitMots(m_session, c->selection(), random));
+    QCOMPARE(m_session.NumTexte, qint16(2));
+    QCOMPARE(m_session.TexteLangue[1], u"le chat noir"_s);
 }
 
 void TestTirageTexte::prepareLettresWithoutThirdLanguage()
