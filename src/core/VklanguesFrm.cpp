@@ -23,6 +23,7 @@
 #include "games/ResultDisplay.h"
 #include "games/Resultat.h"
 #include "store/Corpus.h"
+#include "store/FichierPositionFrm.h"
 #include "store/FileLookup.h"
 #include "store/Locations.h"
 #include "store/SettingsStore.h"
@@ -35,6 +36,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -181,12 +183,18 @@ void VklanguesFrm::buildMenus()
         return a;
     };
     // Entries whose windows come later are shown but not yet available.
-    const auto later = [](QAction* a) { a->setEnabled(false); };
+    const auto later = [](QAction* a) {
+        a->setEnabled(false);
+    };
 
     QMenu* fichier = bar->addMenu(u"&Fichier"_s);
     fichier->setObjectName(u"MnuFichier"_s);
-    later(fichier->addAction(u"Setup (installation de fichier)"_s));
-    later(fichier->addAction(u"Localisation des fichiers"_s));
+    QAction* setup = fichier->addAction(u"Setup (installation de fichier)"_s);
+    setup->setObjectName(u"MnuSetup"_s);
+    connect(setup, &QAction::triggered, this, &VklanguesFrm::MnuSetup_Click);
+    QAction* localisation = fichier->addAction(u"Localisation des fichiers"_s);
+    localisation->setObjectName(u"MnuLocalisation"_s);
+    connect(localisation, &QAction::triggered, this, &VklanguesFrm::MnuLocalisation_Click);
     later(fichier->addAction(u"Changer d'utilisateur"_s));
     later(fichier->addAction(u"Activer ou modifier un utilisateur"_s));
     later(fichier->addAction(u"Timeur"_s));
@@ -268,7 +276,8 @@ void VklanguesFrm::buildMenus()
     for (int i = 0; i <= 1; ++i) {
         m_mnuClavierMarque[std::size_t(i)]
             = addEntry(m_menuClavier, marques[std::size_t(i)], true, u"MnuClavierMarque%1"_s.arg(i));
-        connect(m_mnuClavierMarque[std::size_t(i)], &QAction::triggered, this, [this, i] { MnuClavierMarque_Click(i); });
+        connect(m_mnuClavierMarque[std::size_t(i)], &QAction::triggered, this,
+                [this, i] { MnuClavierMarque_Click(i); });
     }
     QMenu* horloge = affichage->addMenu(u"Horloge"_s);
     horloge->setEnabled(false);
@@ -286,7 +295,8 @@ void VklanguesFrm::buildMenus()
     QMenu* tempo = affichage->addMenu(u"Temps de La pause en fin de jeu"_s);
     const std::array<QString, 3> tempos {u"3 Secondes"_s, u"5 Secondes"_s, u"7 Secondes"_s};
     for (int i = 1; i <= 3; ++i) {
-        m_mnuPauseTempo[std::size_t(i)] = addEntry(tempo, tempos[std::size_t(i - 1)], true, u"MnuPauseTempo%1"_s.arg(i));
+        m_mnuPauseTempo[std::size_t(i)]
+            = addEntry(tempo, tempos[std::size_t(i - 1)], true, u"MnuPauseTempo%1"_s.arg(i));
         connect(m_mnuPauseTempo[std::size_t(i)], &QAction::triggered, this, [this, i] { MnuPauseTempo_Click(i); });
     }
     m_mnuBarreIcon = addEntry(affichage, u"Barre d'icônes"_s, true, u"MnuBarreIcon"_s);
@@ -359,8 +369,8 @@ void VklanguesFrm::buildMenus()
         });
     }
     aide->addSeparator();
-    for (const QString& text : {u"Présentation du logiciel"_s, u"Information utilisateur"_s,
-                                u"Information système"_s, u"A propos"_s})
+    for (const QString& text :
+         {u"Présentation du logiciel"_s, u"Information utilisateur"_s, u"Information système"_s, u"A propos"_s})
         later(aide->addAction(text));
 }
 
@@ -370,8 +380,9 @@ void VklanguesFrm::buildToolBar()
     m_iconBar->setObjectName(u"IconBar"_s);
     m_iconBar->setMovable(false);
     m_iconBar->setIconSize(QSize(28, 28));
-    m_iconBar->setStyleSheet(u"QToolBar { spacing: 3px; padding: 2px; }"
-                             "QToolButton:checked { background: #f3d66b; border: 1px solid #9c7d18; border-radius: 4px; }"_s);
+    m_iconBar->setStyleSheet(
+        u"QToolBar { spacing: 3px; padding: 2px; }"
+        "QToolButton:checked { background: #f3d66b; border: 1px solid #9c7d18; border-radius: 4px; }"_s);
     const auto later = [this](const QString& key, const QString& tip, const QString& glyph) {
         QAction* a = m_iconBar->addAction(gameIcon(glyph, QColor(0x8a, 0x8f, 0x99)), key);
         a->setObjectName(u"Icon"_s + QString(key).remove(u' '));
@@ -389,7 +400,8 @@ void VklanguesFrm::buildToolBar()
                                          QColor(0x7f, 0x8c, 0x8d), QColor(0xb7, 0x95, 0x0b)};
     for (const JeuInfo& jeu : listeDesJeux()) {
         const int n = jeu.numero;
-        QAction* a = m_iconBar->addAction(gameIcon(glyphs[std::size_t(n - 1)], colours[std::size_t(n - 1)]), jeu.bouton);
+        QAction* a
+            = m_iconBar->addAction(gameIcon(glyphs[std::size_t(n - 1)], colours[std::size_t(n - 1)]), jeu.bouton);
         a->setObjectName(u"IconJeu%1"_s.arg(n));
         a->setToolTip(jeu.infoBulle);
         a->setCheckable(true);
@@ -489,6 +501,31 @@ void VklanguesFrm::layoutControls()
         m_boardView->setGeometry(m_pendu->rect());
     LogoTourneUneFois();
     Timer1_Timer();
+}
+
+void VklanguesFrm::MnuSetup_Click()
+{
+    if (m_services.messages.show(
+            u"Si vous voulez lancer le setup pour installer des fichiers, veuillez incérer le CD Rom."_s,
+            u"Demande de confirmation"_s, MessageBoxes::Buttons::OkCancel)
+        != MessageBoxes::Answer::Ok)
+        return;
+    const auto start = [](const QString& program, const QStringList& arguments) {
+        return QProcess::startDetached(program, arguments);
+    };
+    if (LanceSetup(m_session, m_locations, m_services.messages, start)) {
+        // The setup program replaces the files this run has open: it ends here.
+        m_exitCode = ExitCodes::kSetupLaunched;
+        close();
+        QCoreApplication::exit(ExitCodes::kSetupLaunched);
+    }
+}
+
+void VklanguesFrm::MnuLocalisation_Click()
+{
+    auto* window = new FichierPositionFrm(m_session, this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
 }
 
 void VklanguesFrm::fail(int code)
@@ -881,7 +918,9 @@ void VklanguesFrm::showBoard(GameBoard* board, int numero)
 
 void VklanguesFrm::showResult(const AffichageResultat& affichage)
 {
-    const auto toRect = [](const Cacheur& c) { return QRectF(c.left, c.top, c.width, c.height); };
+    const auto toRect = [](const Cacheur& c) {
+        return QRectF(c.left, c.top, c.width, c.height);
+    };
     std::array<QRectF, 4> squares {};
     std::array<QRectF, 4> rounds {};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -1070,7 +1109,8 @@ void VklanguesFrm::Cla_MouseDown(int index, Qt::MouseButton button)
 void VklanguesFrm::keyPressEvent(QKeyEvent* event)
 {
     // Every typed character goes to the keyboard, as a click on the key that carries it.
-    if (m_keyboard && !event->text().isEmpty() && event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier) == false) {
+    if (m_keyboard && !event->text().isEmpty()
+        && event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier) == false) {
         m_keyboard->Form_KeyPress(event->text());
         event->accept();
         return;

@@ -96,6 +96,9 @@ public:
     void MnuChinois_Click(int item);
     void MnuAideEnLigne_Click();
     void MnuEntendreMauvais_Click();
+    // Menu "Fichier": the setup program from the installation medium, the file locations window.
+    void MnuSetup_Click();
+    void MnuLocalisation_Click();
 
 Q_SIGNALS:
     // The board shown in the play area changed (a new game was laid out).
