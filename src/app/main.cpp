@@ -12,9 +12,12 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -29,6 +32,28 @@ void describeOptions(QCommandLineParser& parser)
     QCommandLineOption benchmark(u"startup-benchmark"_s, u"Mesure le démarrage, l'écrit et quitte."_s);
     benchmark.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(benchmark);
+    // For the developers' screenshots: the first game, and a picture of the screen taken after a delay
+    // (counted from the start, so that it can catch the splash window as well as the main window).
+    QCommandLineOption startGame(u"start-game"_s, u"Commence par ce jeu (1 à 8)."_s, u"N"_s);
+    startGame.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(startGame);
+    QCommandLineOption screenshot(u"screenshot"_s, u"Enregistre une image de l'écran, puis quitte."_s, u"FILE"_s);
+    screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(screenshot);
+    QCommandLineOption delay(u"screenshot-delay"_s, u"Délai avant l'image, en millisecondes."_s, u"MS"_s, u"3000"_s);
+    delay.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(delay);
+}
+
+// Saves a picture of the whole screen (under Xvfb, the virtual display) and ends the program.
+void takeScreenshot(const QString& file)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
+    if (shot.isNull() || !shot.save(file))
+        std::fprintf(stderr, "vocarelle : image de l'écran non enregistrée : %s\n", qPrintable(file));
+    // The shot may be taken inside the start-up's own waits: end at once rather than unwind them.
+    std::_Exit(shot.isNull() ? 1 : 0);
 }
 } // namespace
 
@@ -75,7 +100,13 @@ int main(int argc, char* argv[])
     Services services {clock, random, sound, messages};
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&clock] { clock.abortAll(); });
 
+    if (parser.isSet(u"screenshot"_s)) {
+        const QString file = parser.value(u"screenshot"_s);
+        QTimer::singleShot(parser.value(u"screenshot-delay"_s).toInt(), &app, [file] { takeScreenshot(file); });
+    }
+
     Demarage demarage(session, services, locations);
+    demarage.setFirstGame(parser.value(u"start-game"_s).toInt());
     const int code = demarage.Main();
     if (code == ExitCodes::kSetupLaunched)
         std::fprintf(stderr, "vocarelle : préparation des réglages lancée, relancez Vocarelle ensuite.\n");

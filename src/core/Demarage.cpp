@@ -72,6 +72,7 @@ int Demarage::Main()
     }
 
     m_main = std::make_unique<VklanguesFrm>(m_session, m_services, m_locations);
+    m_main->setFirstGame(m_firstGame);
     if (!m_main->Form_Load(m_splash.get())) {
         const int code = m_main->exitCode();
         m_main.reset();

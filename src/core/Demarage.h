@@ -34,6 +34,8 @@ public:
     int Main();
 
     VklanguesFrm* mainWindow() const { return m_main.get(); }
+    // Game the main window starts with instead of a random one (0: random, as usual).
+    void setFirstGame(int numero) { m_firstGame = numero; }
     // Time spent in the fixed wait of the splash window.
     std::chrono::milliseconds fixedWait() const { return m_fixedWait; }
 
@@ -44,4 +46,5 @@ private:
     std::unique_ptr<DemarageFrm> m_splash;
     std::unique_ptr<VklanguesFrm> m_main;
     std::chrono::milliseconds m_fixedWait {0};
+    int m_firstGame {0};
 };
