@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -480,6 +481,18 @@ void VklanguesFrm::layoutControls()
     const double hautBoutons = hautLogo + kEcartBoutons + kTailleLogo;
     place(m_aideRepete, gauche, hautBoutons, kLargeurBouton, kHauteurBouton);
     place(m_pauseBt, gauche, hautBoutons, kLargeurBouton, kHauteurBouton);
+    // The longest caption, "Répéter règles", fits the button's width at any scale; the pause button
+    // takes the same letters.
+    QFont police = m_aideRepete->font();
+    police.setBold(true);
+    int taille = std::max(9, m_aideRepete->height() / 2);
+    for (; taille > 8; --taille) {
+        police.setPixelSize(taille);
+        if (QFontMetrics(police).horizontalAdvance(m_aideRepete->text()) <= m_aideRepete->width() - 16)
+            break;
+    }
+    for (QPushButton* b : {m_aideRepete, m_pauseBt})
+        b->setStyleSheet(kButtonStyle + u"QPushButton { font-size: %1px; }"_s.arg(taille));
     const double hautJockers = sh - kBasJockers - kTailleJocker - kEcartJockers;
     place(m_jockerImage[0], gauche, hautJockers, kTailleJocker, kTailleJocker);
     place(m_jockerImage[1], gauche + ResultDisplay::kSideTwips - kTailleJocker, hautJockers, kTailleJocker,
