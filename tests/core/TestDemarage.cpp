@@ -1,4 +1,5 @@
 #include "Fixtures.h"
+#include "StartupFixture.h"
 #include "core/Demarage.h"
 #include "core/Session.h"
 #include "core/VklanguesFrm.h"
@@ -35,12 +36,7 @@ private:
     QByteArray digest(const QString& path);
     int runMain();
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_config;
-    QString m_resources;
-    std::unique_ptr<FakeServices> m_fakes;
-    std::unique_ptr<Session> m_session;
-    std::unique_ptr<Locations> m_locations;
+    std::unique_ptr<StartupFixture> m_f;
     std::unique_ptr<Demarage> m_demarage;
 };
 
@@ -51,30 +47,20 @@ void TestDemarage::initTestCase()
 
 void TestDemarage::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_config = m_dir->filePath(u"config"_s);
-    m_resources = m_dir->filePath(u"Ressources Racine"_s);
-    QDir().mkpath(m_config);
-    QDir().mkpath(m_resources);
-    QVERIFY(SettingsStore::createDefault(m_config + u"/VKini.mdb"_s, m_resources + u'/'));
-    QVERIFY(writeFixtureCorpus(m_resources + u"/VKData.mdb"_s, 42));
-    QDir::setCurrent(m_resources);
-    m_fakes = std::make_unique<FakeServices>();
-    m_session = std::make_unique<Session>();
-    m_locations = std::make_unique<Locations>(Locations::Options {m_config, m_resources});
-    m_locations->setDriveLister([] { return QStringList(); });
+    m_f = std::make_unique<StartupFixture>(u"Ressources Racine"_s);
+    QVERIFY(m_f->settingsCreated);
+    QVERIFY(writeFixtureCorpus(m_f->resources + u"/VKData.mdb"_s, 42));
 }
 
 void TestDemarage::cleanup()
 {
     m_demarage.reset();
-    QDir::setCurrent(QDir::tempPath());
-    m_dir.reset();
+    m_f.reset();
 }
 
 int TestDemarage::runMain()
 {
-    m_demarage = std::make_unique<Demarage>(*m_session, m_fakes->services, *m_locations);
+    m_demarage = std::make_unique<Demarage>(m_f->session, m_f->fakes.services, m_f->locations);
     return m_demarage->Main();
 }
 
@@ -88,33 +74,34 @@ QByteArray TestDemarage::digest(const QString& path)
 
 void TestDemarage::startsOnTheMainWindow()
 {
-    m_fakes->random.push(ScriptedRandom::forDraw(5, 400)); // the random start text
+    m_f->fakes.random.push(ScriptedRandom::forDraw(5, 400)); // the random start text
     QCOMPARE(runMain(), 0);
     VklanguesFrm* main = m_demarage->mainWindow();
     QVERIFY(main);
     QVERIFY(main->isVisible());
-    QVERIFY(m_fakes->random.seeded);
+    QVERIFY(m_f->fakes.random.seeded);
     // The splash waits one second, once.
-    QCOMPARE(m_fakes->clock.waits.front(), 1000ms);
-    QCOMPARE(m_session->UtilisateurCourant, u"Utilisateur1"_s);
-    QCOMPARE(m_session->PathData, m_resources + u'/');
-    QCOMPARE(m_session->RepSonsDL, m_resources + u"/SonsDl"_s);
+    QCOMPARE(m_f->fakes.clock.waits.front(), 1000ms);
+    QCOMPARE(m_f->session.UtilisateurCourant, u"Utilisateur1"_s);
+    QCOMPARE(m_f->session.PathData, m_f->resources + u'/');
+    QCOMPARE(m_f->session.RepSonsDL, m_f->resources + u"/SonsDl"_s);
     // The first game is drawn at random among the letter games and laid out on a text of the corpus.
-    QVERIFY(!m_session->JeuEnCours.isEmpty());
-    QVERIFY(m_session->NumTexte >= 1 && m_session->NumTexte <= 42);
-    QCOMPARE(m_session->ModeAleatoire, kTrue);
-    QCOMPARE(m_session->NbResultats, 10);
-    QCOMPARE(main->settings()->LitGeneral(u"PathLogiciel"_s, u"GTxt"_s).toString(), m_resources);
-    QVERIFY(m_fakes->messages.texts.isEmpty());
+    QVERIFY(!m_f->session.JeuEnCours.isEmpty());
+    QVERIFY(m_f->session.NumTexte >= 1 && m_f->session.NumTexte <= 42);
+    QCOMPARE(m_f->session.ModeAleatoire, kTrue);
+    QCOMPARE(m_f->session.NbResultats, 10);
+    QCOMPARE(main->settings()->LitGeneral(u"PathLogiciel"_s, u"GTxt"_s).toString(), m_f->resources);
+    QVERIFY(m_f->fakes.messages.texts.isEmpty());
 }
 
 void TestDemarage::missingSettingsDatabaseEndsWithItsMessage()
 {
-    QVERIFY(QFile::remove(m_config + u"/VKini.mdb"_s));
+    QVERIFY(QFile::remove(m_f->config + u"/VKini.mdb"_s));
     QCOMPARE(runMain(), ExitCodes::kSettingsMissing);
-    QCOMPARE(m_fakes->messages.texts, QStringList {u"Un problème c'est produit, veuillez incérer le CD Rom, merçi"_s});
-    QCOMPARE(m_fakes->messages.titles, QStringList {u"Erreur fichier setup introuvable"_s});
-    QVERIFY(!QFile::exists(m_config + u"/VKini.mdb"_s));
+    QCOMPARE(m_f->fakes.messages.texts,
+             QStringList {u"Un problème c'est produit, veuillez incérer le CD Rom, merçi"_s});
+    QCOMPARE(m_f->fakes.messages.titles, QStringList {u"Erreur fichier setup introuvable"_s});
+    QVERIFY(!QFile::exists(m_f->config + u"/VKini.mdb"_s));
 }
 
 void TestDemarage::damagedDatabaseEndsAndIsLeftUntouched_data()
@@ -138,7 +125,7 @@ void TestDemarage::damagedDatabaseEndsAndIsLeftUntouched()
     QFETCH(QByteArray, content);
     QFETCH(int, exitCode);
     QFETCH(QString, title);
-    const QString path = m_dir->filePath(file);
+    const QString path = m_f->dir.filePath(file);
     {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -146,17 +133,18 @@ void TestDemarage::damagedDatabaseEndsAndIsLeftUntouched()
     }
     const QByteArray before = digest(path);
     QCOMPARE(runMain(), exitCode);
-    QCOMPARE(m_fakes->messages.titles, QStringList {title});
-    QVERIFY(m_fakes->messages.texts.constFirst().contains(u"endommagé"_s));
+    QCOMPARE(m_f->fakes.messages.titles, QStringList {title});
+    QVERIFY(m_f->fakes.messages.texts.constFirst().contains(u"endommagé"_s));
     QCOMPARE(digest(path), before);
 }
 
 void TestDemarage::missingCorpusEndsWithItsMessage()
 {
-    QVERIFY(QFile::remove(m_resources + u"/VKData.mdb"_s));
+    QVERIFY(QFile::remove(m_f->resources + u"/VKData.mdb"_s));
     QCOMPARE(runMain(), ExitCodes::kCorpusMissing);
-    QCOMPARE(m_fakes->messages.texts, QStringList {u"Un problème c'est produit, veuillez incérer le CD Rom, merçi"_s});
-    QCOMPARE(m_fakes->messages.titles, QStringList {u"Erreur fichier Data introuvable"_s});
+    QCOMPARE(m_f->fakes.messages.texts,
+             QStringList {u"Un problème c'est produit, veuillez incérer le CD Rom, merçi"_s});
+    QCOMPARE(m_f->fakes.messages.titles, QStringList {u"Erreur fichier Data introuvable"_s});
 }
 
 QTEST_MAIN(TestDemarage)

@@ -1,6 +1,7 @@
 // The letter games played in the real main window, offscreen, on a small corpus, with scripted random
 // draws and virtual time: what a learner does with the keyboard, and what the window shows and says.
 #include "Fixtures.h"
+#include "StartupFixture.h"
 #include "core/Demarage.h"
 #include "core/Session.h"
 #include "core/VklanguesFrm.h"
@@ -38,17 +39,13 @@ private Q_SLOTS:
     void setupEntryAsksFirstAndLooksForTheMedium();
 
 private:
-    VklanguesFrm* start(int texts = 42);
+    // Starts the program on the given texts, or on 42 fixture texts.
+    VklanguesFrm* start(const QList<CorpusText>& texts = {});
     QAction* action(const QString& name) const;
     LetterBoardView* boardView() const;
     int hiddenCells() const;
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_config;
-    QString m_resources;
-    std::unique_ptr<FakeServices> m_fakes;
-    std::unique_ptr<Session> m_session;
-    std::unique_ptr<Locations> m_locations;
+    std::unique_ptr<StartupFixture> m_f;
     std::unique_ptr<Demarage> m_demarage;
 };
 
@@ -59,31 +56,22 @@ void TestVklanguesFrm::initTestCase()
 
 void TestVklanguesFrm::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    m_config = m_dir->filePath(u"config"_s);
-    m_resources = m_dir->filePath(u"resources"_s);
-    QDir().mkpath(m_config);
-    QDir().mkpath(m_resources);
-    QVERIFY(SettingsStore::createDefault(m_config + u"/VKini.mdb"_s, m_resources + u'/'));
-    QDir::setCurrent(m_resources);
-    m_fakes = std::make_unique<FakeServices>();
-    m_session = std::make_unique<Session>();
-    m_locations = std::make_unique<Locations>(Locations::Options {m_config, m_resources});
-    m_locations->setDriveLister([] { return QStringList(); });
+    m_f = std::make_unique<StartupFixture>(u"resources"_s);
+    QVERIFY(m_f->settingsCreated);
 }
 
 void TestVklanguesFrm::cleanup()
 {
     m_demarage.reset();
-    QDir::setCurrent(QDir::tempPath());
-    m_dir.reset();
+    m_f.reset();
 }
 
-VklanguesFrm* TestVklanguesFrm::start(int texts)
+VklanguesFrm* TestVklanguesFrm::start(const QList<CorpusText>& texts)
 {
-    if (!writeFixtureCorpus(m_resources + u"/VKData.mdb"_s, texts))
+    const QString corpus = m_f->resources + u"/VKData.mdb"_s;
+    if (!(texts.isEmpty() ? writeFixtureCorpus(corpus, 42) : writeCorpus(corpus, texts)))
         return nullptr;
-    m_demarage = std::make_unique<Demarage>(*m_session, m_fakes->services, *m_locations);
+    m_demarage = std::make_unique<Demarage>(m_f->session, m_f->fakes.services, m_f->locations);
     if (m_demarage->Main() != 0)
         return nullptr;
     return m_demarage->mainWindow();
@@ -118,58 +106,58 @@ void TestVklanguesFrm::hangmanTextPlayedToTheEndWithTypedKeys()
     QVERIFY(main);
     QAction* pendu = action(u"MnuJeux1"_s);
     QVERIFY(pendu && pendu->isEnabled());
-    m_fakes->sound.played.clear();
+    m_f->fakes.sound.played.clear();
     pendu->trigger();
 
-    QCOMPARE(m_session->JeuEnCours, u"LE PENDU"_s);
+    QCOMPARE(m_f->session.JeuEnCours, u"LE PENDU"_s);
     QStringList panels;
     for (const QLabel* panel : main->statusBar()->findChildren<QLabel*>())
         panels << panel->text();
     QVERIFY2(panels.contains(u"LE PENDU"_s), qPrintable(panels.join(u'|')));
     QVERIFY(boardView());
-    const qint16 first = m_session->NumTexte;
+    const qint16 first = m_f->session.NumTexte;
     QCOMPARE(boardView()->penduText(1), u"?"_s);
     QCOMPARE(hiddenCells(), 3 + 4 + 4); // mot, word, wort
     // The rules are said at the start of a new game.
-    QCOMPARE(m_fakes->sound.played.last().section(u'/', -1), u"AidePE.WAV"_s);
+    QCOMPARE(m_f->fakes.sound.played.last().section(u'/', -1), u"AidePE.WAV"_s);
     QVERIFY(action(u"MnuJeux1"_s)->isChecked());
 
     // A letter found nowhere takes a joker ("Normal": one joker), the figure stays where it was.
-    const qint16 jokers = m_session->JockersRestants;
+    const qint16 jokers = m_f->session.JockersRestants;
     QVERIFY(jokers >= 1);
-    const int answers = m_session->NbResultats;
+    const int answers = m_f->session.NbResultats;
     QTest::keyClick(main, Qt::Key_Z);
-    QCOMPARE(m_session->JockersRestants, qint16(jokers - 1));
-    QCOMPARE(m_session->NbResultats, answers);
+    QCOMPARE(m_f->session.JockersRestants, qint16(jokers - 1));
+    QCOMPARE(m_f->session.NbResultats, answers);
 
     // Each letter uncovers every place it has in the three rows; a letter is given once per text.
     QTest::keyClicks(main, u"o"_s);
     QCOMPARE(hiddenCells(), 11 - 3);
-    QCOMPARE(m_session->NbResultats, answers + 1);
+    QCOMPARE(m_f->session.NbResultats, answers + 1);
     QTest::keyClicks(main, u"o"_s);
-    QCOMPARE(m_session->NbResultats, answers + 1);
+    QCOMPARE(m_f->session.NbResultats, answers + 1);
 
-    const auto before = m_fakes->clock.now();
-    m_fakes->sound.played.clear();
+    const auto before = m_f->fakes.clock.now();
+    m_f->fakes.sound.played.clear();
     QTest::keyClicks(main, u"mtwrd"_s);
 
     // The text is over: each row is heard in turn four seconds apart, the pause counts down, and the
     // next text of the same game is laid out.
     const QString num = u"%1"_s.arg(first, 3, 10, QChar(u'0'));
     QStringList heard;
-    for (const QString& path : std::as_const(m_fakes->sound.played))
+    for (const QString& path : std::as_const(m_f->fakes.sound.played))
         heard << path.section(u'/', -1);
     QVERIFY2(heard.contains(u"FR"_s + num + u".Wav"_s), qPrintable(heard.join(u' ')));
     QVERIFY(heard.contains(u"GB"_s + num + u".Wav"_s));
     QVERIFY(heard.contains(u"DL"_s + num + u".Wav"_s));
-    QVERIFY(m_fakes->clock.now() - before >= 4000ms + 4000ms + 5000ms);
-    QCOMPARE(m_session->NbResultats, answers + 6);
-    QCOMPARE(m_session->NbBonsResultats, answers + 6);
-    QCOMPARE(m_session->JeuEnCours, u"LE PENDU"_s);
-    QVERIFY(m_session->NumTexte != first);
+    QVERIFY(m_f->fakes.clock.now() - before >= 4000ms + 4000ms + 5000ms);
+    QCOMPARE(m_f->session.NbResultats, answers + 6);
+    QCOMPARE(m_f->session.NbBonsResultats, answers + 6);
+    QCOMPARE(m_f->session.JeuEnCours, u"LE PENDU"_s);
+    QVERIFY(m_f->session.NumTexte != first);
     QCOMPARE(hiddenCells(), 11);
     // A new text gives the jokers back.
-    QCOMPARE(m_session->JockersRestants, jokers);
+    QCOMPARE(m_f->session.JockersRestants, jokers);
     QVERIFY(main->isVisible());
 }
 
@@ -184,10 +172,10 @@ void TestVklanguesFrm::sentenceGamesAreUnavailableAndRandomDrawsLetterGames()
     // The first game was drawn at random, and a random choice lands on a letter game every time.
     QVERIFY(action(u"MnuAleatoire"_s)->isChecked());
     for (double r : {0.0, 0.3, 0.6, 0.99}) {
-        m_fakes->random.push(r);
+        m_f->fakes.random.push(r);
         action(u"MnuAleatoire"_s)->trigger();
-        QVERIFY2(QStringList({u"LE PENDU"_s, u"L'ANAGRAMME"_s, u"La CHENILLE"_s}).contains(m_session->JeuEnCours),
-                 qPrintable(m_session->JeuEnCours));
+        QVERIFY2(QStringList({u"LE PENDU"_s, u"L'ANAGRAMME"_s, u"La CHENILLE"_s}).contains(m_f->session.JeuEnCours),
+                 qPrintable(m_f->session.JeuEnCours));
         QVERIFY(boardView());
     }
 }
@@ -208,7 +196,7 @@ void TestVklanguesFrm::eachLetterGameLaysOutItsBoard()
     VklanguesFrm* main = start();
     QVERIFY(main);
     action(u"MnuJeux%1"_s.arg(game))->trigger();
-    QCOMPARE(m_session->JeuEnCours, name);
+    QCOMPARE(m_f->session.JeuEnCours, name);
     QVERIFY(boardView());
     QVERIFY(boardView()->width() > 0 && boardView()->height() > 0);
     // The menus and buttons are usable again once the board is laid out.
@@ -217,8 +205,6 @@ void TestVklanguesFrm::eachLetterGameLaysOutItsBoard()
 
 void TestVklanguesFrm::noFittingTextIsToldAndTheWindowStaysUsable()
 {
-    VklanguesFrm* main = start();
-    QVERIFY(main);
     // A key word longer than any game allows, in every text: nothing fits.
     QList<CorpusText> texts;
     for (int n = 1; n <= 6; ++n) {
@@ -226,16 +212,11 @@ void TestVklanguesFrm::noFittingTextIsToldAndTheWindowStaysUsable()
         t.text[3] = u"le anticonstitutionnellement %1"_s.arg(n);
         texts << t;
     }
-    m_demarage.reset();
-    QVERIFY(writeCorpus(m_resources + u"/VKData.mdb"_s, texts));
-    m_session = std::make_unique<Session>();
-    m_fakes = std::make_unique<FakeServices>();
-    m_demarage = std::make_unique<Demarage>(*m_session, m_fakes->services, *m_locations);
-    QCOMPARE(m_demarage->Main(), 0);
-    main = m_demarage->mainWindow();
+    VklanguesFrm* main = start(texts);
+    QVERIFY(main);
     QVERIFY(main->isVisible());
-    QVERIFY(!m_fakes->messages.texts.isEmpty());
-    QVERIFY(m_fakes->messages.texts.first().contains(u"Aucun texte"_s));
+    QVERIFY(!m_f->fakes.messages.texts.isEmpty());
+    QVERIFY(m_f->fakes.messages.texts.first().contains(u"Aucun texte"_s));
     QVERIFY(action(u"MnuJeux1"_s)->isEnabled());
 }
 
@@ -243,17 +224,17 @@ void TestVklanguesFrm::setupEntryAsksFirstAndLooksForTheMedium()
 {
     VklanguesFrm* main = start();
     QVERIFY(main);
-    m_fakes->messages.answers = {MessageBoxes::Answer::Cancel};
+    m_f->fakes.messages.answers = {MessageBoxes::Answer::Cancel};
     action(u"MnuSetup"_s)->trigger();
-    QCOMPARE(m_fakes->messages.titles, QStringList {u"Demande de confirmation"_s});
+    QCOMPARE(m_f->fakes.messages.titles, QStringList {u"Demande de confirmation"_s});
 
     // Confirmed, with no medium mounted: the learner is asked to insert it, then told it is not there.
-    m_fakes->messages.texts.clear();
-    m_fakes->messages.titles.clear();
-    m_fakes->messages.answers = {MessageBoxes::Answer::Ok, MessageBoxes::Answer::Yes};
+    m_f->fakes.messages.texts.clear();
+    m_f->fakes.messages.titles.clear();
+    m_f->fakes.messages.answers = {MessageBoxes::Answer::Ok, MessageBoxes::Answer::Yes};
     action(u"MnuSetup"_s)->trigger();
-    QCOMPARE(m_fakes->messages.texts.size(), 3);
-    QCOMPARE(m_fakes->messages.texts.last(), u"CD ROM introuvable, retour au logiciel."_s);
+    QCOMPARE(m_f->fakes.messages.texts.size(), 3);
+    QCOMPARE(m_f->fakes.messages.texts.last(), u"CD ROM introuvable, retour au logiciel."_s);
     QVERIFY(main->isVisible());
     QCOMPARE(main->exitCode(), 0);
 }
