@@ -17,7 +17,9 @@ void Pcm::trimSilence(int leadMs, int tailMs)
 {
     // About -50 dBFS: below the breath of a voice, above the dither of the synthesiser.
     constexpr int kThreshold = 100;
-    const auto loud = [](std::int16_t s) { return std::abs(int(s)) > kThreshold; };
+    const auto loud = [](std::int16_t s) {
+        return std::abs(int(s)) > kThreshold;
+    };
     const auto first = std::find_if(samples.begin(), samples.end(), loud);
     if (first == samples.end()) {
         samples.clear();

@@ -71,8 +71,8 @@ Pcm alarmRing()
     for (int k = 0; k < strikes; ++k) {
         const double base = (k % 2 == 0) ? 2093.0 : 2349.0;
         strike(mix, std::size_t(k * kRate / 24),
-               {{base, 0.55, 0.12}, {base * 2.76, 0.25, 0.05}, {base * 5.40, 0.12, 0.03}, {base * 0.5, 0.1, 0.2}},
-               0.15, 0.002, std::uint32_t(100 + k));
+               {{base, 0.55, 0.12}, {base * 2.76, 0.25, 0.05}, {base * 5.40, 0.12, 0.03}, {base * 0.5, 0.1, 0.2}}, 0.15,
+               0.002, std::uint32_t(100 + k));
     }
     // The last strikes fade out so that the ring does not stop on a click.
     for (std::size_t i = 0; i < mix.size(); ++i) {

@@ -113,39 +113,79 @@ QImage marble(const MarbleStyle& style)
     constexpr int kW = 640;
     constexpr int kH = 480;
     // Octaves of noise whose periods divide the picture, so that its edges meet when tiled.
-    const std::array<TileNoise, 5> octaves {TileNoise(4, style.seed), TileNoise(8, style.seed + 1),
-                                            TileNoise(16, style.seed + 2), TileNoise(32, style.seed + 3),
-                                            TileNoise(64, style.seed + 4)};
+    const std::array<TileNoise, 6> octaves {TileNoise(3, style.seed),      TileNoise(6, style.seed + 1),
+                                            TileNoise(12, style.seed + 2), TileNoise(24, style.seed + 3),
+                                            TileNoise(48, style.seed + 4), TileNoise(96, style.seed + 5)};
+    const TileNoise warpX(4, style.seed + 11);
+    const TileNoise warpY(4, style.seed + 12);
+    // Signed noise, smooth: the clouds of the stone and the slow bending of its veins.
+    const auto fbm = [&](double u, double v, std::size_t from, std::size_t count) {
+        double sum = 0.0;
+        double amplitude = 1.0;
+        for (std::size_t o = from; o < from + count && o < octaves.size(); ++o) {
+            const double cells = double(3 << o);
+            sum += amplitude * octaves[o].at(u * cells, v * cells);
+            amplitude *= 0.5;
+        }
+        return sum;
+    };
+    // Unsigned noise: the creases that make a vein branch and fray.
+    const auto turbulence = [&](double u, double v) {
+        double sum = 0.0;
+        double amplitude = 1.0;
+        for (std::size_t o = 1; o < octaves.size(); ++o) {
+            const double cells = double(3 << o);
+            sum += amplitude * std::abs(octaves[o].at(u * cells, v * cells));
+            amplitude *= 0.5;
+        }
+        return sum;
+    };
+    const auto mix = [](double a, double b, double t) {
+        return a + (b - a) * t;
+    };
     QImage image(kW, kH, QImage::Format_RGB32);
     for (int y = 0; y < kH; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < kW; ++x) {
-            const double u = double(x) / kW;
-            const double v = double(y) / kH;
-            double turbulence = 0.0;
-            double amplitude = 1.0;
-            for (std::size_t o = 0; o < octaves.size(); ++o) {
-                const double cells = double(4 << o);
-                turbulence += amplitude * std::abs(octaves[o].at(u * cells, v * cells));
-                amplitude *= 0.5;
-            }
-            // Main veins run diagonally: a whole number of waves across the tile keeps it seamless.
-            const double phase = 2.0 * kPi * (2.0 * u + 1.0 * v) + 5.5 * turbulence;
-            const double vein = std::pow(1.0 - std::abs(std::sin(phase)), 7.0);
-            const double fine = std::pow(1.0 - std::abs(std::sin(2.0 * kPi * (5.0 * u - 3.0 * v) + 8.0 * turbulence)),
-                                         22.0);
-            const double cloud = octaves[1].at(u * 8.0, v * 8.0) * 0.5 + octaves[2].at(u * 16.0, v * 16.0) * 0.25;
-            double r = style.base.redF() + cloud * 0.05;
-            double g = style.base.greenF() + cloud * 0.05;
-            double b = style.base.blueF() + cloud * 0.05;
-            const double veinWeight = std::clamp(vein * 0.75, 0.0, 1.0);
-            r += (style.vein.redF() - r) * veinWeight;
-            g += (style.vein.greenF() - g) * veinWeight;
-            b += (style.vein.blueF() - b) * veinWeight;
-            const double lightWeight = std::clamp(fine * 0.6, 0.0, 1.0);
-            r += (style.light.redF() - r) * lightWeight;
-            g += (style.light.greenF() - g) * lightWeight;
-            b += (style.light.blueF() - b) * lightWeight;
+            double u = double(x) / kW;
+            double v = double(y) / kH;
+            // Bend the stone slowly so that the veins wander instead of running straight.
+            u += 0.06 * warpX.at(u * 4.0, v * 4.0);
+            v += 0.06 * warpY.at(u * 4.0, v * 4.0);
+            const double t = turbulence(u, v);
+            // Main veins run diagonally: whole numbers of waves across the tile keep it seamless. Smooth
+            // noise bends them gently (gently enough not to close them into rings), the creases of the
+            // turbulence fray their edges.
+            const double bend = fbm(u, v, 0, 3);
+            const double wave = std::abs(std::sin(kPi * (u + 2.0 * v) + 1.5 * bend + 0.45 * t));
+            const double main = 0.75 * std::pow(1.0 - wave, 16.0) + 0.25 * std::pow(1.0 - wave, 3.0);
+            // Fine crossing veins, lighter and thinner.
+            const double fineWave
+                = std::abs(std::sin(kPi * (3.0 * u - 1.0 * v) + 0.8 * fbm(u, v, 1, 3) + 0.5 * t + 1.3));
+            const double fine = std::pow(1.0 - fineWave, 40.0);
+            // Clouds: a soft mottling of the base colour towards the vein colour.
+            const double cloud = fbm(u, v, 0, 4);
+            double r = style.base.redF();
+            double g = style.base.greenF();
+            double b = style.base.blueF();
+            const double mottle = std::clamp(0.16 + 0.22 * cloud, 0.0, 0.5);
+            r = mix(r, style.vein.redF(), mottle * 0.35);
+            g = mix(g, style.vein.greenF(), mottle * 0.35);
+            b = mix(b, style.vein.blueF(), mottle * 0.35);
+            const double lift = std::clamp(-cloud, 0.0, 1.0) * 0.25;
+            r = mix(r, style.light.redF(), lift);
+            g = mix(g, style.light.greenF(), lift);
+            b = mix(b, style.light.blueF(), lift);
+            // Veins fade in and out along their length.
+            const double strength = std::clamp(0.55 + 0.6 * fbm(u + 0.37, v + 0.11, 1, 2), 0.15, 1.0);
+            const double veinWeight = std::clamp(main * strength * 0.8, 0.0, 1.0);
+            r = mix(r, style.vein.redF(), veinWeight);
+            g = mix(g, style.vein.greenF(), veinWeight);
+            b = mix(b, style.vein.blueF(), veinWeight);
+            const double lightWeight = std::clamp(fine * 0.35, 0.0, 1.0);
+            r = mix(r, style.light.redF(), lightWeight);
+            g = mix(g, style.light.greenF(), lightWeight);
+            b = mix(b, style.light.blueF(), lightWeight);
             line[x] = qRgb(int(std::clamp(r, 0.0, 1.0) * 255), int(std::clamp(g, 0.0, 1.0) * 255),
                            int(std::clamp(b, 0.0, 1.0) * 255));
         }
@@ -430,14 +470,17 @@ QImage logoSwing(int frame, const PictureFonts& fonts)
     antialias(p);
     drawPlaque(p, QRectF(0, 0, kSize, kSize), kNavy, kNavyDark);
     // Frames 1 … 6 swing from the left to the right, hanging from a point above the coin.
-    const double angle = -24.0 + (frame - 1) * 48.0 / 5.0;
+    const double angle = -18.0 + (frame - 1) * 36.0 / 5.0;
     const QPointF pivot(kSize / 2.0, 12);
+    // Short enough a string and small enough a coin that the widest swing stays on the plaque.
+    constexpr double kString = 34.0;
+    constexpr double kRadius = kSize * 0.28;
     p.save();
     p.translate(pivot);
     p.rotate(angle);
     p.setPen(QPen(kGold, 2.0));
-    p.drawLine(QPointF(0, 0), QPointF(0, 26));
-    drawCoin(p, QPointF(0, 26 + kSize * 0.33), kSize * 0.33, angle * 0.8, fonts);
+    p.drawLine(QPointF(0, 0), QPointF(0, kString));
+    drawCoin(p, QPointF(0, kString + kRadius), kRadius, angle * 0.8, fonts);
     p.restore();
     p.setPen(Qt::NoPen);
     p.setBrush(kGold);
@@ -881,8 +924,8 @@ QImage interfacePicture(const QString& fileName, const PictureFonts& fonts)
     if (base.startsWith(u"LOGOT"_s))
         return logoTurn(base.mid(5).toInt(), fonts);
     if (base.startsWith(u"DRAPEAU"_s)) {
-        static const std::map<QString, QString> codes {{u"C"_s, u"CH"_s}, {u"D"_s, u"DL"_s}, {u"E"_s, u"ES"_s},
-                                                       {u"F"_s, u"FR"_s}, {u"G"_s, u"GB"_s}};
+        static const std::map<QString, QString> codes {
+            {u"C"_s, u"CH"_s}, {u"D"_s, u"DL"_s}, {u"E"_s, u"ES"_s}, {u"F"_s, u"FR"_s}, {u"G"_s, u"GB"_s}};
         const auto it = codes.find(base.mid(7));
         return it == codes.end() ? QImage() : wavingFlag(it->second);
     }

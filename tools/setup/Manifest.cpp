@@ -73,8 +73,7 @@ bool Manifest::isUpToDate(const QString& root, const QString& path, const QStrin
     if (it == m_entries.constEnd() || it->recipe != recipe)
         return false;
     const QFileInfo info(join(root, path));
-    return info.isFile() && info.size() == it->size
-        && info.lastModified().toMSecsSinceEpoch() == it->modified;
+    return info.isFile() && info.size() == it->size && info.lastModified().toMSecsSinceEpoch() == it->modified;
 }
 
 void Manifest::record(const QString& root, const QString& path, const QString& recipe)

@@ -16,7 +16,7 @@ struct PictureFonts
 
 namespace Pictures {
 // Bumped whenever a drawing changes, so that the pictures are made again.
-inline constexpr int kVersion = 1;
+inline constexpr int kVersion = 3;
 
 // An interface picture by its file name (without regard to case); a null image for an unknown name.
 QImage interfacePicture(const QString& name, const PictureFonts& fonts);

@@ -65,8 +65,7 @@ struct Outcome
 
 QString digest(const QString& recipe)
 {
-    return QString::fromLatin1(
-        QCryptographicHash::hash(recipe.toUtf8(), QCryptographicHash::Sha1).toHex().left(20));
+    return QString::fromLatin1(QCryptographicHash::hash(recipe.toUtf8(), QCryptographicHash::Sha1).toHex().left(20));
 }
 
 bool writeFile(const QString& root, const QString& path, const QByteArray& bytes, QString* error)
@@ -230,8 +229,11 @@ BuildReport ResourceBuilder::run()
                 p.rate = sp.textRates[std::size_t(l)];
                 p.wordGapMs = sp.textWordGapMs;
                 p.parts << SpeechPart {0.0, speechTextOf(t, l)};
-                p.recipe = digest(u"text|%1|%2|%3|%4|%5"_s.arg(kSpeechVersion).arg(p.voice).arg(p.rate).arg(
-                    p.wordGapMs).arg(p.parts[0].text));
+                p.recipe = digest(u"text|%1|%2|%3|%4|%5"_s.arg(kSpeechVersion)
+                                      .arg(p.voice)
+                                      .arg(p.rate)
+                                      .arg(p.wordGapMs)
+                                      .arg(p.parts[0].text));
                 products << p;
             }
         }
@@ -257,7 +259,9 @@ BuildReport ResourceBuilder::run()
             p.kind = Kind::Effect;
             p.recipe = digest(u"effect|%1|%2"_s.arg(Effects::kVersion).arg(p.path));
             const QString name = p.path;
-            p.paint = [name] { return toWav(Effects::forName(name)); };
+            p.paint = [name] {
+                return toWav(Effects::forName(name));
+            };
             products << p;
         }
     }
@@ -268,7 +272,9 @@ BuildReport ResourceBuilder::run()
             p.path = QString::fromUtf16(b.name);
             p.recipe = digest(u"ui|%1|%2|%3"_s.arg(Pictures::kVersion).arg(fonts.latin, p.path));
             const QString name = p.path;
-            p.paint = [name, fonts] { return Pictures::toBmp(Pictures::interfacePicture(name, fonts)); };
+            p.paint = [name, fonts] {
+                return Pictures::toBmp(Pictures::interfacePicture(name, fonts));
+            };
             products << p;
         }
         QList<QPair<int, QString>> characterTexts {{0, QString()}};
@@ -280,7 +286,9 @@ BuildReport ResourceBuilder::run()
             p.kind = Kind::CharacterPicture;
             p.recipe = digest(u"chars|%1|%2|%3"_s.arg(Pictures::kVersion).arg(fonts.cjk, hanzi));
             const QString h = hanzi;
-            p.paint = [h, fonts] { return Pictures::toBmp(Pictures::characters(h, fonts)); };
+            p.paint = [h, fonts] {
+                return Pictures::toBmp(Pictures::characters(h, fonts));
+            };
             products << p;
         }
         for (const CorpusText& t : std::as_const(corpus.texts)) {
@@ -291,7 +299,9 @@ BuildReport ResourceBuilder::run()
             p.kind = Kind::TextImage;
             p.recipe = digest(u"image|%1|%2|%3"_s.arg(Pictures::kVersion).arg(fonts.emoji, t.emoji));
             const QString e = t.emoji;
-            p.paint = [e, fonts] { return Pictures::toBmp(Pictures::emojiImage(e, fonts)); };
+            p.paint = [e, fonts] {
+                return Pictures::toBmp(Pictures::emojiImage(e, fonts));
+            };
             products << p;
         }
     }
@@ -354,11 +364,11 @@ BuildReport ResourceBuilder::run()
                 if (neededFamilies.contains(fonts.cjk)) {
                     for (uint c : t.hanzi.toUcs4()) {
                         if (c != u' ' && !cjk.inFontUcs4(c))
-                            report.faults << u"%1:%2: caractère %3 absent de la police « %4 » (paquet fonts-noto-cjk)"_s
-                                                 .arg(t.file)
-                                                 .arg(t.line)
-                                                 .arg(QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1),
-                                                      fonts.cjk);
+                            report.faults
+                                << u"%1:%2: caractère %3 absent de la police « %4 » (paquet fonts-noto-cjk)"_s
+                                       .arg(t.file)
+                                       .arg(t.line)
+                                       .arg(QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1), fonts.cjk);
                     }
                 }
                 if (neededFamilies.contains(fonts.emoji) && t.image > 0) {

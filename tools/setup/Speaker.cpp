@@ -77,8 +77,8 @@ bool Speaker::speak(const QString& text, const QString& voice, int wordsPerMinut
     out->rate = m_rate;
     out->samples.clear();
     const QByteArray utf8 = text.toUtf8();
-    status = espeak_ng_Synthesize(utf8.constData(), std::size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
-                                  espeakCHARS_UTF8, nullptr, out);
+    status = espeak_ng_Synthesize(utf8.constData(), std::size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
+                                  nullptr, out);
     if (status == ENS_OK)
         status = espeak_ng_Synchronize();
     if (status != ENS_OK) {

@@ -25,8 +25,7 @@ public:
 
     // Speaks UTF-8 text with a voice at `wordsPerMinute`; `wordGapMs` adds a pause between words.
     // False, with a reason, when the voice is unknown or the synthesis fails.
-    bool speak(const QString& text, const QString& voice, int wordsPerMinute, int wordGapMs, Pcm* out,
-               QString* error);
+    bool speak(const QString& text, const QString& voice, int wordsPerMinute, int wordGapMs, Pcm* out, QString* error);
 
     int sampleRate() const { return m_rate; }
 

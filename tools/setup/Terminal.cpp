@@ -60,8 +60,8 @@ void Terminal::summary(const BuildReport& report)
         return;
     }
     if (report.made == 0 && report.failures.isEmpty()) {
-        say(u"Ressources : les %1 fichiers sont à jour (%2 s)."_s.arg(report.upToDate).arg(
-            french.toString(report.elapsedMs / 1000.0, 'f', 1)));
+        say(u"Ressources : les %1 fichiers sont à jour (%2 s)."_s.arg(report.upToDate)
+                .arg(french.toString(report.elapsedMs / 1000.0, 'f', 1)));
         return;
     }
     QStringList kinds;

@@ -75,7 +75,8 @@ QImage characters(const QString& hanzi, const PictureFonts& fonts)
         // A short ink stroke at the right edge between two words, so that the words can be told apart.
         if (w + 1 < words.size() && row < kCharacterRows) {
             p.setPen(QPen(QColor(0x8A, 0x2A, 0x1E, 160), 2.0, Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(QPointF(kCharacterWidth - 9, row * rowHeight - 4), QPointF(kCharacterWidth - 9, row * rowHeight + 4));
+            p.drawLine(QPointF(kCharacterWidth - 9, row * rowHeight - 4),
+                       QPointF(kCharacterWidth - 9, row * rowHeight + 4));
             p.setPen(QColor(0x1A, 0x17, 0x14));
         }
     }

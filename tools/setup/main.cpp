@@ -1,3 +1,4 @@
+#include "ContactSheet.h"
 #include "ResourceBuilder.h"
 #include "Terminal.h"
 #include "store/CorpusSource.h"
@@ -65,13 +66,28 @@ int makeResources(Terminal& term, BuildOptions options)
     }
     if (resources) {
         options.corpus = false;
-        options.progress = [&term](int done, int total) { term.progress(u"Ressources"_s, done, total); };
+        options.progress = [&term](int done, int total) {
+            term.progress(u"Ressources"_s, done, total);
+        };
         const BuildReport report = ResourceBuilder(options).run();
         term.summary(report);
         if (!report.ok())
             status = 1;
     }
     return status;
+}
+
+int makeContactSheet(Terminal& term, const QString& resources, const QString& file)
+{
+    const ContactSheet::Result sheet = ContactSheet::compose(resources);
+    for (const QString& path : sheet.missing)
+        term.complain(u"Planche : %1 absent ou illisible"_s.arg(path));
+    if (!sheet.sheet.save(file, "PNG")) {
+        term.complain(u"Planche : écriture de %1 impossible"_s.arg(file));
+        return 1;
+    }
+    term.say(u"Planche : %1 (%2 × %3 pixels)"_s.arg(file).arg(sheet.sheet.width()).arg(sheet.sheet.height()));
+    return sheet.missing.isEmpty() ? 0 : 1;
 }
 } // namespace
 
@@ -104,7 +120,11 @@ int main(int argc, char* argv[])
     const QCommandLineOption force(u"force"_s, u"Refait ce qui est déjà à jour."_s);
     const QCommandLineOption threads(u"threads"_s, u"Nombre de fils pour dessiner (par défaut : un par cœur)."_s,
                                      u"N"_s, u"0"_s);
-    parser.addOptions({config, resources, only, source, voiceSource, check, force, threads});
+    const QCommandLineOption contactSheet(u"contact-sheet"_s,
+                                          u"Écrit dans FILE (PNG) une planche de toutes les images du répertoire "
+                                          u"des ressources déjà préparé, sans rien préparer."_s,
+                                          u"FILE"_s);
+    parser.addOptions({config, resources, only, source, voiceSource, check, force, threads, contactSheet});
     parser.process(app);
 
     Terminal term;
@@ -123,6 +143,8 @@ int main(int argc, char* argv[])
         resourceDir = QStringLiteral(VOCARELLE_BUILD_RESOURCES);
     configDir = QDir(configDir).absolutePath();
     resourceDir = QDir(resourceDir).absolutePath();
+    if (parser.isSet(contactSheet))
+        return makeContactSheet(term, resourceDir, parser.value(contactSheet));
     QDir().mkpath(resourceDir);
 
     const QStringList known {u"settings"_s, u"corpus"_s, u"resources"_s, u"sounds"_s, u"pictures"_s, u"voices"_s};
