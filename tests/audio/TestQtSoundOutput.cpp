@@ -1,38 +1,86 @@
+#include "Fixtures.h"
 #include "audio/QtSoundOutput.h"
 #include "audio/Sons.h"
 
-#include "Fixtures.h"
-
-#include <QElapsedTimer>
-#include <QFile>
 #include <QAudioDevice>
+#include <QFile>
 #include <QMediaDevices>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 using namespace Qt::StringLiterals;
 
-// The real output, on files made in a temporary directory. What needs a sound device is skipped when
-// the machine has none.
+Q_DECLARE_METATYPE(QtSoundOutput::Outcome)
+
+namespace {
+QByteArray le16(quint16 v)
+{
+    QByteArray b(2, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+QByteArray le32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian(v, b.data());
+    return b;
+}
+QByteArray chunk(const QByteArray& id, const QByteArray& body)
+{
+    QByteArray c = id + le32(quint32(body.size())) + body;
+    if (body.size() % 2)
+        c += '\0';
+    return c;
+}
+QByteArray fmt(quint16 tag, quint16 channels, quint32 rate, quint16 bits)
+{
+    const quint16 align = quint16(channels * bits / 8);
+    return chunk("fmt ", le16(tag) + le16(channels) + le32(rate) + le32(rate * align) + le16(align) + le16(bits));
+}
+QByteArray riff(const QByteArray& chunks)
+{
+    return "RIFF" + le32(quint32(4 + chunks.size())) + "WAVE" + chunks;
+}
+} // namespace
+
+// The real output, on files made in a temporary directory. Requests are handled by the player thread;
+// each one is reported by requestHandled. What needs a sound output is skipped at once on a machine
+// without one.
 class TestQtSoundOutput : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void init();
+    void readsWaveFiles_data();
+    void readsWaveFiles();
+    void refusesWhatIsNotASound_data();
+    void refusesWhatIsNotASound();
     void namesMatchWithoutCase();
     void missingOrDamagedFileIsNotHeard_data();
     void missingOrDamagedFileIsNotHeard();
     void nothingIsOpenedBeforeTheFirstSound();
+    void requestsFasterThanThePlayerEndOnTheLastOne();
     void newSoundCutsThePreviousOne();
     void sameSoundAgainStartsFromTheBeginning();
+    void shortSoundEndsByItself();
 
 private:
-    void requireDevice();
+    static bool noDevice() { return QMediaDevices::audioOutputs().isEmpty(); }
+    // Waits for the report of the last request made and returns its outcome.
+    QtSoundOutput::Outcome lastOutcome(QSignalSpy& spy, int expectedReports);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_long1;
     QString m_long2;
 };
+
+void TestQtSoundOutput::initTestCase()
+{
+    qRegisterMetaType<QtSoundOutput::Outcome>();
+}
 
 void TestQtSoundOutput::init()
 {
@@ -44,94 +92,202 @@ void TestQtSoundOutput::init()
     QVERIFY(writeFixtureWav(m_long2, 3000, 660));
 }
 
-void TestQtSoundOutput::requireDevice()
+QtSoundOutput::Outcome TestQtSoundOutput::lastOutcome(QSignalSpy& spy, int expectedReports)
 {
-    if (QMediaDevices::audioOutputs().isEmpty())
-        QSKIP("no sound output on this machine");
+    if (!QTest::qWaitFor([&] { return spy.count() >= expectedReports; }, 5000))
+        return QtSoundOutput::Outcome::Superseded;
+    return spy.at(expectedReports - 1).at(2).value<QtSoundOutput::Outcome>();
+}
+
+void TestQtSoundOutput::readsWaveFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("sampleFormat");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("sampleBytes");
+
+    const QByteArray pcm16(400, '\x01');
+    QTest::newRow("16-bit mono") << riff(fmt(1, 1, 22050, 16) + chunk("data", pcm16)) << int(QAudioFormat::Int16) << 1
+                                 << 22050 << 400;
+    QTest::newRow("8-bit stereo") << riff(fmt(1, 2, 11025, 8) + chunk("data", QByteArray(100, '\x80')))
+                                  << int(QAudioFormat::UInt8) << 2 << 11025 << 100;
+    QTest::newRow("float") << riff(fmt(3, 1, 44100, 32) + chunk("data", QByteArray(64, '\0')))
+                           << int(QAudioFormat::Float) << 1 << 44100 << 64;
+    QByteArray extensible = fmt(0xFFFE, 2, 48000, 16);
+    extensible = chunk("fmt ", extensible.mid(8) + le16(22) + le16(16) + le32(3) + le16(1) + QByteArray(14, '\x10'));
+    QTest::newRow("extensible PCM") << riff(extensible + chunk("data", pcm16)) << int(QAudioFormat::Int16) << 2 << 48000
+                                    << 400;
+    QTest::newRow("odd-sized chunk before the samples")
+        << riff(fmt(1, 1, 22050, 16) + chunk("LIST", "abc") + chunk("data", pcm16)) << int(QAudioFormat::Int16) << 1
+        << 22050 << 400;
+    QTest::newRow("samples cut short: what is there plays")
+        << riff(fmt(1, 1, 22050, 16) + "data" + le32(100000) + pcm16 + '\x01') << int(QAudioFormat::Int16) << 1 << 22050
+        << 400;
+}
+
+void TestQtSoundOutput::readsWaveFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, sampleFormat);
+    QFETCH(int, channels);
+    QFETCH(int, rate);
+    QFETCH(int, sampleBytes);
+    WavSound wav;
+    QVERIFY(LitWav(bytes, &wav));
+    QCOMPARE(int(wav.format.sampleFormat()), sampleFormat);
+    QCOMPARE(wav.format.channelCount(), channels);
+    QCOMPARE(wav.format.sampleRate(), rate);
+    QCOMPARE(wav.samples.size(), sampleBytes);
+}
+
+void TestQtSoundOutput::refusesWhatIsNotASound_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("text") << QByteArray("RIFF\x10\0\0\0garbage, not a wave file", 30);
+    QTest::newRow("header only") << riff({});
+    QTest::newRow("no samples") << riff(fmt(1, 1, 22050, 16) + chunk("data", {}));
+    QTest::newRow("samples before the format") << riff(chunk("data", QByteArray(8, '\0')) + fmt(1, 1, 22050, 16));
+    QTest::newRow("24-bit samples") << riff(fmt(1, 1, 22050, 24) + chunk("data", QByteArray(9, '\0')));
+    QTest::newRow("compressed") << riff(fmt(2, 1, 22050, 4) + chunk("data", QByteArray(8, '\0')));
+    QTest::newRow("no channel") << riff(fmt(1, 0, 22050, 16) + chunk("data", QByteArray(8, '\0')));
+    QTest::newRow("format chunk too short") << riff(chunk("fmt ", "abcd") + chunk("data", QByteArray(8, '\0')));
+}
+
+void TestQtSoundOutput::refusesWhatIsNotASound()
+{
+    QFETCH(QByteArray, bytes);
+    WavSound wav;
+    QVERIFY(!LitWav(bytes, &wav));
 }
 
 void TestQtSoundOutput::namesMatchWithoutCase()
 {
     QtSoundOutput out;
+    QSignalSpy spy(&out, &QtSoundOutput::requestHandled);
     out.play(m_dir->filePath(u"SonsDl/DL007.Wav"_s));
-    QCOMPARE(out.currentFile(), m_long1);
     out.play(m_dir->filePath(u"SonsGb/GB510.Wav"_s));
-    QCOMPARE(out.currentFile(), m_long2);
+    QVERIFY(lastOutcome(spy, 2) != QtSoundOutput::Outcome::Missing);
+    QCOMPARE(spy.at(1).at(1).toString(), m_long2);
 }
 
 void TestQtSoundOutput::missingOrDamagedFileIsNotHeard_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("missing file") << u"SonsFr/FR001.Wav"_s << QByteArray();
-    QTest::newRow("not a sound") << u"Aide/Damaged.wav"_s << QByteArray("RIFF\x10\0\0\0garbage, not a wave file", 30);
-    QTest::newRow("empty file") << u"Aide/Empty.wav"_s << QByteArray("");
+    QTest::addColumn<QtSoundOutput::Outcome>("outcome");
+    QTest::newRow("missing file") << u"SonsFr/FR001.Wav"_s << QByteArray() << QtSoundOutput::Outcome::Missing;
+    QTest::newRow("not a sound") << u"Aide/Damaged.wav"_s << QByteArray("RIFF\x10\0\0\0garbage, not a wave file", 30)
+                                 << QtSoundOutput::Outcome::Unreadable;
+    QTest::newRow("empty file") << u"Aide/Empty.wav"_s << QByteArray("") << QtSoundOutput::Outcome::Unreadable;
+    QTest::newRow("a directory") << u"Aide"_s << QByteArray() << QtSoundOutput::Outcome::Unreadable;
 }
 
 void TestQtSoundOutput::missingOrDamagedFileIsNotHeard()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
+    QFETCH(QtSoundOutput::Outcome, outcome);
+    QDir().mkpath(m_dir->filePath(u"Aide"_s));
     const QString path = m_dir->filePath(name);
     if (!content.isNull()) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(content);
     }
     QtSoundOutput out;
-    QElapsedTimer timer;
-    timer.start();
+    QSignalSpy spy(&out, &QtSoundOutput::requestHandled);
     JoueSon(out, path);
-    QVERIFY(timer.elapsed() < 1000);
-    // Let the background load fail, if it is going to.
-    QTest::qWait(200);
+    QCOMPARE(lastOutcome(spy, 1), outcome);
     QVERIFY(!out.isPlaying());
-    // The next sound is not disturbed by the failed one.
+    QVERIFY(out.currentFile().isEmpty());
+
+    // The next sound is not disturbed by the failed one (its stop, then its play, are answered).
     JoueSon(out, m_long1);
-    QCOMPARE(out.currentFile(), m_long1);
-    if (!QMediaDevices::audioOutputs().isEmpty())
-        QTRY_VERIFY(out.isPlaying());
+    const auto next = lastOutcome(spy, 3);
+    QCOMPARE(spy.at(2).at(1).toString(), m_long1);
+    if (noDevice()) {
+        QCOMPARE(next, QtSoundOutput::Outcome::NoOutput);
+    } else {
+        QCOMPARE(next, QtSoundOutput::Outcome::Playing);
+        QCOMPARE(out.currentFile(), m_long1);
+    }
 }
 
 void TestQtSoundOutput::nothingIsOpenedBeforeTheFirstSound()
 {
     QtSoundOutput out;
-    QVERIFY(out.findChildren<QObject*>().isEmpty());
+    QVERIFY(!out.isOpen());
     out.stop();
-    QVERIFY(out.findChildren<QObject*>().isEmpty());
+    QVERIFY(!out.isOpen());
+    QVERIFY(!out.isPlaying());
     out.play(m_long1);
-    // The player belongs to the output and goes with it.
-    QCOMPARE(out.findChildren<QObject*>().size(), 1);
+    QVERIFY(out.isOpen());
+}
+
+void TestQtSoundOutput::requestsFasterThanThePlayerEndOnTheLastOne()
+{
+    QtSoundOutput out;
+    QSignalSpy spy(&out, &QtSoundOutput::requestHandled);
+    constexpr int kRequests = 40;
+    for (int i = 0; i < kRequests; ++i)
+        JoueSon(out, i % 2 ? m_long2 : m_long1);
+    // JoueSon is a stop and a play (no stop before the first sound): every request is answered once,
+    // the last one by the last sound.
+    const auto outcome = lastOutcome(spy, 2 * kRequests - 1);
+    QTest::qWait(50);
+    QCOMPARE(spy.count(), 2 * kRequests - 1);
+    QCOMPARE(spy.last().at(0).toString(), m_long2);
+    QVERIFY(outcome == QtSoundOutput::Outcome::Playing || outcome == QtSoundOutput::Outcome::NoOutput);
 }
 
 void TestQtSoundOutput::newSoundCutsThePreviousOne()
 {
-    requireDevice();
+    if (noDevice())
+        QSKIP("no sound output on this machine");
     QtSoundOutput out;
+    QSignalSpy spy(&out, &QtSoundOutput::requestHandled);
+    QSignalSpy ended(&out, &QtSoundOutput::finished);
     JoueSon(out, m_long1);
-    QTRY_VERIFY(out.isPlaying());
-    QElapsedTimer timer;
-    timer.start();
+    QCOMPARE(lastOutcome(spy, 1), QtSoundOutput::Outcome::Playing);
+    QVERIFY(out.isPlaying());
     JoueSon(out, m_long2);
-    // The call returns long before the three-second sound could end.
-    QVERIFY(timer.elapsed() < 500);
+    QCOMPARE(lastOutcome(spy, 3), QtSoundOutput::Outcome::Playing);
     QCOMPARE(out.currentFile(), m_long2);
-    QTRY_VERIFY(out.isPlaying());
+    // The first sound was cut, not played to its end.
+    QVERIFY(ended.isEmpty());
     out.stop();
+    QCOMPARE(lastOutcome(spy, 4), QtSoundOutput::Outcome::Stopped);
     QVERIFY(!out.isPlaying());
 }
 
 void TestQtSoundOutput::sameSoundAgainStartsFromTheBeginning()
 {
-    requireDevice();
+    if (noDevice())
+        QSKIP("no sound output on this machine");
     QtSoundOutput out;
+    QSignalSpy spy(&out, &QtSoundOutput::requestHandled);
     JoueSon(out, m_long1);
-    QTRY_VERIFY(out.isPlaying());
-    QTest::qWait(300);
+    QCOMPARE(lastOutcome(spy, 1), QtSoundOutput::Outcome::Playing);
     JoueSon(out, m_long1);
-    QTRY_VERIFY(out.isPlaying());
+    QCOMPARE(lastOutcome(spy, 3), QtSoundOutput::Outcome::Playing);
+    QVERIFY(out.isPlaying());
     QCOMPARE(out.currentFile(), m_long1);
+}
+
+void TestQtSoundOutput::shortSoundEndsByItself()
+{
+    if (noDevice())
+        QSKIP("no sound output on this machine");
+    const QString tick = m_dir->filePath(u"clack.WAV"_s);
+    QVERIFY(writeFixtureWav(tick, 150, 880));
+    QtSoundOutput out;
+    QSignalSpy ended(&out, &QtSoundOutput::finished);
+    JoueSon(out, m_dir->filePath(u"CLACK.wav"_s));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 5000);
+    QCOMPARE(ended.at(0).at(0).toString(), tick);
+    QVERIFY(!out.isPlaying());
 }
 
 QTEST_GUILESS_MAIN(TestQtSoundOutput)
