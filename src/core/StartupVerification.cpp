@@ -7,7 +7,6 @@
 #include "store/Locations.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QProcess>
 
 using namespace Qt::StringLiterals;
@@ -39,8 +38,7 @@ QString StartupVerification::missingFilesMessage(int missing)
         + u" lors du chargement des fichiers. Vous devriez "_s + u"reinstaller le logiciel."_s;
 }
 
-StartupVerification::StartupVerification(Session& session, Services& services, Locations& locations,
-                                         QObject* parent)
+StartupVerification::StartupVerification(Session& session, Services& services, Locations& locations, QObject* parent)
     : QObject(parent)
     , m_session(session)
     , m_services(services)
@@ -101,41 +99,4 @@ void StartupVerification::reportMissing(const Group& group, int missing, bool* m
                                                  MessageBoxes::Buttons::YesNo);
     if (answer == MessageBoxes::Answer::Yes)
         *mustEnd = LanceSetup(m_session, m_locations, m_services.messages, m_startProgram);
-}
-
-namespace {
-// Starts the first setup program found on the media; an unreadable medium falls back on the setup
-// program installed beside this one.
-bool startSetupFromMedia(Session& session, const Locations& locations,
-                         const StartupVerification::ProgramStarter& startProgram)
-{
-    const QStringList arguments {u"--config"_s, session.RepWindows, u"--resources"_s, locations.resourceRoot()};
-    for (const QString& drive : locations.ListeDesLecteurs()) {
-        QString candidate;
-        if (QFileInfo(drive).isReadable())
-            candidate = locations.files().find(JoinPath(drive, u"setup.exe"_s));
-        else
-            candidate = locations.setupProgram();
-        if (!candidate.isEmpty() && startProgram && startProgram(candidate, arguments))
-            return true;
-    }
-    return false;
-}
-} // namespace
-
-bool LanceSetup(Session& session, const Locations& locations, MessageBoxes& messages,
-                const StartupVerification::ProgramStarter& startProgram)
-{
-    if (startSetupFromMedia(session, locations, startProgram))
-        return true;
-    const QString title = u"Erreur en accès au CD ROM"_s;
-    if (messages.show(u"Veuillez insérer le CD ROM dans votre lecteur et essayez à nouveau."_s, title,
-                      MessageBoxes::Buttons::YesNo)
-        != MessageBoxes::Answer::Yes)
-        return false;
-    locations.files().clear();
-    if (startSetupFromMedia(session, locations, startProgram))
-        return true;
-    messages.show(u"CD ROM introuvable, retour au logiciel."_s, title, MessageBoxes::Buttons::Ok);
-    return false;
 }

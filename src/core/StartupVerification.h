@@ -84,9 +84,3 @@ private:
     int m_currentGroup {0};
     int m_currentNumber {0};
 };
-
-// Looks for the setup program ("setup.exe" at the root of a removable medium, matched without regard
-// to case) and starts it. When none is found the learner may insert the medium and try once more.
-// Returns true when the setup program was started: the program must then end.
-bool LanceSetup(Session& session, const Locations& locations, MessageBoxes& messages,
-                const StartupVerification::ProgramStarter& startProgram);
