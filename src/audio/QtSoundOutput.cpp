@@ -5,6 +5,7 @@
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QBuffer>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QMediaDevices>
 #include <QThread>
@@ -15,6 +16,9 @@ using namespace Qt::StringLiterals;
 namespace {
 // Larger files are not sounds of this program: they are passed over rather than read.
 constexpr qint64 kLargestFile = 256LL * 1024 * 1024;
+
+// Longest wait for the player thread when the output is destroyed.
+constexpr qint64 kClosingWaitMs = 2000;
 
 constexpr quint16 kFormatPcm = 1;
 constexpr quint16 kFormatFloat = 3;
@@ -208,10 +212,16 @@ QtSoundOutput::~QtSoundOutput()
         [player] {
             player->halt();
             delete player;
+            QThread::currentThread()->quit();
         },
-        Qt::BlockingQueuedConnection);
-    m_thread->quit();
-    m_thread->wait();
+        Qt::QueuedConnection);
+    // A sound server that stopped answering must not hold the end of the program: after a while the
+    // player thread is left to the system.
+    if (!m_thread->wait(QDeadlineTimer(kClosingWaitMs))) {
+        qWarning("Lecteur de Wav: the sound server does not answer; the player is left running");
+        m_thread->setParent(nullptr);
+        m_thread = nullptr;
+    }
 }
 
 void QtSoundOutput::open()
