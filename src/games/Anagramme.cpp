@@ -204,14 +204,17 @@ void Anagramme::completeRow(int slot)
 void Anagramme::ControleLettreAnagramme(const QString& letter)
 {
     // A row whose next expected character is a blank has its covered word done: it completes with
-    // whatever answer comes next.
+    // whatever answer comes next. That answer is not held against the player, who has no way to give
+    // a blank.
+    bool found = false;
     for (int l = 1; l <= 3; ++l) {
         const auto sl = std::size_t(l);
-        if (m_session.EtatLangue[sl] > 0 && m_attendu[sl].startsWith(u' '))
+        if (m_session.EtatLangue[sl] > 0 && m_attendu[sl].startsWith(u' ')) {
             completeRow(l);
+            found = true;
+        }
     }
 
-    bool found = false;
     for (int l = 1; l <= 3; ++l) {
         const auto sl = std::size_t(l);
         const QString attendu = m_attendu[sl];

@@ -31,7 +31,8 @@ public:
     void AnagrammeAffiche();
     // Accepts `letter` (one upper-case letter, or the apostrophe) for every row that expects it next:
     // AffResultat(1) when some row took it, AffResultat(0) otherwise. Rows waiting on a blank are
-    // completed first, whatever the letter. The caller runs GestionDuResultat afterwards.
+    // completed first, whatever the letter, and the answer then counts as good. The caller runs
+    // GestionDuResultat afterwards.
     void ControleLettreAnagramme(const QString& letter);
     // Click on the shuffled letter `AnaL1`(i): gives its folded letter, then GestionDuResultat. Blank
     // and empty cells are ignored; the cell stays as it is, so a letter can serve again.

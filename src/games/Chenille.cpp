@@ -123,7 +123,7 @@ void Chenille::ChenilleAffiche()
         }
     }
 
-    for (int l = 2; l <= 3; ++l) {
+    for (int l = 2; l <= (troisieme ? 3 : 2); ++l) {
         const auto sl = std::size_t(l);
         const qint16 niveau = l == 2 ? m_session.Langue2Niveau : m_session.Langue3Niveau;
         const int longueur = m_session.LongueurMots[sl];
@@ -233,7 +233,7 @@ void Chenille::AnaL1_Click(int k)
     const quint64 generation = m_generation;
     sink.GestionDuResultat();
     if (self && self->m_generation == generation && anyRowPlaying())
-        selectNext();
+        selectNext(m_session.PlaceChenille);
     sink.AffResultat(1);
 }
 
@@ -246,9 +246,9 @@ bool Chenille::anyRowPlaying() const
     return false;
 }
 
-bool Chenille::selectNext()
+bool Chenille::selectNext(int from)
 {
-    int p = qBound(1, int(m_session.PlaceChenille), kPlaces);
+    int p = qBound(1, from, kPlaces);
     for (int step = 0; step < kPlaces; ++step) {
         if (PenduL1(p).caption == u"?"_s) {
             PenduL1_Click(p);
@@ -340,5 +340,5 @@ void Chenille::DecouvreChenille(int slot)
     sink.GestionDuResultat();
     // The selection stood in the row just revealed: it moves on to the next place to find.
     if (self && self->m_generation == generation && anyRowPlaying() && PenduL1(m_selected).caption != u"?"_s)
-        selectNext();
+        selectNext(m_selected + 1);
 }

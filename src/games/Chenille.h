@@ -56,7 +56,8 @@ public:
 private:
     void uncover(int slot, int c);
     void useBandLetter(int column, const QString& letter);
-    bool selectNext();
+    // Selects the first cell showing "?" from cell `from` on, going round after cell 90.
+    bool selectNext(int from);
     bool anyRowPlaying() const;
 
     std::array<std::array<QString, 51>, 4> m_bandes;

@@ -117,7 +117,8 @@ void Clavier::giveLetter(int i)
 
 void Clavier::Cla_MouseDown(int i, Qt::MouseButton button)
 {
-    if (i < 1 || i > 26)
+    // A disabled key takes no press, as a disabled button would not.
+    if (i < 1 || i > 26 || !m_touches[std::size_t(i)].enabled)
         return;
     if (button == Qt::RightButton) {
         Q_EMIT menuRequested();

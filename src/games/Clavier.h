@@ -42,7 +42,7 @@ public:
     // Shows (every key enabled) or hides the keyboard.
     void AfficheClavier(bool visible);
     // Mouse press on key i (1 … 26): the right button asks for the "Clavier" menu; any other gives the
-    // key's letter to the game, then GestionDuResultat.
+    // key's letter to the game, then GestionDuResultat. A disabled key takes no press.
     void Cla_MouseDown(int i, Qt::MouseButton button);
     // A key typed while the main window has the focus (`text` as the key event gives it): the key of
     // the on-screen keyboard carrying that letter acts as if clicked, when it is enabled. Digits, blanks,

@@ -14,7 +14,8 @@
 using namespace Qt::StringLiterals;
 
 // Answer sink of the letter-game tests: records every answer and every GestionDuResultat, and marks
-// the slots whose EtatLangue reached 0 as found, as the scoring does. `onGestion` runs inside
+// the slots whose EtatLangue reached 0 as found, as the scoring does; `fins` counts the calls that
+// found every slot finished, where the scoring ends the text. `onGestion` runs inside
 // GestionDuResultat, where the scoring would end the text and start the next one.
 class RecordingSink final : public AnswerSink
 {
@@ -33,12 +34,15 @@ public:
                 m_session.LangueFinie[std::size_t(l)] = kTrue;
             }
         }
+        if (isTrue(m_session.LangueFinie[1]) && isTrue(m_session.LangueFinie[2]) && isTrue(m_session.LangueFinie[3]))
+            ++fins;
         if (onGestion)
             onGestion();
     }
 
     QList<int> answers;
     int gestions {0};
+    int fins {0};
     std::function<void()> onGestion;
 
 private:
@@ -85,6 +89,15 @@ inline void prepareRows(Session& s, const QString& r1, const QString& r2, const 
     }
     DecoupeLettres(s, accents, 4);
     s.Langue3Utilise = r3.isEmpty() ? 0 : 1;
+}
+
+// What the controller does after laying out a board: a third language out of play counts as found.
+inline void thirdOutOfPlayFound(Session& s)
+{
+    if (s.Langue3Utilise == 0) {
+        s.EtatLangue[3] = 100;
+        s.LangueFinie[3] = kTrue;
+    }
 }
 
 // What the cells of a row show, one character per cell, from cell `first`: an empty cell as "·" and a
