@@ -1,84 +1,310 @@
 #include "core/DemarageFrm.h"
 
+#include "core/InterfacePictures.h"
 #include "core/Session.h"
+#include "core/StartupVerification.h"
+#include "core/TwipScale.h"
 
+#include <QAction>
+#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
-#include <QProgressBar>
+#include <QLinearGradient>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QRadialGradient>
+#include <QScreen>
 #include <QTimer>
-#include <QVBoxLayout>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kLogoIntervalMs = 150;
-constexpr int kLogoFrames = 6;
+constexpr int kIntervalleLogo = 150; // ms
+constexpr int kEtapes = 11; // frame steps 0 … 10
+
+// Layout in pixels (15 twips each): the bars are 5000 twips wide.
+constexpr TwipScale kEchelle {15.0};
+constexpr QSize kFenetre {520, 350};
+constexpr QRect kPicture1 {14, 14, 96, 96};
+constexpr QRect kTitre {124, 22, 380, 88};
+constexpr QRect kLabel3 {20, 146, 480, 26};
+constexpr QRect kLabel4 {20, 176, 480, 26};
+constexpr int kBarreX = (kFenetre.width() - 333) / 2;
+constexpr QRect kPicture2 {kBarreX, 214, 333, 18};
+constexpr QRect kPicture3 {kBarreX, 242, 333, 18};
+constexpr QRect kPasser {kFenetre.width() - 14 - 110, kFenetre.height() - 14 - 32, 110, 32};
+
+// Colours of the bars, from the program's colour constants (stored blue, green, red).
+QColor vbColor(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFFU), int((bgr >> 8) & 0xFFU), int((bgr >> 16) & 0xFFU));
+}
+
+// The window's background picture: night-blue glass with the program's name and the five flags.
+QPixmap dessineFond(QSize size)
+{
+    QPixmap pm(size);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, size.height());
+    sky.setColorAt(0.0, QColor(0x1d, 0x2f, 0x5e));
+    sky.setColorAt(0.55, QColor(0x24, 0x4a, 0x7f));
+    sky.setColorAt(1.0, QColor(0x13, 0x22, 0x45));
+    p.fillRect(pm.rect(), sky);
+    // Soft light behind the logo and the name.
+    QRadialGradient glow(QPointF(size.width() * 0.3, 40), size.width() * 0.6);
+    glow.setColorAt(0.0, QColor(255, 255, 255, 60));
+    glow.setColorAt(1.0, QColor(255, 255, 255, 0));
+    p.fillRect(pm.rect(), glow);
+    // A band of light under the name.
+    p.setPen(QPen(QColor(255, 255, 255, 70), 1));
+    p.drawLine(kTitre.left(), kTitre.bottom() + 10, size.width() - 20, kTitre.bottom() + 10);
+
+    QFont titre(u"Arial"_s);
+    titre.setPixelSize(46);
+    titre.setBold(true);
+    p.setFont(titre);
+    p.setPen(QColor(0, 0, 0, 90));
+    p.drawText(kTitre.translated(2, 2), Qt::AlignLeft | Qt::AlignTop, u"Vocarelle"_s);
+    p.setPen(QColor(0xff, 0xf4, 0xd6));
+    p.drawText(kTitre, Qt::AlignLeft | Qt::AlignTop, u"Vocarelle"_s);
+    QFont sous(u"Arial"_s);
+    sous.setPixelSize(14);
+    sous.setItalic(true);
+    p.setFont(sous);
+    p.setPen(QColor(0xc8, 0xd8, 0xf0));
+    p.drawText(kTitre.adjusted(2, 56, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+               u"Chinois · Allemand · Espagnol · Français · Anglais"_s);
+
+    // The five flags, small, at the bottom left.
+    const QSize flag(30, 20);
+    int x = 16;
+    const int y = size.height() - 14 - 26;
+    for (const QString& code : {u"CH"_s, u"DL"_s, u"ES"_s, u"FR"_s, u"GB"_s}) {
+        p.setPen(QPen(QColor(255, 255, 255, 120), 1));
+        p.drawPixmap(x, y, InterfacePictures::drawFlag(code, flag));
+        p.drawRect(QRect(QPoint(x, y), flag).adjusted(0, 0, -1, -1));
+        x += flag.width() + 8;
+    }
+    return pm;
+}
+
+QLabel* etiquetteBlanche(QWidget* parent, const QString& name, QRect geometry)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignCenter);
+    QFont f(u"Arial"_s);
+    f.setPointSize(12);
+    f.setBold(true);
+    label->setFont(f);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(pal);
+    return label;
+}
 } // namespace
 
+BarreDemarage::BarreDemarage(QColor fill, QWidget* parent)
+    : QWidget(parent)
+    , m_fill(fill)
+{
+}
+
+void BarreDemarage::setLargeur(double twips)
+{
+    if (twips == m_twips)
+        return;
+    const int before = kEchelle.px(std::min(m_twips, kLargeurTotale));
+    m_twips = twips;
+    // Only a change the eye can see is painted.
+    if (kEchelle.px(std::min(m_twips, kLargeurTotale)) != before)
+        update();
+}
+
+void BarreDemarage::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, Qt::white);
+    const int inner = r.width() - 2;
+    const int filled = std::clamp(int(std::lround(inner * m_twips / kLargeurTotale)), 0, inner);
+    if (filled > 0)
+        p.fillRect(QRect(1, 1, filled, r.height() - 2), m_fill);
+    // Sunken edge, as the picture boxes the bars are drawn in.
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(QColor(0xe8, 0xe8, 0xe8));
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+
 DemarageFrm::DemarageFrm(Session& session, QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_session(session)
+    , m_pump([] { QCoreApplication::processEvents(); })
 {
     setObjectName(u"DemarageFrm"_s);
     buildUi();
     connectSignals();
-    // Loading the splash starts the verification afresh.
+    // Form_Load.
     m_session.VerificationContinue = kTrue;
+    m_etape = 0;
+    m_fixe = false;
+    montreLogo(0);
+    m_timer->start(kIntervalleLogo);
 }
 
 void DemarageFrm::buildUi()
 {
     setWindowTitle(u"Vocarelle"_s);
-    setFixedSize(480, 300);
-    setStyleSheet(u"DemarageFrm { background: #f4f1ea; border: 2px solid #5a6b8c; }"_s);
-    auto* layout = new QVBoxLayout(this);
-    m_logo = new QLabel(this);
-    m_logo->setObjectName(u"Logo"_s);
-    m_logo->setAlignment(Qt::AlignCenter);
-    m_logo->setMinimumHeight(150);
-    QFont f = m_logo->font();
-    f.setPointSize(28);
-    f.setBold(true);
-    m_logo->setFont(f);
-    m_logo->setText(u"Vocarelle"_s);
-    m_message = new QLabel(this);
-    m_message->setObjectName(u"Message"_s);
-    m_message->setAlignment(Qt::AlignCenter);
-    m_barGroups = new QProgressBar(this);
-    m_barGroups->setObjectName(u"ProgressBar1"_s);
-    m_barFiles = new QProgressBar(this);
-    m_barFiles->setObjectName(u"ProgressBar2"_s);
+    setFixedSize(kFenetre);
+    setModal(false);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect r(QPoint(), kFenetre);
+        r.moveCenter(screen->availableGeometry().center());
+        move(r.topLeft());
+    }
+
+    m_image1 = new QLabel(this);
+    m_image1->setObjectName(u"Image1"_s);
+    m_image1->setGeometry(QRect(QPoint(), kFenetre));
+    m_image1->setPixmap(dessineFond(kFenetre));
+    m_image1->setToolTip(u"Image de la fenêtre de démarage (effectue des tests)"_s);
+
+    m_picture1 = new QLabel(this);
+    m_picture1->setObjectName(u"Picture1"_s);
+    m_picture1->setGeometry(kPicture1);
+    m_picture1->setAlignment(Qt::AlignCenter);
+    m_picture1->installEventFilter(this);
+
+    m_label3 = etiquetteBlanche(this, u"Label3"_s, kLabel3);
+    m_label3->setText(u"Chargement en cours"_s);
+    m_label4 = etiquetteBlanche(this, u"Label4"_s, kLabel4);
+    m_label4->setText(u"Vérification des tables"_s);
+    m_label4->setToolTip(u"Indique la vérification en cours"_s);
+
+    m_progressHaut = new BarreDemarage(vbColor(m_session.CouleurBleuClair), this);
+    m_progressHaut->setObjectName(u"Picture2"_s);
+    m_progressHaut->setGeometry(kPicture2);
+    m_progressHaut->setToolTip(u"Indique l'évolution générale des vérifications en cours"_s);
+    m_progressBas = new BarreDemarage(vbColor(m_session.CouleurOrange), this);
+    m_progressBas->setObjectName(u"Picture3"_s);
+    m_progressBas->setGeometry(kPicture3);
+    m_progressBas->setToolTip(u"Indique l'évolution de la vérification en cours"_s);
+
     m_passer = new QPushButton(u"Passer"_s, this);
-    m_passer->setObjectName(u"Passer"_s);
-    layout->addWidget(m_logo);
-    layout->addWidget(m_message);
-    layout->addWidget(m_barGroups);
-    layout->addWidget(m_barFiles);
-    layout->addWidget(m_passer, 0, Qt::AlignRight);
+    m_passer->setObjectName(u"DemarageBtSansTest"_s);
+    m_passer->setGeometry(kPasser);
+    m_passer->setDefault(true);
+    m_passer->setToolTip(u"Effectu un démarage sans vérification, il y a des risques de problèmes si vous avez "
+                         u"éffacé des fichiers"_s);
+
     m_timer = new QTimer(this);
     m_timer->setObjectName(u"DemarageTimer"_s);
-    m_timer->setInterval(kLogoIntervalMs);
+    m_timer->setInterval(kIntervalleLogo);
+
+    m_menuLogo = new QMenu(this);
+    m_menuLogo->setObjectName(u"DemarageMnuLogo"_s);
+    QAction* fixe = m_menuLogo->addAction(u"Fixe"_s);
+    fixe->setObjectName(u"DemarageMnuLogoFixe0"_s);
+    QAction* mobile = m_menuLogo->addAction(u"Mobile"_s);
+    mobile->setObjectName(u"DemarageMnuLogoFixe1"_s);
+    connect(fixe, &QAction::triggered, this, [this] { DemarageMnuLogoFixe_click(0); });
+    connect(mobile, &QAction::triggered, this, [this] { DemarageMnuLogoFixe_click(1); });
 }
 
 void DemarageFrm::connectSignals()
 {
-    connect(m_timer, &QTimer::timeout, this, &DemarageFrm::stepLogo);
-    connect(m_passer, &QPushButton::clicked, this, [this] {
-        m_session.VerificationContinue = kFalse;
-        Q_EMIT passerClicked();
-    });
-    m_timer->start();
+    connect(m_timer, &QTimer::timeout, this, &DemarageFrm::DemarageTimer_Timer);
+    connect(m_passer, &QPushButton::clicked, this, &DemarageFrm::DemarageBtSansTest_Click);
+}
+
+QString DemarageFrm::fichierLogo(int etape)
+{
+    const int image = etape <= 5 ? etape + 1 : 11 - etape;
+    return u"LOGODem%1.BMP"_s.arg(image);
+}
+
+QPixmap DemarageFrm::logoFrame(int image)
+{
+    QPixmap& pm = m_frames[std::size_t(image - 1)];
+    if (pm.isNull()) {
+        pm = InterfacePictures::load(m_files, u"LOGODem%1.BMP"_s.arg(image));
+        if (pm.isNull())
+            pm = InterfacePictures::drawLogo(image - 1, kPicture1.size());
+        else if (pm.width() > kPicture1.width() || pm.height() > kPicture1.height())
+            pm = pm.scaled(kPicture1.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    return pm;
+}
+
+void DemarageFrm::montreLogo(int etape)
+{
+    m_imageLogo = fichierLogo(etape);
+    const int image = etape <= 5 ? etape + 1 : 11 - etape;
+    m_picture1->setPixmap(logoFrame(image));
+}
+
+void DemarageFrm::DemarageTimer_Timer()
+{
+    if (m_fixe)
+        return;
+    montreLogo(m_etape);
+    m_etape = (m_etape + 1) % kEtapes;
+}
+
+void DemarageFrm::DemarageMnuLogoFixe_click(int index)
+{
+    if (index == 0) {
+        m_timer->stop();
+        m_fixe = true;
+    } else {
+        m_etape = 0;
+        m_fixe = false;
+        m_timer->start(kIntervalleLogo);
+    }
+}
+
+void DemarageFrm::DemarageBtSansTest_Click()
+{
+    m_session.VerificationContinue = kFalse;
+    Q_EMIT passerClicked();
+}
+
+bool DemarageFrm::eventFilter(QObject* watched, QEvent* event)
+{
+    // Picture1_MouseDown: the right button opens the logo's pop-up.
+    if (watched == m_picture1 && event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::RightButton) {
+            m_menuLogo->popup(mouse->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void DemarageFrm::setMessage(const QString& text)
 {
-    m_message->setText(text);
+    m_label4->setText(text);
 }
 
-void DemarageFrm::stepLogo()
+bool DemarageFrm::verifie(Services& services, Locations& locations)
 {
-    m_logoStep = (m_logoStep + 1) % kLogoFrames;
-    static const std::array<const char16_t*, kLogoFrames> colours {u"#5a6b8c", u"#8c5a6b", u"#6b8c5a",
-                                                                   u"#8c7a5a", u"#5a8c8a", u"#7a5a8c"};
-    m_logo->setStyleSheet(u"color: %1;"_s.arg(QString::fromUtf16(colours[std::size_t(m_logoStep)])));
+    StartupVerification verification(m_session, services, locations);
+    connect(&verification, &StartupVerification::loadingTextChanged, m_label3, &QLabel::setText);
+    connect(&verification, &StartupVerification::groupCaptionChanged, m_label4, &QLabel::setText);
+    connect(&verification, &StartupVerification::progressChanged, this, [this](double overall, double group) {
+        m_progressHaut->setLargeur(overall);
+        m_progressBas->setLargeur(group);
+    });
+    verification.setEventPump(m_pump);
+    return verification.VerificationDesFichiers();
 }
