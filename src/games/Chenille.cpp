@@ -43,6 +43,11 @@ const QString& Chenille::BandeChenille(int band, int i) const
     return m_bandes[std::size_t(band)][std::size_t(i)];
 }
 
+bool Chenille::hidden(int n) const
+{
+    return n >= 0 && n < kCells && m_hidden[std::size_t(n)];
+}
+
 int Chenille::columnOfCell(int n)
 {
     if (n <= 27)
@@ -91,6 +96,7 @@ void Chenille::MelangeChenille()
 void Chenille::ChenilleAffiche()
 {
     clearCells();
+    m_hidden.fill(false);
     m_selected = 0;
     m_slot = 1;
     for (int l = 1; l <= 3; ++l)
@@ -103,6 +109,7 @@ void Chenille::ChenilleAffiche()
         for (int i = 1; i <= m_longueur; ++i) {
             LetterCell& row = cellPendu(i + offsetOf(l));
             row.caption = u"?"_s;
+            m_hidden[std::size_t(i + offsetOf(l))] = true;
             row.visible = true;
             row.top = rowTop(l);
             row.column = i;
@@ -145,6 +152,7 @@ void Chenille::uncover(int slot, int c)
     LetterCell& cell = cellPendu(c + offsetOf(slot));
     cell.caption = m_session.LettresTexte[std::size_t(slot)][std::size_t(c)];
     cell.color = m_session.CouleurNoir;
+    m_hidden[std::size_t(c + offsetOf(slot))] = false;
     useBandLetter(c, m_session.LettresCle[std::size_t(slot)][std::size_t(c)]);
 }
 
@@ -164,7 +172,7 @@ void Chenille::useBandLetter(int column, const QString& letter)
 
 void Chenille::PenduL1_Click(int n)
 {
-    if (m_session.JeuEnCours != u"La CHENILLE"_s || PenduL1(n).caption != u"?"_s)
+    if (m_session.JeuEnCours != u"La CHENILLE"_s || !hidden(n))
         return;
     for (int i = 1; i <= kMaxColumns; ++i) {
         for (int o : {0, 30, 60}) {
@@ -188,7 +196,7 @@ void Chenille::PenduL1_Click(int n)
     m_selected = n;
     for (int i = 1; i <= kMaxColumns; ++i) {
         LetterCell& row = cellPendu(i + offsetOf(m_slot));
-        if (row.caption == u"?"_s)
+        if (hidden(i + offsetOf(m_slot)))
             row.color = m_session.CouleurRouge;
     }
     Q_EMIT changed();
@@ -201,7 +209,7 @@ void Chenille::AnaL1_Click(int k)
     const int c = columnOfBandCell(k);
     const auto slot = std::size_t(m_slot);
     // Only the selected place may be answered: the right letter clicked in another column is wrong.
-    const bool placeOk = m_selected > 0 && PenduL1(m_selected).caption == u"?"_s && columnOfCell(m_selected) == c;
+    const bool placeOk = hidden(m_selected) && columnOfCell(m_selected) == c;
     const QString clicked = AnaL1(k).caption;
     if (!placeOk || clicked == kUsed || c < 1
         || clicked.trimmed() != m_session.LettresCle[slot][std::size_t(c)].trimmed()) {
@@ -214,6 +222,7 @@ void Chenille::AnaL1_Click(int k)
     cell.caption = m_session.LettresTexte[slot][std::size_t(c)];
     cell.color = m_session.CouleurNoir;
     cell.border = false;
+    m_hidden[std::size_t(n)] = false;
     m_session.PlaceChenille = qint16(n + 1);
     markTone(m_slot, c, cell);
     LetterCell& band = cellAna(k);
@@ -250,7 +259,7 @@ bool Chenille::selectNext(int from)
 {
     int p = qBound(1, from, kPlaces);
     for (int step = 0; step < kPlaces; ++step) {
-        if (PenduL1(p).caption == u"?"_s) {
+        if (hidden(p)) {
             PenduL1_Click(p);
             return true;
         }
@@ -283,6 +292,7 @@ void Chenille::chenilleControleLettre()
             row.caption = m_session.LettresTexte[std::size_t(l)][std::size_t(a)];
             row.color = m_session.CouleurNoir;
             row.border = false;
+            m_hidden[std::size_t(a + offsetOf(l))] = false;
             if (chinese)
                 markTone(l, a, row);
         }
@@ -294,7 +304,7 @@ void Chenille::chenilleControleResultat()
     for (int l = 1; l <= 3; ++l) {
         bool complete = true;
         for (int i = 1; i <= 29 && complete; ++i)
-            complete = PenduL1(i + offsetOf(l)).caption != u"?"_s;
+            complete = !hidden(i + offsetOf(l));
         auto& etat = m_session.EtatLangue[std::size_t(l)];
         if (complete && etat < 50)
             etat = 0;
@@ -321,12 +331,13 @@ void Chenille::DecouvreChenille(int slot)
     bool shown = false;
     for (int i = 30; i >= 1; --i) {
         LetterCell& cell = cellPendu(i + offsetOf(slot));
-        if (cell.caption != u"?"_s)
+        if (!hidden(i + offsetOf(slot)))
             continue;
         useBandLetter(i, m_session.LettresCle[sl][std::size_t(i)]);
         cell.caption = m_session.LettresTexte[sl][std::size_t(i)];
         cell.color = m_session.CouleurNoir;
         cell.border = false;
+        m_hidden[std::size_t(i + offsetOf(slot))] = false;
         markTone(slot, i, cell);
         shown = true;
     }
@@ -339,6 +350,6 @@ void Chenille::DecouvreChenille(int slot)
     const quint64 generation = m_generation;
     sink.GestionDuResultat();
     // The selection stood in the row just revealed: it moves on to the next place to find.
-    if (self && self->m_generation == generation && anyRowPlaying() && PenduL1(m_selected).caption != u"?"_s)
+    if (self && self->m_generation == generation && anyRowPlaying() && !hidden(m_selected))
         selectNext(m_selected + 1);
 }

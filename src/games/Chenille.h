@@ -26,7 +26,7 @@ public:
     void MelangeChenille();
     // Lays out the rows and the bands, with the free letters of the levels, and selects cell 1.
     void ChenilleAffiche();
-    // Selects row cell n when it shows "?": it turns red with a border, the band cells of its column
+    // Selects row cell n when it is a place still to find: it turns red with a border, the band cells of its column
     // not used up get a border, and every "?" of its row turns red.
     void PenduL1_Click(int n);
     // Click on band cell k: a good answer when it lies in the selected cell's column and carries the
@@ -48,6 +48,9 @@ public:
     int SlotChenille() const { return m_slot; }
     // The selected row cell (0: none).
     int selectedCell() const { return m_selected; }
+    // Whether row cell n is a place still to find. Its caption "?" says so on screen, but a text's own
+    // question mark, once found, shows "?" too.
+    bool hidden(int n) const;
 
     // Column of row cell n, and of band cell k.
     static int columnOfCell(int n);
@@ -61,6 +64,7 @@ private:
     bool anyRowPlaying() const;
 
     std::array<std::array<QString, 51>, 4> m_bandes;
+    std::array<bool, kCells> m_hidden {};
     qint16 m_longueur {0};
     int m_slot {1};
     int m_selected {0};

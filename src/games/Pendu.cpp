@@ -1,6 +1,7 @@
 #include "games/Pendu.h"
 
 #include "games/AnswerSink.h"
+#include "text/Lettres.h"
 
 using namespace Qt::StringLiterals;
 
@@ -21,7 +22,12 @@ qint32 Pendu::rowTop(int slot) const
 bool Pendu::shownAsWritten(const QString& c)
 {
     static const QStringList kShown {u" "_s, u"?"_s, u"'"_s, u","_s, u"!"_s, u"."_s, u"-"_s, u";"_s, u":"_s};
-    return kShown.contains(c);
+    if (kShown.contains(c))
+        return true;
+    // A character that no key gives ("¡", "¿", "œ", a digit) could never be uncovered: the row would
+    // never be complete. It is shown as written too.
+    const QString cle = LettreSansAccent(c).toUpper();
+    return cle.size() != 1 || cle.at(0) < u'A' || cle.at(0) > u'Z';
 }
 
 void Pendu::PenduAffiche()

@@ -25,7 +25,8 @@ public:
     // AffResultat(1) when it was found anywhere, AffResultat(0) otherwise. The caller runs
     // GestionDuResultat afterwards.
     void ControleLettrePendu(const QString& letter);
-    // Characters shown as written from the start and never hidden.
+    // Characters shown as written from the start and never hidden: blank and punctuation, and any
+    // character that no key of the keyboard gives.
     static bool shownAsWritten(const QString& c);
 
 private:

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void answers();
     void selectionMovesOnOverTheRows();
     void lastPlaceEndsTheTextAndTheNextStartsAtCellOne();
+    void questionMarkOfTheTextIsFoundOnce();
     void toneMarksOnTheChineseRow();
     void revealMovesTheSelectionOn();
     void hoverLightsTheSelectedColumn();
@@ -341,6 +342,35 @@ void TestChenille::lastPlaceEndsTheTextAndTheNextStartsAtCellOne()
     QCOMPARE(m_chenille->selectedCell(), 1);
     QVERIFY(m_chenille->PenduL1(1).border);
     QCOMPARE(m_session->EtatLangue[1], qint16(10));
+}
+
+void TestChenille::questionMarkOfTheTextIsFoundOnce()
+{
+    // The text's own "?" shows as "?" once found, like a place still to find: it must not be taken for
+    // one, or the row would never be complete.
+    lay({u"a?b"_s, u"cde"_s, u"fgh"_s});
+    m_chenille->AnaL1_Click(1);
+    m_chenille->AnaL1_Click(2);
+    QCOMPARE(m_chenille->PenduL1(2).caption, u"?"_s);
+    QCOMPARE(m_chenille->PenduL1(2).color, Couleurs::CouleurNoir);
+    QVERIFY(!m_chenille->hidden(2));
+    QVERIFY(m_chenille->hidden(3));
+    QCOMPARE(m_chenille->selectedCell(), 3);
+    m_chenille->PenduL1_Click(2);
+    QCOMPARE(m_chenille->selectedCell(), 3);
+    m_chenille->AnaL1_Click(2);
+    QCOMPARE(m_sink->answers, (QList<int> {1, 1, 0}));
+
+    lay({u"oui?"_s, u"yes?"_s});
+    for (int k : {1, 2, 3, 4})
+        m_chenille->AnaL1_Click(k);
+    // (The helper shows "?" as "#".)
+    QCOMPARE(row(1), u"Oui#"_s);
+    QCOMPARE(row(2), u"Yes#"_s);
+    QVERIFY(!m_chenille->hidden(4) && !m_chenille->hidden(34));
+    QCOMPARE(m_session->EtatLangue[1], qint16(100));
+    QCOMPARE(m_session->EtatLangue[2], qint16(100));
+    QCOMPARE(m_sink->fins, 1);
 }
 
 void TestChenille::toneMarksOnTheChineseRow()

@@ -23,6 +23,8 @@ private Q_SLOTS:
     void typedKeys_data();
     void typedKeys();
     void hangmanTakesALetterOncePerText();
+    void everyHangmanRowCanBeCompletedWithTheKeys_data();
+    void everyHangmanRowCanBeCompletedWithTheKeys();
     void anagramTakesALetterAgainAndAgain();
     void rightButtonAsksForTheMenu();
     void busyFlagIgnoresKeysTypedMeanwhile();
@@ -213,6 +215,38 @@ void TestClavier::hangmanTakesALetterOncePerText()
     // A new text shows the keyboard with every key enabled again.
     m_clavier->AfficheClavier(true);
     QVERIFY(m_clavier->Cla(a).enabled && m_clavier->Cla(z).enabled);
+}
+
+void TestClavier::everyHangmanRowCanBeCompletedWithTheKeys_data()
+{
+    QTest::addColumn<QString>("row1");
+    QTest::addColumn<QString>("row2");
+    QTest::addColumn<QString>("shown1");
+    QTest::newRow("inverted exclamation mark") << u"¡Hola!"_s << u"Hi!"_s << u"¡####!"_s;
+    QTest::newRow("inverted question mark") << u"¿Dónde"_s << u"Where"_s << u"¿#####"_s;
+    QTest::newRow("ligature oe") << u"cœur"_s << u"heart"_s << u"#œ##"_s;
+    QTest::newRow("digits") << u"le 14 juillet"_s << u"14 July"_s << u"## 14 #######"_s;
+    QTest::newRow("sharp s found by B") << u"groß"_s << u"big"_s << u"####"_s;
+}
+
+void TestClavier::everyHangmanRowCanBeCompletedWithTheKeys()
+{
+    QFETCH(QString, row1);
+    QFETCH(QString, row2);
+    QFETCH(QString, shown1);
+    setUpSession(*m_session, u"LE PENDU"_s);
+    prepareRows(*m_session, row1, row2);
+    m_board = std::make_unique<Pendu>(*m_session, m_fakes->services, *m_sink);
+    m_board->Affiche();
+    thirdOutOfPlayFound(*m_session);
+    m_clavier->setBoard(m_board.get());
+    m_clavier->AfficheClavier(true);
+    // Only what a key can give is hidden.
+    QCOMPARE(captions(*m_board, true, 1, int(row1.size())), shown1);
+    for (int i = 1; i <= 26 && m_sink->fins == 0; ++i)
+        m_clavier->Cla_MouseDown(i, Qt::LeftButton);
+    QCOMPARE(m_sink->fins, 1);
+    QCOMPARE(captions(*m_board, true, 1, int(row1.size())), QString(row1).replace(0, 1, row1.at(0).toUpper()));
 }
 
 void TestClavier::anagramTakesALetterAgainAndAgain()
