@@ -25,30 +25,47 @@ QString statusText(espeak_ng_STATUS status)
 }
 } // namespace
 
-Speaker::~Speaker()
+namespace {
+// espeak-ng is started once per process and never terminated: started again after espeak_Terminate,
+// its synchronisation waits for ever. Its state is global anyway, whatever Speaker speaks.
+struct Engine
 {
-    if (m_rate > 0)
-        espeak_Terminate();
+    espeak_ng_STATUS status {ENS_OK};
+    int rate {0};
+};
+
+const Engine& engine()
+{
+    static const Engine e = [] {
+        Engine started;
+        espeak_ng_InitializePath(nullptr);
+        espeak_ng_ERROR_CONTEXT context = nullptr;
+        started.status = espeak_ng_Initialize(&context);
+        espeak_ng_ClearErrorContext(&context);
+        if (started.status == ENS_OK)
+            started.status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
+        if (started.status == ENS_OK) {
+            espeak_SetSynthCallback(collect);
+            started.rate = espeak_ng_GetSampleRate();
+        }
+        return started;
+    }();
+    return e;
 }
+} // namespace
 
 bool Speaker::start(QString* error)
 {
     if (m_rate > 0)
         return true;
-    espeak_ng_InitializePath(nullptr);
-    espeak_ng_ERROR_CONTEXT context = nullptr;
-    espeak_ng_STATUS status = espeak_ng_Initialize(&context);
-    espeak_ng_ClearErrorContext(&context);
-    if (status == ENS_OK)
-        status = espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, 0, nullptr);
-    if (status != ENS_OK) {
+    const Engine& e = engine();
+    if (e.status != ENS_OK) {
         if (error)
             *error = u"la synthèse vocale espeak-ng ne démarre pas (%1) : installez le paquet Debian %2"_s.arg(
-                statusText(status), QString::fromUtf16(kSpeechDataPackage));
+                statusText(e.status), QString::fromUtf16(kSpeechDataPackage));
         return false;
     }
-    espeak_SetSynthCallback(collect);
-    m_rate = espeak_ng_GetSampleRate();
+    m_rate = e.rate;
     return true;
 }
 

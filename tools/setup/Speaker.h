@@ -5,13 +5,12 @@
 #include <QString>
 
 // Speech by espeak-ng's library in synchronous mode: each call returns the whole sound in memory.
-// espeak-ng keeps global state and is not re-entrant, so a process holds one Speaker and uses it from
-// one thread only.
+// espeak-ng keeps global state and is not re-entrant, so a process speaks from one thread at a time;
+// the library is started by the first Speaker and stays started until the process ends.
 class Speaker
 {
 public:
     Speaker() = default;
-    ~Speaker();
     Speaker(const Speaker&) = delete;
     Speaker& operator=(const Speaker&) = delete;
 

@@ -89,11 +89,11 @@ private:
             if (!ok || at < 0 || at <= previous)
                 fault(line, u"repère de temps invalide : des secondes croissantes attendues"_s);
             else
-                m_script.segments << VoiceSegment {at, QString()};
+                m_script.segments << VoiceSegment {at, QString(), line};
             return;
         }
         if (m_script.segments.isEmpty())
-            m_script.segments << VoiceSegment {0.0, QString()};
+            m_script.segments << VoiceSegment {0.0, QString(), line};
         QString& t = m_script.segments.last().text;
         t += (t.isEmpty() ? QString() : u" "_s) + text;
     }
@@ -104,8 +104,12 @@ private:
             return;
         m_open = false;
         bool spoken = false;
-        for (const VoiceSegment& s : std::as_const(m_script.segments))
+        for (const VoiceSegment& s : std::as_const(m_script.segments)) {
             spoken = spoken || !s.text.isEmpty();
+            // A mark with nothing after it would leave a silence the learner waits through.
+            if (s.text.isEmpty() && s.line > 0)
+                fault(s.line, u"%1 : repère de temps sans texte à dire"_s.arg(m_script.name));
+        }
         if (m_script.purpose.isEmpty())
             fault(m_script.line, u"%1 : la ligne « pour: » qui dit à quoi sert le fichier manque"_s.arg(m_script.name));
         if (!spoken)

@@ -11,6 +11,7 @@ struct VoiceSegment
 {
     double at {0.0}; // seconds from the start of the file; 0 for a segment that follows the previous one
     QString text;
+    int line {0}; // where the segment starts in its file
 };
 
 struct VoiceScript

@@ -1,0 +1,317 @@
+#include "Audio.h"
+#include "Manifest.h"
+#include "Pictures.h"
+#include "ResourceBuilder.h"
+#include "ResourceNames.h"
+#include "VoiceScripts.h"
+#include "store/CorpusSource.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// Three texts: one with an image, one with two words of characters, one without an image.
+const char16_t* const kCorpus = u"@famille 1\n"
+                                u"\n"
+                                u"= 1\n"
+                                u"fr: le chien | 2\n"
+                                u"gb: the dog | 2\n"
+                                u"dl: der Hund | 2\n"
+                                u"es: el perro | 2\n"
+                                u"ch: gou3 | 1\n"
+                                u"hz: 狗\n"
+                                u"image: 1 🐕\n"
+                                u"\n"
+                                u"= 2\n"
+                                u"fr: Le chien aboie. | 3 2\n"
+                                u"gb: The dog is barking. | 4 2\n"
+                                u"dl: Der Hund bellt. | 3 2\n"
+                                u"es: El perro ladra. | 3 2\n"
+                                u"ch: gou3 zai4 jiao4 | 3 1\n"
+                                u"hz: 狗 在 叫\n"
+                                u"phrase: fr gb dl es ch\n"
+                                u"\n"
+                                u"= 3\n"
+                                u"fr: le petit lapin | 3 2\n"
+                                u"gb: the little rabbit | 3 2\n"
+                                u"dl: das kleine Kaninchen | 3 2\n"
+                                u"es: el conejo pequeño | 2 3\n"
+                                u"ch: xiao3 tu4zi5 | 2 1\n"
+                                u"hz: 小 兔子\n"
+                                u"phrase: fr gb dl es ch\n"
+                                u"image: 1 🐇\n";
+
+bool writeText(const QString& path, const QString& text)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(text.toUtf8()) >= 0;
+}
+
+// Every file of a tree with its size and modification time: what "nothing written" is checked on.
+QMap<QString, QPair<qint64, qint64>> snapshot(const QString& root)
+{
+    QMap<QString, QPair<qint64, qint64>> files;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info = it.nextFileInfo();
+        files.insert(QDir(root).relativeFilePath(info.filePath()),
+                     qMakePair(info.size(), info.lastModified().toMSecsSinceEpoch()));
+    }
+    return files;
+}
+
+QByteArray digestOf(const QString& path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1);
+}
+} // namespace
+
+// The resource tree made from a corpus of three texts and the real voice scripts: it holds exactly
+// what the program opens, a second run makes nothing, a changed source remakes only its file, and
+// a fault in the sources or a missing font or voice writes nothing at all.
+class TestResourceBuilder : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void treeHoldsExactlyTheExpectedFiles();
+    void soundsAndPicturesAreWellFormed();
+    void voicesKeepWithinTheirTime();
+    void rerunMakesNothing();
+    void changedOrMissingFilesAloneAreRemade();
+    void faultWritesNothing_data();
+    void faultWritesNothing();
+
+private:
+    BuildOptions options() const;
+
+    QTemporaryDir m_dir;
+    QString m_corpus;
+    QString m_voices;
+    QString m_root;
+    QList<CorpusText> m_texts;
+    BuildReport m_first;
+};
+
+BuildOptions TestResourceBuilder::options() const
+{
+    BuildOptions o;
+    o.root = m_root;
+    o.corpusSource = m_corpus;
+    o.voiceSource = m_voices;
+    o.requireCompleteCorpus = false;
+    return o;
+}
+
+void TestResourceBuilder::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_corpus = m_dir.filePath(u"corpus"_s);
+    m_voices = m_dir.filePath(u"voices"_s);
+    m_root = m_dir.filePath(u"tree"_s);
+    QVERIFY(QDir().mkpath(m_corpus));
+    QVERIFY(QDir().mkpath(m_voices));
+    QVERIFY(writeText(m_corpus + u"/01-essai.txt"_s, QString::fromUtf16(kCorpus)));
+    // A copy of the real scripts, so that one can be changed.
+    const QDir real(qEnvironmentVariable("VOCARELLE_SOURCE_DIR") + u"/data/voices"_s);
+    const QStringList scripts = real.entryList({u"*.txt"_s}, QDir::Files);
+    QVERIFY(!scripts.isEmpty());
+    for (const QString& name : scripts)
+        QVERIFY(QFile::copy(real.filePath(name), m_voices + u'/' + name));
+
+    const CorpusSourceResult corpus = LitRepertoireCorpus(m_corpus);
+    QVERIFY(corpus.faults.isEmpty());
+    m_texts = corpus.texts;
+    QCOMPARE(m_texts.size(), 3);
+
+    m_first = ResourceBuilder(options()).run();
+    QVERIFY2(m_first.ok(), qPrintable((m_first.faults + m_first.failures).join(u"\n"_s)));
+    QVERIFY2(m_first.warnings.isEmpty(), qPrintable(m_first.warnings.join(u"\n"_s)));
+}
+
+void TestResourceBuilder::treeHoldsExactlyTheExpectedFiles()
+{
+    QStringList expected = ResourceNames::expectedFiles(m_texts);
+    expected.sort();
+    QCOMPARE(expected.removeDuplicates(), 0);
+    QStringList recorded = Manifest::load(m_root).paths();
+    recorded.sort();
+    QCOMPARE(recorded, expected);
+    QCOMPARE(m_first.made, int(expected.size()));
+    QCOMPARE(m_first.planned, int(expected.size()));
+    // On disk, under the very names the program asks for (the probe in its own directory).
+    QStringList onDisk = snapshot(m_root).keys();
+    onDisk.removeOne(QString::fromUtf16(Manifest::kFileName));
+    onDisk.sort();
+    QCOMPARE(onDisk, expected);
+    // Only text 1 and 3 have an image; every text has its characters, and the neutral one exists.
+    QVERIFY(expected.contains(ResourceNames::imagePath(1)));
+    QVERIFY(!expected.contains(ResourceNames::imagePath(2)));
+    QVERIFY(expected.contains(ResourceNames::characterPicturePath(0)));
+}
+
+void TestResourceBuilder::soundsAndPicturesAreWellFormed()
+{
+    for (const QString& path : ResourceNames::expectedFiles(m_texts)) {
+        const QString file = QDir(m_root).filePath(path);
+        const QString lower = path.toLower();
+        if (lower.endsWith(u".wav"_s)) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            Pcm pcm;
+            QVERIFY2(fromWav(f.readAll(), &pcm), qPrintable(path));
+            QCOMPARE(pcm.rate > 8000, true);
+            // Effects are short clicks; everything spoken lasts a word at least.
+            const double least = path.startsWith(u"cla"_s) ? 0.05 : 0.3;
+            QVERIFY2(pcm.seconds() > least, qPrintable(u"%1: %2 s"_s.arg(path).arg(pcm.seconds())));
+            int loudest = 0;
+            for (std::int16_t s : pcm.samples)
+                loudest = std::max(loudest, std::abs(int(s)));
+            QVERIFY2(loudest > 8000, qPrintable(path));
+        } else if (lower.endsWith(u".bmp"_s)) {
+            const QImage image(file);
+            QVERIFY2(!image.isNull(), qPrintable(path));
+            if (path.startsWith(QString::fromUtf16(ResourceNames::kCharacterDir)))
+                QCOMPARE(image.size(), QSize(Pictures::kCharacterWidth, Pictures::kCharacterHeight));
+            if (path.startsWith(QString::fromUtf16(ResourceNames::kImageDir)))
+                QCOMPARE(image.size(), QSize(Pictures::kImageWidth, Pictures::kImageHeight));
+        }
+    }
+    // A picture with characters differs from the neutral sheet, and an image is not a blank frame.
+    const QImage neutral(QDir(m_root).filePath(ResourceNames::characterPicturePath(0)));
+    const QImage dog(QDir(m_root).filePath(ResourceNames::characterPicturePath(1)));
+    QVERIFY(neutral != dog);
+    const QImage image(QDir(m_root).filePath(ResourceNames::imagePath(1)));
+    const QRgb centre = image.pixel(image.width() / 2, image.height() / 2);
+    const QRgb corner = image.pixel(10, 10);
+    QVERIFY(centre != corner);
+}
+
+void TestResourceBuilder::voicesKeepWithinTheirTime()
+{
+    // The screen-less prompts are cut off by the next sound: each must end within its time.
+    const VoiceScriptResult scripts = LitRepertoireVoix(m_voices);
+    int bounded = 0;
+    for (const VoiceScript& s : scripts.scripts) {
+        if (s.maxSeconds <= 0)
+            continue;
+        QFile f(QDir(m_root).filePath(s.name));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        Pcm pcm;
+        QVERIFY(fromWav(f.readAll(), &pcm));
+        QVERIFY2(pcm.seconds() <= s.maxSeconds,
+                 qPrintable(u"%1: %2 s for %3 s"_s.arg(s.name).arg(pcm.seconds()).arg(s.maxSeconds)));
+        ++bounded;
+    }
+    QVERIFY(bounded > 0);
+}
+
+void TestResourceBuilder::rerunMakesNothing()
+{
+    const auto before = snapshot(m_root);
+    const BuildReport again = ResourceBuilder(options()).run();
+    QVERIFY(again.ok());
+    QCOMPARE(again.made, 0);
+    QCOMPARE(again.upToDate, again.planned);
+    QCOMPARE(again.planned, m_first.planned);
+    QCOMPARE(snapshot(m_root), before);
+}
+
+void TestResourceBuilder::changedOrMissingFilesAloneAreRemade()
+{
+    // One script changed: only its file is spoken again.
+    const QString script = m_voices + u"/01-regles.txt"_s;
+    QFile f(script);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(f.readAll());
+    f.close();
+    const QString line = u"Image. Trouvez le mot que montre l'image, et cliquez dessus."_s;
+    QVERIFY(text.contains(line));
+    text.replace(line, u"Image. Cliquez sur le mot que montre l'image."_s);
+    QVERIFY(writeText(script, text));
+    BuildReport r = ResourceBuilder(options()).run();
+    QVERIFY(r.ok());
+    QCOMPARE(r.madePaths, QStringList {u"AideIM.WAV"_s});
+
+    // A file removed, another changed on disk: both are made again, nothing else.
+    const QString flag = QDir(m_root).filePath(u"DFR.BMP"_s);
+    const QByteArray flagDigest = digestOf(flag);
+    QVERIFY(QFile::remove(flag));
+    const QString sound = QDir(m_root).filePath(ResourceNames::textSoundPath(u"ES"_s, 2));
+    {
+        QFile s(sound);
+        QVERIFY(s.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        s.write("RIFF");
+    }
+    r = ResourceBuilder(options()).run();
+    QVERIFY(r.ok());
+    QStringList made = r.madePaths;
+    made.sort();
+    QCOMPARE(made, (QStringList {u"DFR.BMP"_s, ResourceNames::textSoundPath(u"ES"_s, 2)}));
+    // Drawing is deterministic: the picture made again is the same picture.
+    QCOMPARE(digestOf(flag), flagDigest);
+}
+
+void TestResourceBuilder::faultWritesNothing_data()
+{
+    QTest::addColumn<QString>("corpusAddition"); // appended to the corpus source
+    QTest::addColumn<QString>("voiceAddition"); // a script file of its own
+    QTest::addColumn<QString>("cjkFont");
+    QTest::addColumn<QString>("voice");
+    QTest::addColumn<QString>("expected"); // in one of the faults
+    QTest::newRow("corpus source fault") << u"\n= 4\nfr: sans les autres langues | 2\n"_s << QString() << QString()
+                                         << QString() << u"01-essai.txt:"_s;
+    QTest::newRow("voice script fault") << QString() << u"= AideXX.WAV\npour: rien\n"_s << QString() << QString()
+                                        << u"99-faute.txt:1"_s;
+    QTest::newRow("font missing") << QString() << QString() << u"Police Absente Partout"_s << QString()
+                                  << u"installez le paquet Debian fonts-noto-cjk"_s;
+    QTest::newRow("voice missing") << QString() << QString() << QString() << u"zz-nulle-part"_s
+                                   << u"installez le paquet Debian espeak-ng-data"_s;
+}
+
+void TestResourceBuilder::faultWritesNothing()
+{
+    QFETCH(QString, corpusAddition);
+    QFETCH(QString, voiceAddition);
+    QFETCH(QString, cjkFont);
+    QFETCH(QString, voice);
+    QFETCH(QString, expected);
+    const QString corpusFile = m_corpus + u"/01-essai.txt"_s;
+    const QString faultFile = m_voices + u"/99-faute.txt"_s;
+    QVERIFY(writeText(corpusFile, QString::fromUtf16(kCorpus) + corpusAddition));
+    if (!voiceAddition.isEmpty())
+        QVERIFY(writeText(faultFile, voiceAddition));
+    const auto before = snapshot(m_root);
+    const QByteArray manifest = digestOf(QDir(m_root).filePath(QString::fromUtf16(Manifest::kFileName)));
+
+    BuildOptions o = options();
+    o.force = true; // everything would be made again, were it not for the fault
+    if (!cjkFont.isEmpty())
+        o.fonts.cjk = cjkFont;
+    if (!voice.isEmpty())
+        o.speech.voice = voice;
+    const BuildReport r = ResourceBuilder(o).run();
+
+    QFile::remove(faultFile);
+    QVERIFY(writeText(corpusFile, QString::fromUtf16(kCorpus)));
+    QVERIFY(!r.ok());
+    QVERIFY(!r.faults.isEmpty());
+    QCOMPARE(r.made, 0);
+    QVERIFY2(r.faults.join(u"\n"_s).contains(expected), qPrintable(r.faults.join(u"\n"_s)));
+    QCOMPARE(snapshot(m_root), before);
+    QCOMPARE(digestOf(QDir(m_root).filePath(QString::fromUtf16(Manifest::kFileName))), manifest);
+}
+
+QTEST_MAIN(TestResourceBuilder)
+#include "TestResourceBuilder.moc"
