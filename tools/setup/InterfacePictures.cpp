@@ -424,7 +424,7 @@ void drawCoin(QPainter& p, QPointF centre, double radius, double turn, const Pic
     } else {
         p.setBrush(kCream);
         p.drawEllipse(QPointF(0, 0), inner, inner);
-        // Five petals, one per language: Chinese red, German gold, Spanish yellow, French blue, English navy.
+        // Five petals, one per language: Chinese red, German black, Spanish yellow, French blue, English red.
         const std::array<QColor, 5> petals {QColor(0xDE, 0x29, 0x10), QColor(0x22, 0x22, 0x22),
                                             QColor(0xF1, 0xBF, 0x00), QColor(0x00, 0x55, 0xA4),
                                             QColor(0xC8, 0x10, 0x2E)};

@@ -188,7 +188,9 @@ BuildReport ResourceBuilder::run()
         QStringList names;
         for (const ResourceNames::BareName& b : ResourceNames::voices())
             names << QString::fromUtf16(b.name);
-        ValideScriptsVoix(names, &scripts);
+        // Without any script (a wrong directory) one fault says it all, not one per missing file.
+        if (!scripts.scripts.isEmpty())
+            ValideScriptsVoix(names, &scripts);
         for (const VoiceFault& f : std::as_const(scripts.faults))
             report.faults << f.toString();
     }
