@@ -651,7 +651,8 @@ bool VklanguesFrm::Form_Load(DemarageFrm* splash)
     m_session.HauteurCaractere = m_session.EchelleEcran * 650.0F * 11.0F / 12.0F;
 
     ChargementEtConfigurationDesVariables();
-    VerificationDesFichiers(splash);
+    if (!VerificationDesFichiers(splash))
+        return false;
 
     const qint16 num = m_corpus->TexteAuHasard(m_services.random);
     m_session.NumTexte = num;
@@ -712,11 +713,15 @@ void VklanguesFrm::ChoixUtilisateurAuDemarrage()
     m_session.DialogueFerme = kTrue;
 }
 
-void VklanguesFrm::VerificationDesFichiers(DemarageFrm* splash)
+bool VklanguesFrm::VerificationDesFichiers(DemarageFrm* splash)
 {
-    // The verification of the resource files runs on the splash window; it arrives with the resources.
-    if (splash)
-        splash->setMessage(u"Chargement des textes…"_s);
+    // The check of the resource files runs on the splash window; it ends the program only when the
+    // learner chose to start the setup program.
+    if (splash && !splash->verifie(m_services, m_locations)) {
+        fail(ExitCodes::kSetupLaunched);
+        return false;
+    }
+    return true;
 }
 
 QPixmap VklanguesFrm::interfacePicture(const QString& name, const QPixmap& fallback)
@@ -909,7 +914,11 @@ void VklanguesFrm::showCharacterPicture(const CaractereAffichage& affichage)
 
 void VklanguesFrm::showBoard(GameBoard* board, int numero)
 {
-    delete m_boardView;
+    // The click that ended the last text may still be running in the old view's own handler.
+    if (m_boardView) {
+        m_boardView->hide();
+        m_boardView->deleteLater();
+    }
     m_boardView = nullptr;
     m_keyboard->setBoard(board);
     m_flags->setBoard(board);

@@ -124,7 +124,7 @@ private:
     void Form_Activate();
     int nombreUtilisateursDefinis();
     void ChoixUtilisateurAuDemarrage();
-    void VerificationDesFichiers(DemarageFrm* splash);
+    bool VerificationDesFichiers(DemarageFrm* splash);
     void AppliqueCouleurDeFond(qint16 choix);
     void AffichePresentation();
     void LanceJeuAuHasard();

@@ -175,8 +175,12 @@ void LetterBoardView::paintToneBand(QPainter& p) const
         // The strokes are laid out in twips inside the band; a small inset keeps neighbours apart.
         for (const TraitAccent& t : TraitsAccent(cell.toneMark, 0, int(wTwips), line)) {
             const double inset = w * 0.18;
-            const auto x = [&](int tx) { return r.left() + inset + tx * k * (w - 2 * inset) / w; };
-            const auto y = [&](int ty) { return m_scale.px(band.top) + ty * k; };
+            const auto x = [&](int tx) {
+                return r.left() + inset + tx * k * (w - 2 * inset) / w;
+            };
+            const auto y = [&](int ty) {
+                return m_scale.px(band.top) + ty * k;
+            };
             p.drawLine(QPointF(x(t.x1), y(t.y1)), QPointF(x(t.x2), y(t.y2)));
         }
     }
@@ -243,6 +247,7 @@ void LetterBoardView::mouseMoveEvent(QMouseEvent* event)
         if (ana > 0)
             anagramme->AnaL1_MouseMove(ana);
     } else if (auto* chenille = qobject_cast<Chenille*>(m_board.data())) {
+        chenille->Pendu_MouseMove();
         if (ana > 0)
             chenille->AnaL1_MouseMove(ana);
     }

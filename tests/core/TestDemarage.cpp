@@ -49,6 +49,7 @@ void TestDemarage::init()
 {
     m_f = std::make_unique<StartupFixture>(u"Ressources Racine"_s);
     QVERIFY(m_f->settingsCreated);
+    QVERIFY(m_f->writeCheckedFiles());
     QVERIFY(writeFixtureCorpus(m_f->resources + u"/VKData.mdb"_s, 42));
 }
 

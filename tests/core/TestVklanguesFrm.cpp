@@ -58,6 +58,7 @@ void TestVklanguesFrm::init()
 {
     m_f = std::make_unique<StartupFixture>(u"resources"_s);
     QVERIFY(m_f->settingsCreated);
+    QVERIFY(m_f->writeCheckedFiles());
 }
 
 void TestVklanguesFrm::cleanup()

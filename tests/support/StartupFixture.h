@@ -6,7 +6,11 @@
 #include "store/SettingsStore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <array>
+#include <utility>
 
 // What a start of the program needs, in a temporary directory: a settings directory holding the
 // delivered settings database, a resource root made the current directory (the corpus is left to the
@@ -25,6 +29,30 @@ struct StartupFixture
         locations.setDriveLister([] { return QStringList(); });
     }
     ~StartupFixture() { QDir::setCurrent(QDir::tempPath()); }
+
+    // Empty files where the start-up check looks for the text sounds and the character pictures, so
+    // that it finds nothing missing.
+    bool writeCheckedFiles() const
+    {
+        const std::array<std::pair<QString, QString>, 6> groups {
+            {{QStringLiteral("SonsCh"), QStringLiteral("CH%1.Wav")},
+             {QStringLiteral("SonsDl"), QStringLiteral("DL%1.Wav")},
+             {QStringLiteral("SonsEs"), QStringLiteral("ES%1.Wav")},
+             {QStringLiteral("SonsFr"), QStringLiteral("FR%1.Wav")},
+             {QStringLiteral("SonsGb"), QStringLiteral("GB%1.Wav")},
+             {QStringLiteral("Caracteres"), QStringLiteral("CH%1.Bmp")}}};
+        for (const auto& [directory, pattern] : groups) {
+            const QDir d(resources + u'/' + directory);
+            if (!QDir().mkpath(d.path()))
+                return false;
+            for (int k = 1; k <= 509; ++k) {
+                QFile f(d.filePath(pattern.arg(k, 3, 10, QChar(u'0'))));
+                if (!f.open(QIODevice::WriteOnly))
+                    return false;
+            }
+        }
+        return true;
+    }
     StartupFixture(const StartupFixture&) = delete;
     StartupFixture& operator=(const StartupFixture&) = delete;
 
