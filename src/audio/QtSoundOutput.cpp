@@ -4,18 +4,28 @@
 
 #include <QAudioDevice>
 #include <QAudioSink>
-#include <QBuffer>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMediaDevices>
 #include <QThread>
+#include <QTimer>
 #include <QtEndian>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 // Larger files are not sounds of this program: they are passed over rather than read.
 constexpr qint64 kLargestFile = 256LL * 1024 * 1024;
+
+// How far the stream's buffer runs ahead of what is heard: the longest a cut sound is still heard, and
+// the longest the next one waits. The timer hands samples over several times per buffer.
+constexpr int kBufferMs = 60;
+constexpr int kTickMs = 10;
+// Allowance, past the samples still queued, before a sound is taken as ended.
+constexpr qint64 kDrainMarginMs = 40;
 
 // Longest wait for the player thread when the output is destroyed.
 constexpr qint64 kClosingWaitMs = 2000;
@@ -50,6 +60,22 @@ QAudioFormat::SampleFormat sampleFormat(quint16 tag, quint16 bits)
     if (tag == kFormatFloat && bits == 32)
         return QAudioFormat::Float;
     return QAudioFormat::Unknown;
+}
+// One sample, -1 to 1. 8-bit samples are centred on 128.
+float sampleValue(QAudioFormat::SampleFormat format, const char* p)
+{
+    switch (format) {
+    case QAudioFormat::UInt8:
+        return float(int(quint8(*p)) - 128) / 128.0F;
+    case QAudioFormat::Int16:
+        return float(qFromLittleEndian<qint16>(p)) / 32768.0F;
+    case QAudioFormat::Int32:
+        return float(double(qFromLittleEndian<qint32>(p)) / 2147483648.0);
+    case QAudioFormat::Float:
+        return qFromLittleEndian<float>(p);
+    default:
+        return 0;
+    }
 }
 } // namespace
 
@@ -102,13 +128,72 @@ bool LitWav(const QByteArray& bytes, WavSound* sound)
     return false;
 }
 
+QAudioFormat FormatDeSortie()
+{
+    QAudioFormat format;
+    format.setSampleFormat(QAudioFormat::Int16);
+    format.setChannelCount(1);
+    format.setSampleRate(22050);
+    return format;
+}
+
+QByteArray ConvertitPourSortie(const WavSound& sound)
+{
+    const QAudioFormat out = FormatDeSortie();
+    const QAudioFormat& in = sound.format;
+    if (in.sampleFormat() == out.sampleFormat() && in.channelCount() == out.channelCount()
+        && in.sampleRate() == out.sampleRate())
+        return sound.samples;
+    const qsizetype frameBytes = in.bytesPerFrame();
+    const qsizetype sampleBytes = in.bytesPerSample();
+    const int channels = in.channelCount();
+    if (frameBytes <= 0 || in.sampleRate() <= 0)
+        return {};
+    const qsizetype frames = sound.samples.size() / frameBytes;
+    if (frames == 0)
+        return {};
+    const char* data = sound.samples.constData();
+    // The frame's channels mixed into one value, -1 to 1.
+    auto mono = [&](qsizetype frame) {
+        const char* p = data + frame * frameBytes;
+        float sum = 0;
+        for (int c = 0; c < channels; ++c)
+            sum += sampleValue(in.sampleFormat(), p + c * sampleBytes);
+        return sum / float(channels);
+    };
+    const qsizetype outFrames = qMax<qsizetype>(1, qsizetype(double(frames) * out.sampleRate() / in.sampleRate()));
+    const double step = double(in.sampleRate()) / out.sampleRate();
+    QByteArray result(outFrames * 2, Qt::Uninitialized);
+    char* dest = result.data();
+    for (qsizetype i = 0; i < outFrames; ++i) {
+        const double at = double(i) * step;
+        const qsizetype before = qMin(qsizetype(at), frames - 1);
+        const qsizetype after = qMin(before + 1, frames - 1);
+        const float weight = float(at - double(before));
+        float value = mono(before) * (1.0F - weight) + mono(after) * weight;
+        if (!std::isfinite(value))
+            value = 0;
+        const long scaled = std::lround(double(qBound(-1.0F, value, 1.0F)) * 32767.0);
+        qToLittleEndian<qint16>(qint16(scaled), dest + i * 2);
+    }
+    return result;
+}
+
 // Lives in the player thread and owns everything that touches files and the sound server there.
+//
+// The stream is fed in push mode from a timer: never more than the stream's buffer is ahead of what is
+// heard, so cutting a sound only drops the samples not yet handed over, and the next sound follows
+// within that buffer's length. Without a sound to play nothing is written and the timer rests.
 class QtSoundOutput::Player : public QObject
 {
 public:
     explicit Player(QtSoundOutput* owner)
         : m_owner(owner)
+        , m_tick(new QTimer(this))
     {
+        m_tick->setTimerType(Qt::PreciseTimer);
+        m_tick->setInterval(kTickMs);
+        connect(m_tick, &QTimer::timeout, this, &Player::tick);
     }
 
     void handle(const QString& path, bool isPlay, quint64 request)
@@ -117,7 +202,7 @@ public:
             report(path, {}, Outcome::Superseded);
             return;
         }
-        halt();
+        cut();
         if (!isPlay) {
             report(path, {}, Outcome::Stopped);
             return;
@@ -133,57 +218,130 @@ public:
             report(path, file, Outcome::Unreadable);
             return;
         }
-        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-        if (device.isNull()) {
+        QByteArray pcm = ConvertitPourSortie(wav);
+        if (pcm.isEmpty()) {
+            report(path, file, Outcome::Unreadable);
+            return;
+        }
+        if (!openStream()) {
             report(path, file, Outcome::NoOutput);
             return;
         }
-        m_buffer = new QBuffer(this);
-        m_buffer->setData(wav.samples);
-        m_buffer->open(QIODevice::ReadOnly);
-        m_sink = new QAudioSink(device, wav.format, this);
-        QAudioSink* sink = m_sink;
-        connect(sink, &QAudioSink::stateChanged, this, [this, sink, file](QAudio::State state) {
-            // Idle means every sample was handed to the server: the sound has come to its end.
-            if (state != QAudio::IdleState || sink != m_sink)
-                return;
-            // Not from inside the sink's own signal: it is deleted.
-            QMetaObject::invokeMethod(
-                this,
-                [this, sink, file] {
-                    if (sink != m_sink)
-                        return;
-                    halt();
-                    QtSoundOutput* owner = m_owner;
-                    QMetaObject::invokeMethod(
-                        owner, [owner, file] { owner->soundEnded(file); }, Qt::QueuedConnection);
-                },
-                Qt::QueuedConnection);
-        });
-        m_sink->start(m_buffer);
-        if (m_sink->error() != QAudio::NoError || m_sink->state() == QAudio::StoppedState) {
-            halt();
+        m_pcm = std::move(pcm);
+        m_pos = 0;
+        m_file = file;
+        feed();
+        if (!streamAlive()) {
+            cut();
+            closeStream();
             report(path, file, Outcome::NoOutput);
             return;
         }
+        m_tick->start();
         report(path, file, Outcome::Playing);
     }
 
-    // Ends the sound in progress and lets the server's stream go.
-    void halt()
+    // Ends the sound in progress and lets the server's stream go: only when the player closes.
+    void close()
     {
-        if (m_sink) {
-            QAudioSink* sink = m_sink;
-            m_sink = nullptr;
-            sink->disconnect(this);
-            sink->stop();
-            delete sink;
-        }
-        delete m_buffer;
-        m_buffer = nullptr;
+        cut();
+        closeStream();
     }
 
 private:
+    // Stops feeding the sound in progress. The stream stays open.
+    void cut()
+    {
+        m_pcm.clear();
+        m_pos = 0;
+        m_file.clear();
+        m_tick->stop();
+    }
+
+    bool streamAlive() const
+    {
+        return m_sink && m_feed && m_sink->error() != QAudio::OpenError && m_sink->error() != QAudio::FatalError
+            && m_sink->state() != QAudio::StoppedState;
+    }
+
+    bool openStream()
+    {
+        if (streamAlive())
+            return true;
+        closeStream();
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull())
+            return false;
+        const QAudioFormat format = FormatDeSortie();
+        m_sink = new QAudioSink(device, format, this);
+        m_sink->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
+        m_feed = m_sink->start();
+        if (!streamAlive()) {
+            closeStream();
+            return false;
+        }
+        return true;
+    }
+
+    void closeStream()
+    {
+        m_feed = nullptr;
+        if (!m_sink)
+            return;
+        QAudioSink* sink = m_sink;
+        m_sink = nullptr;
+        sink->disconnect(this);
+        sink->stop();
+        delete sink;
+    }
+
+    // Hands the stream as much of the sound as it takes now.
+    void feed()
+    {
+        while (m_pos < m_pcm.size() && streamAlive()) {
+            qsizetype room = qsizetype(m_sink->bytesFree());
+            room -= room % 2;
+            if (room <= 0)
+                return;
+            const qint64 written = m_feed->write(m_pcm.constData() + m_pos, qMin(room, m_pcm.size() - m_pos));
+            if (written <= 0)
+                return;
+            m_pos += qsizetype(written);
+            if (m_pos >= m_pcm.size()) {
+                // What is still queued in the stream is heard within this time.
+                const qsizetype queued = qMax<qsizetype>(0, qsizetype(m_sink->bufferSize() - m_sink->bytesFree()));
+                m_drainMs = FormatDeSortie().durationForBytes(qint32(queued)) / 1000 + kDrainMarginMs;
+                m_drain.start();
+            }
+        }
+    }
+
+    void tick()
+    {
+        if (m_file.isEmpty()) {
+            m_tick->stop();
+            return;
+        }
+        if (!streamAlive()) {
+            // The server dropped the stream: this sound is lost; the next one opens a new stream.
+            cut();
+            closeStream();
+            return;
+        }
+        feed();
+        if (m_pos < m_pcm.size())
+            return;
+        const bool drained = m_sink->state() == QAudio::IdleState || m_sink->bytesFree() >= m_sink->bufferSize()
+            || m_drain.hasExpired(m_drainMs);
+        if (!drained)
+            return;
+        const QString file = m_file;
+        cut();
+        QtSoundOutput* owner = m_owner;
+        QMetaObject::invokeMethod(
+            owner, [owner, file] { owner->soundEnded(file); }, Qt::QueuedConnection);
+    }
+
     void report(const QString& path, const QString& file, Outcome outcome)
     {
         QtSoundOutput* owner = m_owner;
@@ -193,8 +351,17 @@ private:
 
     QtSoundOutput* m_owner;
     FileLookup m_files;
+    QTimer* m_tick;
     QAudioSink* m_sink {nullptr};
-    QBuffer* m_buffer {nullptr};
+    // The stream's input, owned by m_sink.
+    QIODevice* m_feed {nullptr};
+    // The sound being fed, in the stream's format, and how much of it the stream has taken.
+    QByteArray m_pcm;
+    qsizetype m_pos {0};
+    QString m_file;
+    // Since the last samples of the sound were handed over.
+    QElapsedTimer m_drain;
+    qint64 m_drainMs {0};
 };
 
 QtSoundOutput::QtSoundOutput(QObject* parent)
@@ -210,7 +377,7 @@ QtSoundOutput::~QtSoundOutput()
     QMetaObject::invokeMethod(
         player,
         [player] {
-            player->halt();
+            player->close();
             delete player;
             QThread::currentThread()->quit();
         },

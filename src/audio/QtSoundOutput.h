@@ -22,6 +22,14 @@ struct WavSound
 // chunk). Returns false for anything else, and for a file without samples.
 bool LitWav(const QByteArray& bytes, WavSound* sound);
 
+// The one format the player's stream is opened in for the whole run: the format of the program's own
+// sounds (16-bit mono at 22050 Hz).
+QAudioFormat FormatDeSortie();
+
+// The samples of `sound` in FormatDeSortie(): channels mixed into one, rate changed by linear
+// interpolation. Samples already in that format are returned as they are.
+QByteArray ConvertitPourSortie(const WavSound& sound);
+
 // The program's one real player, on Qt Multimedia's audio sink, which plays through the desktop's sound
 // server. It stands for the hidden player window: a request cuts the sound in progress and starts the
 // new file from its beginning.
@@ -31,6 +39,12 @@ bool LitWav(const QByteArray& bytes, WavSound* sound);
 // even while the window thread is busy. A missing, empty or damaged file, or a machine without sound
 // output, is simply not heard. Requests that arrive faster than the player takes them are merged: only
 // the last one is played.
+//
+// The player opens ONE stream on the sound server, at the first sound, and keeps it to the end of the
+// run; every file is converted to that stream's format when it is read, and a new sound only changes
+// the samples fed to the stream. Closing and reopening a stream per sound made the server's client
+// crash when a learner switched sounds a few milliseconds apart. The stream is reopened only when the
+// server has dropped it.
 class QtSoundOutput final : public QObject, public SoundOutput
 {
     Q_OBJECT

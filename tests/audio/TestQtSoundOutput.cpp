@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QtEndian>
 
 using namespace Qt::StringLiterals;
@@ -58,6 +59,8 @@ private Q_SLOTS:
     void readsWaveFiles();
     void refusesWhatIsNotASound_data();
     void refusesWhatIsNotASound();
+    void convertsToTheOutputFormat_data();
+    void convertsToTheOutputFormat();
     void namesMatchWithoutCase();
     void missingOrDamagedFileIsNotHeard_data();
     void missingOrDamagedFileIsNotHeard();
@@ -66,6 +69,8 @@ private Q_SLOTS:
     void newSoundCutsThePreviousOne();
     void sameSoundAgainStartsFromTheBeginning();
     void shortSoundEndsByItself();
+    void switchesAMillisecondApartDoNotCrash_data();
+    void switchesAMillisecondApartDoNotCrash();
 
 private:
     static bool noDevice() { return QMediaDevices::audioOutputs().isEmpty(); }
@@ -160,6 +165,71 @@ void TestQtSoundOutput::refusesWhatIsNotASound()
     QFETCH(QByteArray, bytes);
     WavSound wav;
     QVERIFY(!LitWav(bytes, &wav));
+}
+
+namespace {
+QByteArray int16s(std::initializer_list<qint16> values)
+{
+    QByteArray b;
+    for (qint16 v : values)
+        b += le16(quint16(v));
+    return b;
+}
+QByteArray floats(std::initializer_list<float> values)
+{
+    QByteArray b;
+    for (float v : values) {
+        QByteArray f(4, '\0');
+        qToLittleEndian(v, f.data());
+        b += f;
+    }
+    return b;
+}
+} // namespace
+
+void TestQtSoundOutput::convertsToTheOutputFormat_data()
+{
+    QTest::addColumn<int>("sampleFormat");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<QByteArray>("samples");
+    QTest::addColumn<QByteArray>("expected");
+
+    const int i16 = int(QAudioFormat::Int16);
+    const QByteArray ramp = int16s({0, 1000, -1000, 32767, -32767});
+    QTest::newRow("already in the output format: unchanged") << i16 << 1 << 22050 << ramp << ramp;
+    QTest::newRow("stereo: channels mixed")
+        << i16 << 2 << 22050 << int16s({1000, 3000, -2000, 2000, 32767, 32767}) << int16s({2000, 0, 32767});
+    QTest::newRow("44100 Hz: one sample in two")
+        << i16 << 1 << 44100 << int16s({100, 200, 300, 400, 500, 600}) << int16s({100, 300, 500});
+    QTest::newRow("11025 Hz: samples between interpolated")
+        << i16 << 1 << 11025 << int16s({0, 1000, 2000}) << int16s({0, 500, 1000, 1500, 2000, 2000});
+    QTest::newRow("8-bit: centred on 128")
+        << int(QAudioFormat::UInt8) << 1 << 22050 << QByteArray("\x80\xff\x00", 3) << int16s({0, 32511, -32767});
+    QTest::newRow("float: out-of-range samples clipped")
+        << int(QAudioFormat::Float) << 1 << 22050 << floats({0.5F, -1.0F, 3.0F}) << int16s({16384, -32767, 32767});
+}
+
+void TestQtSoundOutput::convertsToTheOutputFormat()
+{
+    QFETCH(int, sampleFormat);
+    QFETCH(int, channels);
+    QFETCH(int, rate);
+    QFETCH(QByteArray, samples);
+    QFETCH(QByteArray, expected);
+    WavSound wav;
+    wav.format.setSampleFormat(QAudioFormat::SampleFormat(sampleFormat));
+    wav.format.setChannelCount(channels);
+    wav.format.setSampleRate(rate);
+    wav.samples = samples;
+    const QByteArray out = ConvertitPourSortie(wav);
+    QCOMPARE(out.size(), expected.size());
+    // One step of rounding either way is the same sound.
+    for (qsizetype i = 0; i < out.size(); i += 2) {
+        const int got = qFromLittleEndian<qint16>(out.constData() + i);
+        const int want = qFromLittleEndian<qint16>(expected.constData() + i);
+        QVERIFY2(qAbs(got - want) <= 1, qPrintable(u"sample %1: %2, expected %3"_s.arg(i / 2).arg(got).arg(want)));
+    }
 }
 
 void TestQtSoundOutput::namesMatchWithoutCase()
@@ -288,6 +358,48 @@ void TestQtSoundOutput::shortSoundEndsByItself()
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 5000);
     QCOMPARE(ended.at(0).at(0).toString(), tick);
     QVERIFY(!out.isPlaying());
+}
+
+void TestQtSoundOutput::switchesAMillisecondApartDoNotCrash_data()
+{
+    QTest::addColumn<int>("milliseconds");
+    QTest::addColumn<bool>("stops");
+    QTest::newRow("long sounds cut") << 3000 << false;
+    QTest::newRow("sounds ending as the next one starts") << 2 << false;
+    QTest::newRow("a stop between sounds") << 3000 << true;
+}
+
+// A learner typing fast switches sounds a millisecond or two apart, hundreds of times in a row. With a
+// sound server this once crashed the player thread; without one it must stay quick.
+void TestQtSoundOutput::switchesAMillisecondApartDoNotCrash()
+{
+    QFETCH(int, milliseconds);
+    QFETCH(bool, stops);
+    const QString first = m_dir->filePath(u"fast/a.wav"_s);
+    const QString second = m_dir->filePath(u"fast/b.wav"_s);
+    QVERIFY(writeFixtureWav(first, milliseconds, 440));
+    QVERIFY(writeFixtureWav(second, milliseconds, 880));
+    QtSoundOutput out;
+    QSignalSpy spy(&out, &QtSoundOutput::requestHandled);
+    constexpr int kSwitches = 300;
+    int requests = 0;
+    for (int i = 0; i < kSwitches; ++i) {
+        if (stops && i % 3 == 2) {
+            out.stop();
+        } else {
+            out.play(i % 2 ? second : first);
+        }
+        ++requests;
+        QThread::usleep(i % 2 ? 1000 : 2000);
+        QCoreApplication::processEvents();
+    }
+    out.play(second);
+    ++requests;
+    const auto outcome = lastOutcome(spy, requests);
+    QCOMPARE(spy.last().at(0).toString(), second);
+    QVERIFY(outcome == QtSoundOutput::Outcome::Playing || outcome == QtSoundOutput::Outcome::NoOutput);
+    if (outcome == QtSoundOutput::Outcome::Playing)
+        QCOMPARE(out.currentFile(), second);
 }
 
 QTEST_GUILESS_MAIN(TestQtSoundOutput)
