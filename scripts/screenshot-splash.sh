@@ -5,7 +5,7 @@
 set -eu
 BUILD="$(cd "$1" && pwd)"
 OUT="$2"
-DELAY="${3:-600}"
+DELAY="${3:-1100}"
 case "$OUT" in /*) ;; *) OUT="$(pwd)/$OUT" ;; esac
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
