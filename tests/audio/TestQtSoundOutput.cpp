@@ -3,6 +3,7 @@
 #include "audio/Sons.h"
 
 #include <QAudioDevice>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMediaDevices>
 #include <QSignalSpy>
@@ -351,11 +352,15 @@ void TestQtSoundOutput::shortSoundEndsByItself()
     if (noDevice())
         QSKIP("no sound output on this machine");
     const QString tick = m_dir->filePath(u"clack.WAV"_s);
-    QVERIFY(writeFixtureWav(tick, 150, 880));
+    QVERIFY(writeFixtureWav(tick, 300, 880));
     QtSoundOutput out;
     QSignalSpy ended(&out, &QtSoundOutput::finished);
+    QElapsedTimer heard;
+    heard.start();
     JoueSon(out, m_dir->filePath(u"CLACK.wav"_s));
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 5000);
+    // Not before the sound could have been heard to its end (the sound server plays in real time).
+    QVERIFY2(heard.elapsed() >= 250, qPrintable(u"ended after %1 ms"_s.arg(heard.elapsed())));
     QCOMPARE(ended.at(0).at(0).toString(), tick);
     QVERIFY(!out.isPlaying());
 }
