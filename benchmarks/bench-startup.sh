@@ -1,14 +1,15 @@
 #!/bin/sh
 # Time from process start to the main window shown, without the splash's fixed one-second wait,
-# on the full corpus. Budget: 300 ms.
+# on the full corpus and the full resource tree (the start checks every text sound and character
+# picture). Budget: 300 ms.
 set -eu
 BUILD="$1"
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
-"$BUILD/bin/vocarelle-setup" --config "$WORK/config" --resources "$WORK/res" --only settings,corpus >/dev/null 2>&1
+"$BUILD/bin/vocarelle-setup" --config "$WORK/config" --resources "$WORK/res" >/dev/null 2>&1
 runs=""
 for i in 1 2 3 4 5 6 7; do
-    ms=$(QT_QPA_PLATFORM=offscreen "$BUILD/bin/vocarelle" --config "$WORK/config" --resources "$WORK/res" \
+    ms=$(QT_QPA_PLATFORM=offscreen timeout 60 "$BUILD/bin/vocarelle" --config "$WORK/config" --resources "$WORK/res" \
          --startup-benchmark 2>/dev/null | sed -n 's/^startup_ms=//p')
     runs="$runs $ms"
 done
