@@ -22,9 +22,18 @@ inline constexpr quint32 CouleurMagenta = 0xFF00FF;
 } // namespace Couleurs
 
 // Red, green and blue components of a 0x00BBGGRR colour value.
-inline constexpr int redOf(quint32 bgr) { return int(bgr & 0xFF); }
-inline constexpr int greenOf(quint32 bgr) { return int((bgr >> 8) & 0xFF); }
-inline constexpr int blueOf(quint32 bgr) { return int((bgr >> 16) & 0xFF); }
+inline constexpr int redOf(quint32 bgr)
+{
+    return int(bgr & 0xFF);
+}
+inline constexpr int greenOf(quint32 bgr)
+{
+    return int((bgr >> 8) & 0xFF);
+}
+inline constexpr int blueOf(quint32 bgr)
+{
+    return int((bgr >> 16) & 0xFF);
+}
 
 // Screen class of the play area: the board scale and the three font sizes, chosen from the screen width.
 struct ScreenClass

@@ -23,8 +23,8 @@ class LetterBoardView : public QWidget
 {
     Q_OBJECT
 public:
-    LetterBoardView(LetterBoard* board, Drapeaux& drapeaux, Session& session, FileLookup& files,
-                    const TwipScale& scale, QWidget* parent = nullptr);
+    LetterBoardView(LetterBoard* board, Drapeaux& drapeaux, Session& session, FileLookup& files, const TwipScale& scale,
+                    QWidget* parent = nullptr);
 
     LetterBoard* board() const;
     // Width of one letter cell (a bold "W" of the board's font), in pixels.

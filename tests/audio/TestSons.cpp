@@ -1,8 +1,7 @@
+#include "RecordingSoundOutput.h"
 #include "audio/Sons.h"
 #include "core/Session.h"
 #include "store/Locations.h"
-
-#include "RecordingSoundOutput.h"
 
 #include <QTest>
 
@@ -102,7 +101,9 @@ void TestSons::slotSoundFollowsItsHearSetting()
     m_session.Langue2 = u"GB"_s;
     m_session.Langue3 = u"DL"_s;
     m_session.Langue1Entendre = m_session.Langue2Entendre = m_session.Langue3Entendre = 1;
-    (slot == 1 ? m_session.Langue1Entendre : slot == 2 ? m_session.Langue2Entendre : m_session.Langue3Entendre)
+    (slot == 1       ? m_session.Langue1Entendre
+         : slot == 2 ? m_session.Langue2Entendre
+                     : m_session.Langue3Entendre)
         = qint16(hear);
     EcouteSlot(m_session, m_sound, slot);
     QCOMPARE(m_sound.played, expected.isEmpty() ? QStringList() : QStringList {expected});

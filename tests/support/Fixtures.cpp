@@ -35,8 +35,8 @@ bool writeFixtureCorpus(const QString& path, int count)
     QList<CorpusText> texts;
     int num = 1;
     for (int f = 0; f < 9 && num <= count; ++f) {
-        const int size = count == kNombreTextes ? kTailleFamilles[std::size_t(f)]
-                                                : (f == 8 ? count - num + 1 : count / 9);
+        const int size
+            = count == kNombreTextes ? kTailleFamilles[std::size_t(f)] : (f == 8 ? count - num + 1 : count / 9);
         for (int i = 0; i < size && num <= count; ++i)
             texts << fixtureText(num++, f + 1);
     }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "core/Services.h"
-#include "store/CorpusSource.h"
-
 #include "RecordingSoundOutput.h"
 #include "ScriptedMessageBoxes.h"
 #include "ScriptedRandom.h"
 #include "VirtualClock.h"
+#include "core/Services.h"
+#include "store/CorpusSource.h"
 
 #include <QString>
 

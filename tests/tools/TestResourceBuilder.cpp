@@ -1,9 +1,9 @@
 #include "Audio.h"
 #include "Manifest.h"
-#include "Pictures.h"
 #include "ResourceBuilder.h"
 #include "ResourceNames.h"
 #include "VoiceScripts.h"
+#include "core/pictures/Pictures.h"
 #include "store/CorpusSource.h"
 
 #include <QCryptographicHash>
