@@ -11,9 +11,9 @@ WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$OUT"
 
-# The pictures and the corpus are enough for a still picture; the text sounds are not needed.
+# The whole tree: the start checks the text sounds and the character pictures.
 "$BUILD/bin/vocarelle-setup" --config "$WORK/config" --resources "$BUILD/resources" \
-    --only settings,corpus,pictures >/dev/null
+    >/dev/null
 
 for size in 1024x768 1920x1080; do
     for game in 1 2 3; do

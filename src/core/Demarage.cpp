@@ -6,6 +6,7 @@
 #include "core/Random.h"
 #include "core/Services.h"
 #include "core/Session.h"
+#include "core/TwipScale.h"
 #include "core/VklanguesFrm.h"
 #include "store/FileLookup.h"
 #include "store/Locations.h"
@@ -67,8 +68,8 @@ int Demarage::Main()
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QSize size = screen->size();
-        const double twipsPerPixel = 1440.0 / screen->logicalDotsPerInch();
-        AppliqueGeometrieEcran(m_session, size.width(), size.height(), twipsPerPixel);
+        const TwipScale scale = TwipScale::forScreen(size.width(), size.height(), screen->logicalDotsPerInch());
+        AppliqueGeometrieEcran(m_session, size.width(), size.height(), scale.twipsPerPixel);
     }
 
     m_main = std::make_unique<VklanguesFrm>(m_session, m_services, m_locations);

@@ -101,7 +101,7 @@ VklanguesFrm::VklanguesFrm(Session& session, Services& services, Locations& loca
 {
     setObjectName(u"VklanguesFrm"_s);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        m_scale.twipsPerPixel = 1440.0 / screen->logicalDotsPerInch();
+        m_scale = TwipScale::forScreen(screen->size().width(), screen->size().height(), screen->logicalDotsPerInch());
     buildUi();
     connectSignals();
 }

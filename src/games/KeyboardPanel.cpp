@@ -48,7 +48,7 @@ void KeyboardPanel::buildUi()
 
 void KeyboardPanel::DisposeClavier(const TwipScale& scale, double largeurJeu, double hauteurJeu, double taillePolice)
 {
-    m_fontPoints = taillePolice;
+    m_fontPoints = scale.points(taillePolice);
     const double height = hauteurJeu * 0.4;
     // Keys are a thirteenth of the play area's width; on wide screens that would push the third row
     // out of the panel, so the size is held to what three rows and their gaps leave.
@@ -64,7 +64,7 @@ void KeyboardPanel::DisposeClavier(const TwipScale& scale, double largeurJeu, do
             QPushButton* button = key(i);
             button->setGeometry(scale.rect(left, top, k - 30, k - 30));
             QFont f = button->font();
-            f.setPointSizeF(taillePolice);
+            f.setPointSizeF(scale.points(taillePolice));
             f.setBold(true);
             button->setFont(f);
         }

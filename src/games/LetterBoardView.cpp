@@ -51,7 +51,7 @@ LetterBoardView::LetterBoardView(LetterBoard* board, Drapeaux& drapeaux, Session
 void LetterBoardView::buildUi()
 {
     m_font = font();
-    m_font.setPointSizeF(m_session.TaillePoliceTableau);
+    m_font.setPointSizeF(m_scale.points(m_session.TaillePoliceTableau));
     m_font.setBold(true);
     const QFontMetrics fm(m_font);
     m_cellWidth = fm.horizontalAdvance(u'W');
