@@ -1,4 +1,5 @@
 #include "core/Session.h"
+#include "core/TwipScale.h"
 
 #include <QTest>
 
@@ -10,6 +11,8 @@ private Q_SLOTS:
     void screenClass();
     void geometryOf1024x768();
     void colourComponents();
+    void largeScreensAreZoomed_data();
+    void largeScreensAreZoomed();
 };
 
 void TestSession::screenClass_data()
@@ -63,6 +66,37 @@ void TestSession::colourComponents()
     QCOMPARE(blueOf(s.CouleurOrange), 0);
     QCOMPARE(blueOf(s.CouleurBleu), 255);
     QCOMPARE(s.CouleurGris, 12632256U);
+}
+
+void TestSession::largeScreensAreZoomed_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("800 x 600: as drawn") << 800 << 600 << 1.0;
+    QTest::newRow("1024 x 768: as drawn") << 1024 << 768 << 1.0;
+    QTest::newRow("1920 x 1080: by the height") << 1920 << 1080 << 1080.0 / 768.0;
+    QTest::newRow("1280 x 1024: by the width") << 1280 << 1024 << 1.25;
+    QTest::newRow("3840 x 2160") << 3840 << 2160 << 2160.0 / 768.0;
+}
+
+void TestSession::largeScreensAreZoomed()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(double, zoom);
+    const TwipScale scale = TwipScale::forScreen(width, height, 96.0);
+    QCOMPARE(scale.fontZoom, zoom);
+    QCOMPARE(scale.points(20.0), 20.0 * zoom);
+    // The screen seen in twips is never larger than 1024 x 768 at 15 twips a pixel in its tighter
+    // proportion, so the play area is laid out as on the screens the layout was drawn for.
+    Session s;
+    AppliqueGeometrieEcran(s, width, height, scale.twipsPerPixel);
+    QCOMPARE(s.EchelleEcran, width >= 810 ? 1.28F : 1.0F);
+    QVERIFY(std::min(scale.twips(width) / 15.0 / 1024.0, scale.twips(height) / 15.0 / 768.0) <= 1.0 + 1e-9);
+    // The whole play area lies on the screen.
+    QVERIFY(scale.px(s.LargeurJeu + s.MargeGauche) <= width);
+    QVERIFY(scale.px(s.HauteurJeu + s.MargeHaut) <= height);
 }
 
 QTEST_GUILESS_MAIN(TestSession)
