@@ -1,4 +1,4 @@
-#include "Pictures.h"
+#include "core/pictures/Pictures.h"
 
 #include <QFont>
 #include <QLinearGradient>
