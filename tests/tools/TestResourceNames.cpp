@@ -2,6 +2,7 @@
 #include "audio/Sons.h"
 #include "core/InterfacePictures.h"
 #include "core/Session.h"
+#include "core/pictures/Pictures.h"
 #include "games/Drapeaux.h"
 #include "games/GameBoard.h"
 #include "games/Jeux.h"
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void programsBareNamesAreMade_data();
     void programsBareNamesAreMade();
     void textFilesAreWhereTheProgramLooks();
+    void missingPictureIsTheOneTheSetupWrites_data();
+    void missingPictureIsTheOneTheSetupWrites();
 };
 
 namespace {
@@ -91,6 +94,49 @@ void TestResourceNames::textFilesAreWhereTheProgramLooks()
     }
     QCOMPARE(ResourceNames::textSoundPath(u"DL"_s, 7), u"SonsDl/DL007.Wav"_s);
     QCOMPARE(ResourceNames::imagePath(42), u"Images/Img042.BMP"_s);
+}
+
+void TestResourceNames::missingPictureIsTheOneTheSetupWrites_data()
+{
+    // The window draws a missing picture from the arguments it has at hand; what it draws must be the
+    // file it would have opened under the name the program spells.
+    QTest::addColumn<QPixmap>("drawn");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    const QSize size(50, 40);
+    for (int set = 1; set <= 3; ++set) {
+        const auto [first, second] = Resultat::FichiersJocker(set);
+        QTest::addRow("joker set %d, picture 1", set) << InterfacePictures::drawJoker(set, 1, size) << first << size;
+        QTest::addRow("joker set %d, picture 2", set) << InterfacePictures::drawJoker(set, 2, size) << second << size;
+    }
+    for (const char16_t* code : CorpusLangues::kCodes) {
+        const QString c = QString::fromUtf16(code);
+        QTest::addRow("flag %s", qPrintable(c))
+            << InterfacePictures::drawFlag(c, size) << Drapeaux::imageDrapeau(c) << size;
+    }
+    for (int frame = 0; frame <= 5; ++frame)
+        QTest::addRow("logo %d", frame) << InterfacePictures::drawLogo(frame, size) << u"LOGOT%1.BMP"_s.arg(frame)
+                                        << size;
+    for (int choix = 1; choix <= 6; ++choix)
+        QTest::addRow("background %d", choix)
+            << InterfacePictures::drawMarble(choix, size) << InterfacePictures::marbleFile(choix) << size;
+    // Drawn pictures are kept: the same picture asked at another size is not the one kept at the first.
+    const QSize other(24, 30);
+    QTest::addRow("logo 0, another size") << InterfacePictures::drawLogo(0, other) << u"LOGOT0.BMP"_s << other;
+    QTest::addRow("background 1, another size")
+        << InterfacePictures::drawMarble(1, other) << InterfacePictures::marbleFile(1) << other;
+}
+
+void TestResourceNames::missingPictureIsTheOneTheSetupWrites()
+{
+    QFETCH(QPixmap, drawn);
+    QFETCH(QString, name);
+    const QImage made = Pictures::interfacePicture(name, PictureFonts());
+    QVERIFY2(!made.isNull(), qPrintable(name));
+    QFETCH(QSize, size);
+    QCOMPARE(drawn.size(), size);
+    const QImage expected = made.scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QCOMPARE(drawn.toImage().convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(TestResourceNames)
