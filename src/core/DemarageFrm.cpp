@@ -238,7 +238,7 @@ QPixmap DemarageFrm::logoFrame(int image)
     if (pm.isNull()) {
         pm = InterfacePictures::load(m_files, u"LOGODem%1.BMP"_s.arg(image));
         if (pm.isNull())
-            pm = InterfacePictures::drawLogo(image - 1, kPicture1.size());
+            pm = InterfacePictures::drawSplashLogo(image, kPicture1.size());
         else if (pm.width() > kPicture1.width() || pm.height() > kPicture1.height())
             pm = pm.scaled(kPicture1.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }

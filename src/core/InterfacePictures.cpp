@@ -71,6 +71,11 @@ QPixmap drawLogo(int frame, QSize size)
     return drawn(u"LOGOT%1.BMP"_s.arg(std::clamp(frame, 0, 5)), size);
 }
 
+QPixmap drawSplashLogo(int image, QSize size)
+{
+    return drawn(u"LOGODem%1.BMP"_s.arg(image), size);
+}
+
 QPixmap drawFlag(const QString& code, QSize size)
 {
     return drawn(u"D%1.BMP"_s.arg(code.toUpper()), size);

@@ -21,6 +21,8 @@ QPixmap drawMarble(int choix, QSize size);
 
 // Logo frame 0 … 5 ("LOGOT0.BMP" …), drawn: the program's emblem turned by a sixth of a turn per frame.
 QPixmap drawLogo(int frame, QSize size);
+// Frame 1 … 6 of the splash window's swinging logo ("LOGODem1.BMP" …), drawn.
+QPixmap drawSplashLogo(int image, QSize size);
 
 // Flag of a language code ("CH" … "GB"), drawn.
 QPixmap drawFlag(const QString& code, QSize size);
