@@ -1,6 +1,7 @@
 #include "store/Database.h"
 
 #include <QAtomicInteger>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -80,6 +81,34 @@ std::unique_ptr<Database> Database::create(const QString& path)
     QSqlQuery pragma(db->m_db);
     pragma.exec(u"PRAGMA synchronous = FULL"_s);
     return db;
+}
+
+bool Database::createAside(const QString& path, const std::function<bool(Database&, QString*)>& fill, QString* error)
+{
+    auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const QString temp = path + u".part"_s;
+    QFile::remove(temp);
+    {
+        auto db = create(temp);
+        if (!db)
+            return fail(u"création impossible de %1"_s.arg(temp));
+        QString why;
+        if (!fill(*db, &why)) {
+            db.reset();
+            QFile::remove(temp);
+            return fail(why);
+        }
+    }
+    QFile::remove(path);
+    if (!QFile::rename(temp, path)) {
+        QFile::remove(temp);
+        return fail(u"impossible de renommer %1"_s.arg(temp));
+    }
+    return true;
 }
 
 QString Database::tableName(const QString& anyCase) const

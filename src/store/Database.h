@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 // One SQLite file opened through its own named Qt SQL connection. Table and field names are matched
@@ -25,6 +26,11 @@ public:
     static std::unique_ptr<Database> open(const QString& path, Mode mode, Status* status = nullptr);
     // Creates a new, empty database file (the file must not exist yet).
     static std::unique_ptr<Database> create(const QString& path);
+    // Builds a new database file at `path` through `fill`: it is written aside as "<path>.part" and
+    // renamed over `path` only once `fill` returned true, so a failed build leaves no part file and
+    // whatever `path` held before. The reason of a failure goes to `error`.
+    static bool createAside(const QString& path, const std::function<bool(Database& db, QString* error)>& fill,
+                            QString* error = nullptr);
 
     QSqlDatabase& connection() { return m_db; }
     const QString& path() const { return m_path; }

@@ -3,8 +3,6 @@
 #include "store/SettingsTable.h"
 
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -37,6 +35,13 @@ QString sqlTypeOfKind(const QString& kind)
     return (kind == u"Num"_s || kind == u"Log"_s) ? u"INTEGER"_s : u"TEXT"_s;
 }
 
+// The statement creating a user table with its usual fields.
+QString createUserTable(const QString& table)
+{
+    return u"CREATE TABLE %1 (FZXnom TEXT, FZXTxt TEXT, FZXNum INTEGER, FZXLog INTEGER, FZXTim TEXT)"_s.arg(
+        Database::quoted(table));
+}
+
 QVariant storable(const QVariant& value)
 {
     if (value.typeId() == QMetaType::QDateTime)
@@ -51,6 +56,70 @@ QVariant convertGeneral(const QVariant& raw, const QString& field)
     if (sqlTypeOfGeneralField(field) == u"INTEGER"_s)
         return raw.isNull() ? QVariant(0) : QVariant(raw.toInt());
     return raw.isNull() ? QVariant(QString()) : QVariant(raw.toString());
+}
+
+// Fills a new settings file: its tables, one General record per identifier and every key of the five
+// user tables, each with its wizard value.
+bool writeDefaults(Database& db, const QString& pathData, QString* why)
+{
+    auto fail = [why](const QString& reason) {
+        *why = reason;
+        return false;
+    };
+    auto wizard = [&pathData](const SettingDef& d) {
+        return QStringView(d.name) == u"PathData" ? QVariant(pathData) : d.wizard;
+    };
+    QSqlDatabase& c = db.connection();
+    QSqlQuery q(c);
+    QStringList statements {
+        u"CREATE TABLE General (GIdent TEXT, GNum INTEGER, GTxt TEXT, GLog INTEGER, UnomUtilisateur TEXT, "
+        "UdefUtilisateur INTEGER)"_s,
+        u"CREATE TABLE StatistiquesTable (Acces INTEGER, utilisateur TEXT, resultat INTEGER, "
+        "resultatMoyen INTEGER, tempspasse INTEGER, Date TEXT)"_s};
+    for (int slot = 1; slot <= Reglages::kNombreUtilisateurs; ++slot)
+        statements << createUserTable(Reglages::nomTableUtilisateur(slot));
+    c.transaction();
+    for (const QString& s : statements) {
+        if (!q.exec(s))
+            return fail(q.lastError().text());
+    }
+    // One General record per identifier, its fields gathered from the table of settings.
+    QStringList idents;
+    for (const SettingDef& d : TableDesReglages()) {
+        if (d.store == SettingStore::General && !idents.contains(QString::fromUtf16(d.name)))
+            idents << QString::fromUtf16(d.name);
+    }
+    for (const QString& ident : idents) {
+        q.prepare(u"INSERT INTO General (GIdent, GNum, GTxt, GLog, UnomUtilisateur, UdefUtilisateur) "
+                  "VALUES (?, 0, '', 0, '', 0)"_s);
+        q.addBindValue(ident);
+        if (!q.exec())
+            return fail(q.lastError().text());
+    }
+    for (const SettingDef& d : TableDesReglages()) {
+        if (d.store != SettingStore::General)
+            continue;
+        q.prepare(u"UPDATE General SET %1 = ? WHERE GIdent = ?"_s.arg(QString::fromUtf16(d.field)));
+        q.addBindValue(storable(wizard(d)));
+        q.addBindValue(QString::fromUtf16(d.name));
+        if (!q.exec())
+            return fail(q.lastError().text());
+    }
+    for (int slot = 1; slot <= Reglages::kNombreUtilisateurs; ++slot) {
+        for (const SettingDef& d : TableDesReglages()) {
+            if (d.store != SettingStore::User)
+                continue;
+            q.prepare(u"INSERT INTO %1 (FZXnom, FZX%2) VALUES (?, ?)"_s.arg(Reglages::nomTableUtilisateur(slot),
+                                                                            QString::fromUtf16(d.field)));
+            q.addBindValue(QString::fromUtf16(d.name));
+            q.addBindValue(storable(wizard(d)));
+            if (!q.exec())
+                return fail(q.lastError().text());
+        }
+    }
+    if (!c.commit())
+        return fail(c.lastError().text());
+    return true;
 }
 } // namespace
 
@@ -98,83 +167,13 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const QString& path, Database
 
 bool SettingsStore::createDefault(const QString& path, const QString& pathData, QString* error)
 {
-    auto fail = [error](const QString& why) {
+    if (QFileInfo::exists(path)) {
         if (error)
-            *error = why;
+            *error = u"le fichier existe déjà"_s;
         return false;
-    };
-    if (QFileInfo::exists(path))
-        return fail(u"le fichier existe déjà"_s);
-    const QString temp = path + u".part"_s;
-    QFile::remove(temp);
-    {
-        auto db = Database::create(temp);
-        if (!db)
-            return fail(u"création impossible de %1"_s.arg(temp));
-        QSqlDatabase& c = db->connection();
-        QSqlQuery q(c);
-        QStringList statements {
-            u"CREATE TABLE General (GIdent TEXT, GNum INTEGER, GTxt TEXT, GLog INTEGER, UnomUtilisateur TEXT, "
-            "UdefUtilisateur INTEGER)"_s,
-            u"CREATE TABLE StatistiquesTable (Acces INTEGER, utilisateur TEXT, resultat INTEGER, "
-            "resultatMoyen INTEGER, tempspasse INTEGER, Date TEXT)"_s};
-        for (int slot = 1; slot <= Reglages::kNombreUtilisateurs; ++slot)
-            statements << u"CREATE TABLE %1 (FZXnom TEXT, FZXTxt TEXT, FZXNum INTEGER, FZXLog INTEGER, FZXTim TEXT)"_s
-                              .arg(Reglages::nomTableUtilisateur(slot));
-        c.transaction();
-        for (const QString& s : statements) {
-            if (!q.exec(s))
-                return fail(q.lastError().text());
-        }
-        // One General record per identifier, its fields gathered from the table of settings.
-        QStringList idents;
-        for (const SettingDef& d : TableDesReglages()) {
-            if (d.store == SettingStore::General && !idents.contains(QString::fromUtf16(d.name)))
-                idents << QString::fromUtf16(d.name);
-        }
-        for (const QString& ident : idents) {
-            q.prepare(u"INSERT INTO General (GIdent, GNum, GTxt, GLog, UnomUtilisateur, UdefUtilisateur) "
-                      "VALUES (?, 0, '', 0, '', 0)"_s);
-            q.addBindValue(ident);
-            if (!q.exec())
-                return fail(q.lastError().text());
-        }
-        for (const SettingDef& d : TableDesReglages()) {
-            if (d.store != SettingStore::General)
-                continue;
-            QVariant v = d.wizard;
-            if (QStringView(d.name) == u"PathData")
-                v = pathData;
-            q.prepare(u"UPDATE General SET %1 = ? WHERE GIdent = ?"_s.arg(QString::fromUtf16(d.field)));
-            q.addBindValue(storable(v));
-            q.addBindValue(QString::fromUtf16(d.name));
-            if (!q.exec())
-                return fail(q.lastError().text());
-        }
-        for (int slot = 1; slot <= Reglages::kNombreUtilisateurs; ++slot) {
-            for (const SettingDef& d : TableDesReglages()) {
-                if (d.store != SettingStore::User)
-                    continue;
-                const QString kind = QString::fromUtf16(d.field);
-                QVariant v = d.wizard;
-                if (QStringView(d.name) == u"PathData")
-                    v = pathData;
-                q.prepare(
-                    u"INSERT INTO %1 (FZXnom, FZX%2) VALUES (?, ?)"_s.arg(Reglages::nomTableUtilisateur(slot), kind));
-                q.addBindValue(QString::fromUtf16(d.name));
-                q.addBindValue(storable(v));
-                if (!q.exec())
-                    return fail(q.lastError().text());
-            }
-        }
-        if (!c.commit())
-            return fail(c.lastError().text());
     }
-    if (!QFile::rename(temp, path)) {
-        QFile::remove(temp);
-        return fail(u"impossible de renommer %1"_s.arg(temp));
-    }
-    return true;
+    return Database::createAside(
+        path, [&pathData](Database& db, QString* why) { return writeDefaults(db, pathData, why); }, error);
 }
 
 bool SettingsStore::OuvreBaseUtilisateur(const QString& table)
@@ -224,9 +223,7 @@ bool SettingsStore::write(const QString& table, const QString& keyField, const Q
     if (realTable.isEmpty()) {
         // A user table missing from an older file: created with the usual fields.
         QSqlQuery create(m_db->connection());
-        if (!create.exec(
-                u"CREATE TABLE %1 (FZXnom TEXT, FZXTxt TEXT, FZXNum INTEGER, FZXLog INTEGER, FZXTim TEXT)"_s.arg(
-                    Database::quoted(table))))
+        if (!create.exec(createUserTable(table)))
             return false;
         m_db->invalidateSchema();
         realTable = m_db->tableName(table);
