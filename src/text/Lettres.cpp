@@ -3,55 +3,26 @@
 #include "core/Random.h"
 #include "core/Session.h"
 
+#include <string_view>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 QString LettreSansAccent(QChar c)
 {
-    // Upper-casing a lone character: "ß" has no single upper-case character and stays itself.
-    const QString haut = QString(c).toUpper();
-    static const QString gardees = u"AEIOU WRSM"_s;
-    if (haut.size() == 1 && gardees.contains(haut.at(0)))
-        return haut;
-    const QChar bas = c.toLower();
-    switch (bas.unicode()) {
-    case u'à':
-    case u'á':
-    case u'â':
-    case u'ä':
-        return u"A"_s;
-    case u'é':
-    case u'è':
-    case u'ê':
-    case u'ë':
-        return u"E"_s;
-    case u'ì':
-    case u'í':
-    case u'î':
-    case u'ï':
-        return u"I"_s;
-    case u'ò':
-    case u'ó':
-    case u'ô':
-    case u'ö':
-        return u"O"_s;
-    case u'ú':
-    case u'ù':
-    case u'û':
-    case u'ü':
-        return u"U"_s;
-    case u'ñ':
-        return u"N"_s;
-    case u'ß':
-        return u"B"_s;
-    case u'ç':
-        return u"C"_s;
-    default:
-        break;
+    // The accented letters of the five languages, by the base letter they fold to.
+    static constexpr std::pair<std::u16string_view, char16_t> kPliages[] {
+        {u"àáâä", u'A'}, {u"éèêë", u'E'}, {u"ìíîï", u'I'}, {u"òóôö", u'O'},
+        {u"úùûü", u'U'}, {u"ñ", u'N'},    {u"ß", u'B'},    {u"ç", u'C'},
+    };
+    const char16_t bas = c.toLower().unicode();
+    for (const auto& [accentuees, base] : kPliages) {
+        if (accentuees.find(bas) != std::u16string_view::npos)
+            return QString(QChar(base));
     }
     // One character in, one character out: the few letters whose upper case is longer keep their
     // single-character upper form.
-    const QChar un = c.toUpper();
-    return QString(un);
+    return QString(c.toUpper());
 }
 
 QString LettreSansAccent(const QString& c)
