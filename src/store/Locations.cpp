@@ -119,18 +119,35 @@ QString EnBinaire(quint64 n)
     return digits;
 }
 
+namespace {
+// The resource directories: the session's field, its name under the current directory and its name on
+// the installation medium. A group names the directories the medium replaces one at a time; the others
+// go to the medium with every group.
+struct ResourceDir
+{
+    QString Session::*field;
+    QStringView onDisk;
+    QStringView onMedium;
+    QStringView group;
+};
+constexpr ResourceDir kResourceDirs[] {
+    {&Session::RepSonsCH, u"SonsCh", u"SonsCH", u"CH"},
+    {&Session::RepSonsDL, u"SonsDl", u"SonsDL", u"DL"},
+    {&Session::RepSonsES, u"SonsEs", u"SonsES", u"ES"},
+    {&Session::RepSonsFR, u"SonsFr", u"SonsFR", u"FR"},
+    {&Session::RepSonsGB, u"SonsGb", u"SonsGB", u"GB"},
+    {&Session::RepCaracteres, u"Caracteres", u"Caracteres", u"CARACTERES"},
+    {&Session::RepImages, u"Images", u"Images", {}},
+    {&Session::RepAide, u"Aide", u"Aide", {}},
+    {&Session::RepRessources, u"Ressources", u"Ressources", {}},
+};
+} // namespace
+
 void ChargementDesChemins(Session& session, const QString& currentDir)
 {
     const QString base = WithSlash(currentDir);
-    session.RepSonsCH = base + u"SonsCh"_s;
-    session.RepSonsDL = base + u"SonsDl"_s;
-    session.RepSonsES = base + u"SonsEs"_s;
-    session.RepSonsFR = base + u"SonsFr"_s;
-    session.RepSonsGB = base + u"SonsGb"_s;
-    session.RepCaracteres = base + u"Caracteres"_s;
-    session.RepImages = base + u"Images"_s;
-    session.RepAide = base + u"Aide"_s;
-    session.RepRessources = base + u"Ressources"_s;
+    for (const ResourceDir& d : kResourceDirs)
+        session.*d.field = base + d.onDisk.toString();
 }
 
 namespace {
@@ -198,20 +215,9 @@ bool LanceSetup(const Session& session, const Locations& locations, MessageBoxes
 void BasculeSurCDRom(Session& session, const QString& group)
 {
     const QString root = WithSlash(session.RacineCDRom);
-    session.RepImages = root + u"Images"_s;
-    session.RepAide = root + u"Aide"_s;
-    session.RepRessources = root + u"Ressources"_s;
     const QString g = group.toUpper();
-    if (g == u"CH"_s)
-        session.RepSonsCH = root + u"SonsCH"_s;
-    else if (g == u"DL"_s)
-        session.RepSonsDL = root + u"SonsDL"_s;
-    else if (g == u"ES"_s)
-        session.RepSonsES = root + u"SonsES"_s;
-    else if (g == u"FR"_s)
-        session.RepSonsFR = root + u"SonsFR"_s;
-    else if (g == u"GB"_s)
-        session.RepSonsGB = root + u"SonsGB"_s;
-    else if (g == u"CARACTERES"_s)
-        session.RepCaracteres = root + u"Caracteres"_s;
+    for (const ResourceDir& d : kResourceDirs) {
+        if (d.group.isEmpty() || d.group == g)
+            session.*d.field = root + d.onMedium.toString();
+    }
 }
