@@ -61,20 +61,19 @@ std::unique_ptr<Corpus> Corpus::open(const QString& path, Open* status)
 
 bool Corpus::SelectionDesTextes(const QString& choix)
 {
-    m_terms = ConditionSelection(choix);
+    const SelectionTerms terms = ConditionSelection(choix);
     QString sql = u"SELECT * FROM VKTextes"_s;
     QVariantList values;
-    if (!m_terms.values.isEmpty()) {
+    if (!terms.values.isEmpty()) {
         QStringList tests;
-        for (int v : m_terms.values) {
-            tests << u"%1 = ?"_s.arg(m_terms.field);
+        for (int v : terms.values) {
+            tests << u"%1 = ?"_s.arg(terms.field);
             values << v;
         }
         sql += u" WHERE "_s + tests.join(u" OR "_s);
     }
     sql += u" ORDER BY Num"_s;
     const bool ok = m_selection.openQuery(*m_db, sql, values, u"VKTextes"_s);
-    m_selection.last();
     m_selection.first();
     return ok;
 }

@@ -51,12 +51,10 @@ public:
 
     RecordSet& selection() { return m_selection; }
     Database& database() { return *m_db; }
-    SelectionTerms lastTerms() const { return m_terms; }
 
 private:
     std::unique_ptr<Database> m_db;
     RecordSet m_selection;
-    SelectionTerms m_terms;
 };
 
 // Where the corpus is opened from: the stored PathData, else the resource root; a read-only file is

@@ -27,20 +27,14 @@ public:
     int recordCount() const { return int(m_rows.size()); }
     int position() const { return m_pos; } // 0-based; recordCount() when past the end
     bool atEnd() const { return m_pos >= recordCount(); }
-    bool atStart() const { return m_pos < 0; }
     bool isEmpty() const { return m_rows.empty(); }
 
-    void first() { m_pos = isEmpty() ? 0 : 0; }
+    void first() { m_pos = 0; }
     void last() { m_pos = isEmpty() ? 0 : recordCount() - 1; }
     void next()
     {
         if (m_pos < recordCount())
             ++m_pos;
-    }
-    void previous()
-    {
-        if (m_pos >= 0)
-            --m_pos;
     }
     // Moves to the next record, back to the first past the last.
     void nextWrapping();
