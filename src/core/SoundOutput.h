@@ -12,11 +12,3 @@ public:
     virtual void play(const QString& path) = 0;
     virtual void stop() = 0;
 };
-
-// Output that plays nothing, for the setup program and tools.
-class SilentSoundOutput final : public SoundOutput
-{
-public:
-    void play(const QString&) override { }
-    void stop() override { }
-};

@@ -227,7 +227,7 @@ private:
         if (value == u"-"_s)
             return;
         for (const QString& code : value.split(u' ', Qt::SkipEmptyParts)) {
-            const int l = CorpusLangues::index(code == u"gb"_s ? u"GB"_s : code);
+            const int l = CorpusLangues::index(code);
             if (l < 0)
                 fault(number, u"langue inconnue « %1 » (fr gb dl es ch)"_s.arg(code));
             else

@@ -130,10 +130,4 @@ const QStringList& champsGeneral()
                                      u"UnomUtilisateur"_s, u"UdefUtilisateur"_s};
     return fields;
 }
-
-const QStringList& champsUtilisateur()
-{
-    static const QStringList fields {u"FZXnom"_s, u"FZXTxt"_s, u"FZXNum"_s, u"FZXLog"_s, u"FZXTim"_s};
-    return fields;
-}
 } // namespace Reglages

@@ -31,7 +31,6 @@ inline constexpr int kNombreUtilisateurs = 5;
 QString nomTableUtilisateur(int slot); // "Utilisateur1" … "Utilisateur5"
 // Slot 1..5 of a user table name (any case), or 0 when the name is none of the five.
 int slotUtilisateur(const QString& tableName);
-// The General fields and the user kinds, as the database spells them.
+// The General fields, as the database spells them.
 const QStringList& champsGeneral();
-const QStringList& champsUtilisateur();
 } // namespace Reglages

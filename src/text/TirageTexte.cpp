@@ -18,6 +18,12 @@ const std::array<QString, 5>& codesExamines()
     return codes;
 }
 
+// Whether a slot's code is one of the five languages of the corpus.
+bool estCodeConnu(const QString& code)
+{
+    return std::find(codesExamines().begin(), codesExamines().end(), code) != codesExamines().end();
+}
+
 bool oui(const RecordSet& r, const QString& champ)
 {
     return r.value(champ).toInt() != 0;
@@ -87,8 +93,7 @@ int longueurMax(const Session& s, const RecordSet& r, int n)
             positions = u" "_s;
         // The record's own text: the cursor may stand on a record that is not loaded.
         const QString code = s.langueSlot(l);
-        const bool connu = std::find(codesExamines().begin(), codesExamines().end(), code) != codesExamines().end();
-        const QString texte = connu ? r.value(u"T"_s + code).toString() : s.TexteLangue[std::size_t(l)];
+        const QString texte = estCodeConnu(code) ? r.value(u"T"_s + code).toString() : s.TexteLangue[std::size_t(l)];
         plusLong = std::max(plusLong, int(ExtraitMots(texte, positions).size()));
     }
     return plusLong;
@@ -187,7 +192,7 @@ void ChargeTextes(Session& s, const RecordSet& r)
 {
     for (int l = 1; l <= 3; ++l) {
         const QString code = s.langueSlot(l);
-        if (code == u"CH"_s || code == u"ES"_s || code == u"DL"_s || code == u"FR"_s || code == u"GB"_s)
+        if (estCodeConnu(code))
             s.TexteLangue[std::size_t(l)] = r.value(u"T"_s + code).toString();
     }
     s.AccentTexte = r.value(u"CHaccent"_s).toString();
