@@ -151,65 +151,61 @@ void ChargementDesChemins(Session& session, const QString& currentDir)
 }
 
 namespace {
-bool probeDrives(Session& session, const Locations& locations)
+// The first mounted medium, passing over unreadable ones (not ready), for which `found` is true.
+bool anyDrive(const Locations& locations, const std::function<bool(const QString& drive)>& found)
 {
     for (const QString& drive : locations.ListeDesLecteurs()) {
-        // An unreadable medium (not ready) is passed over.
-        if (!QFileInfo(drive).isReadable())
-            continue;
-        if (locations.files().exists(JoinPath(drive, u"X25/Test.WAV"_s))) {
-            session.RacineCDRom = WithSlash(drive);
+        if (QFileInfo(drive).isReadable() && found(drive))
             return true;
-        }
     }
+    return false;
+}
+
+// Runs `attempt`; when it fails, asks the learner for the medium and, on Yes, runs it once more with
+// fresh directory listings, telling `notFound` when the medium is still missing.
+bool avecLeCDRom(const Locations& locations, MessageBoxes& messages, const QString& ask, const QString& notFound,
+                 const std::function<bool()>& attempt)
+{
+    if (attempt())
+        return true;
+    const QString title = u"Erreur en accès au CD ROM"_s;
+    if (messages.show(ask, title, MessageBoxes::Buttons::YesNo) != MessageBoxes::Answer::Yes)
+        return false;
+    locations.files().clear();
+    if (attempt())
+        return true;
+    messages.show(notFound, title, MessageBoxes::Buttons::Ok);
     return false;
 }
 } // namespace
 
 bool ChercheCDRom(Session& session, const Locations& locations, MessageBoxes& messages)
 {
-    if (probeDrives(session, locations))
-        return true;
-    const QString title = u"Erreur en accès au CD ROM"_s;
-    const auto answer
-        = messages.show(u"Veuillez insérer le CD ROM dans votre lecteur pour accéder à toutes les options."_s, title,
-                        MessageBoxes::Buttons::YesNo);
-    if (answer != MessageBoxes::Answer::Yes)
-        return false;
-    locations.files().clear();
-    if (probeDrives(session, locations))
-        return true;
-    messages.show(u"CD ROM introuvable, tentative de lancement du logiciel sans le CD Rom."_s, title,
-                  MessageBoxes::Buttons::Ok);
-    return false;
+    auto probe = [&] {
+        return anyDrive(locations, [&](const QString& drive) {
+            if (!locations.files().exists(JoinPath(drive, u"X25/Test.WAV"_s)))
+                return false;
+            session.RacineCDRom = WithSlash(drive);
+            return true;
+        });
+    };
+    return avecLeCDRom(locations, messages,
+                       u"Veuillez insérer le CD ROM dans votre lecteur pour accéder à toutes les options."_s,
+                       u"CD ROM introuvable, tentative de lancement du logiciel sans le CD Rom."_s, probe);
 }
 
 bool LanceSetup(const Session& session, const Locations& locations, MessageBoxes& messages,
                 const std::function<bool(const QString&, const QStringList&)>& startProgram)
 {
-    auto tryDrives = [&] {
-        for (const QString& drive : locations.ListeDesLecteurs()) {
-            if (!QFileInfo(drive).isReadable())
-                continue;
+    const QStringList arguments {u"--config"_s, session.RepWindows, u"--resources"_s, locations.resourceRoot()};
+    auto start = [&] {
+        return anyDrive(locations, [&](const QString& drive) {
             const QString setup = locations.files().find(JoinPath(drive, u"vocarelle-setup"_s));
-            if (!setup.isEmpty() && QFileInfo(setup).isExecutable()
-                && startProgram(setup, {u"--config"_s, session.RepWindows, u"--resources"_s, locations.resourceRoot()}))
-                return true;
-        }
-        return false;
+            return !setup.isEmpty() && QFileInfo(setup).isExecutable() && startProgram(setup, arguments);
+        });
     };
-    if (tryDrives())
-        return true;
-    const QString title = u"Erreur en accès au CD ROM"_s;
-    if (messages.show(u"Veuillez insérer le CD ROM dans votre lecteur et essayez à nouveau."_s, title,
-                      MessageBoxes::Buttons::YesNo)
-        != MessageBoxes::Answer::Yes)
-        return false;
-    locations.files().clear();
-    if (tryDrives())
-        return true;
-    messages.show(u"CD ROM introuvable, retour au logiciel."_s, title, MessageBoxes::Buttons::Ok);
-    return false;
+    return avecLeCDRom(locations, messages, u"Veuillez insérer le CD ROM dans votre lecteur et essayez à nouveau."_s,
+                       u"CD ROM introuvable, retour au logiciel."_s, start);
 }
 
 void BasculeSurCDRom(Session& session, const QString& group)
