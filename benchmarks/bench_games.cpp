@@ -1,11 +1,12 @@
 // Time of the letter games on the real corpus, headless: the controller, the scoring and the boards
-// with a window that shows nothing. For each of games 1, 2 and 3: a game start (LanceJeu up to the
-// board laid out) and one letter given (a typed key for the hangman and the anagram, a click on the
-// caterpillar's letter for the selected place) up to the board updated. Medians against their budgets;
-// exits non-zero over budget.
+// with the tests' window, which only keeps what it is shown. For each of games 1, 2 and 3: a game
+// start (LanceJeu up to the board laid out) and one letter given (a typed key for the hangman and the
+// anagram, a click on the caterpillar's letter for the selected place) up to the board updated.
+// Medians against their budgets; exits non-zero over budget.
 //
 // bench_games --config DIR --resources DIR [--starts N]; BENCH_GAMES_TRACE=1 lists the texts drawn.
 
+#include "FakeGameView.h"
 #include "Fixtures.h"
 #include "core/Session.h"
 #include "core/UserSettings.h"
@@ -13,7 +14,6 @@
 #include "games/Chenille.h"
 #include "games/Clavier.h"
 #include "games/ControleurJeu.h"
-#include "games/GameView.h"
 #include "games/Pendu.h"
 #include "games/Resultat.h"
 #include "store/Corpus.h"
@@ -36,36 +36,6 @@ namespace {
 
 constexpr double kBudgetStartMs = 30.0;
 constexpr double kBudgetLetterMs = 5.0;
-
-// The main window as the benchmark sees it: it shows nothing.
-class SilentGameView final : public GameView
-{
-public:
-    void NeutraliseMenuEtIconeJeu() override { }
-    void LibereMenuEtIconeJeu() override { }
-    void GereMenuIconJeu(int) override { }
-    void AideStatut(const QString&) override { }
-    void AfficheTitreJeu(const QString&) override { }
-    void LogoTourneUneFois() override { }
-    void showPauseButton(bool, const QString&) override { }
-    void showRulesButton(bool) override { }
-    void showKeyboard(bool) override { }
-    void showToneBand(bool) override { }
-    void showCharacterMarks(bool) override { }
-    void showCharacterPicture(const CaractereAffichage&) override { }
-    void showBoard(GameBoard* b, int) override { board = b; }
-    void showResult(const AffichageResultat&) override { }
-    void checkResultType(int) override { }
-    void showJokers(bool, bool) override { }
-    void showJokerPictures(const QString&, const QString&) override { }
-    void checkJokerSet(int) override { }
-    void checkPauseMenu(bool) override { }
-    void checkRulesMenu(int) override { }
-    void popupMenu(PopupMenu) override { }
-    void Beep() override { }
-
-    GameBoard* board {nullptr};
-};
 
 double median(std::vector<double> v)
 {
@@ -170,7 +140,7 @@ int main(int argc, char** argv)
     session.NbResultats = 10;
     corpus->SelectionDesTextes(session.ChoixDesTextes);
 
-    SilentGameView view;
+    FakeGameView view;
     Resultat resultat(session, services, view);
     auto factory = [&](int n) -> std::unique_ptr<GameBoard> {
         switch (n) {

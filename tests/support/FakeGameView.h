@@ -40,22 +40,14 @@ public:
     void showKeyboard(bool visible) override { keyboard = visible; }
     void showToneBand(bool visible) override { toneBand = visible; }
     void showCharacterMarks(bool visible) override { characterMarks = visible; }
-    void showCharacterPicture(const CaractereAffichage& a) override
-    {
-        picture = a;
-        ++pictures;
-    }
+    void showCharacterPicture(const CaractereAffichage& a) override { picture = a; }
     void showBoard(GameBoard* b, int numero) override
     {
         board = b;
         boardNumber = numero;
         log << QStringLiteral("Board %1").arg(numero);
     }
-    void showResult(const AffichageResultat& a) override
-    {
-        result = a;
-        results << a;
-    }
+    void showResult(const AffichageResultat& a) override { result = a; }
     void checkResultType(int type) override { resultType = type; }
     void showJokers(bool first, bool second) override
     {
@@ -83,11 +75,9 @@ public:
     bool toneBand {true};
     bool characterMarks {false};
     CaractereAffichage picture;
-    int pictures {0};
     GameBoard* board {nullptr};
     int boardNumber {0};
     AffichageResultat result;
-    QList<AffichageResultat> results;
     int resultType {0};
     bool joker1 {false};
     bool joker2 {false};
@@ -114,7 +104,7 @@ public:
     {
         ++laidOut;
         for (int l = 1; l <= 3; ++l)
-            m_session.EtatLangue[std::size_t(l)] = qint16(itemsPerSlot);
+            m_session.EtatLangue[std::size_t(l)] = 1;
     }
     void Revele(int slot) override
     {
@@ -122,7 +112,6 @@ public:
         m_session.EtatLangue[std::size_t(slot)] = 0;
         m_sink.GestionDuResultat();
     }
-    bool usesKeyboard() const override { return m_numero <= 2; }
 
     // A good answer that finds the last items of the given slots.
     void trouve(QList<int> slots)
@@ -133,7 +122,6 @@ public:
         m_sink.GestionDuResultat();
     }
 
-    int itemsPerSlot {1};
     int laidOut {0};
     QList<int> revealed;
 
