@@ -42,6 +42,7 @@ void KeyboardPanel::buildUi()
         key->setFocusPolicy(Qt::NoFocus);
         key->setStyleSheet(kKeyStyle);
         key->installEventFilter(this);
+        styleKey(key, false);
         m_keys[std::size_t(i - 1)] = key;
     }
 }
@@ -63,10 +64,7 @@ void KeyboardPanel::DisposeClavier(const TwipScale& scale, double largeurJeu, do
             const double left = column * k + kRows[r].offset * k - k + shift;
             QPushButton* button = key(i);
             button->setGeometry(scale.rect(left, top, k - 30, k - 30));
-            QFont f = button->font();
-            f.setPointSizeF(scale.points(taillePolice));
-            f.setBold(true);
-            button->setFont(f);
+            styleKey(button, button->font().underline());
         }
     }
 }
@@ -77,7 +75,9 @@ void KeyboardPanel::setKey(int index, const QString& caption, bool underlined)
     if (!button)
         return;
     button->setText(caption);
-    styleKey(button, underlined);
+    // Every key is set again after each letter given: its font changes only with its vowel mark.
+    if (button->font().underline() != underlined)
+        styleKey(button, underlined);
 }
 
 void KeyboardPanel::styleKey(QPushButton* button, bool underlined)
@@ -87,7 +87,6 @@ void KeyboardPanel::styleKey(QPushButton* button, bool underlined)
     f.setBold(true);
     f.setPointSizeF(m_fontPoints);
     button->setFont(f);
-    button->setProperty("underlined", underlined);
 }
 
 void KeyboardPanel::setKeyEnabled(int index, bool enabled)
@@ -101,24 +100,6 @@ QPushButton* KeyboardPanel::key(int index) const
     if (index < 1 || index > kKeys)
         return nullptr;
     return m_keys[std::size_t(index - 1)];
-}
-
-QString KeyboardPanel::caption(int index) const
-{
-    const QPushButton* button = key(index);
-    return button ? button->text() : QString();
-}
-
-bool KeyboardPanel::isKeyEnabled(int index) const
-{
-    const QPushButton* button = key(index);
-    return button && button->isEnabled();
-}
-
-bool KeyboardPanel::isUnderlined(int index) const
-{
-    const QPushButton* button = key(index);
-    return button && button->font().underline();
 }
 
 bool KeyboardPanel::eventFilter(QObject* watched, QEvent* event)

@@ -26,9 +26,6 @@ public:
     void setKeyEnabled(int index, bool enabled);
 
     QPushButton* key(int index) const;
-    QString caption(int index) const;
-    bool isKeyEnabled(int index) const;
-    bool isUnderlined(int index) const;
 
 Q_SIGNALS:
     void keyPressed(int index, Qt::MouseButton button);
