@@ -223,14 +223,12 @@ void LetterBoardView::mousePressEvent(QMouseEvent* event)
             anagramme->AnaL1_Click(ana);
         else if (auto* chenille = qobject_cast<Chenille*>(m_board.data()))
             chenille->AnaL1_Click(ana);
-        update();
         return;
     }
     const int cell = cellAt(false, pos);
     if (cell > 0) {
         if (auto* chenille = qobject_cast<Chenille*>(m_board.data()))
             chenille->PenduL1_Click(cell);
-        update();
     }
 }
 
@@ -251,7 +249,6 @@ void LetterBoardView::mouseMoveEvent(QMouseEvent* event)
         if (ana > 0)
             chenille->AnaL1_MouseMove(ana);
     }
-    update();
 }
 
 bool LetterBoardView::eventFilter(QObject* watched, QEvent* event)
@@ -260,7 +257,6 @@ bool LetterBoardView::eventFilter(QObject* watched, QEvent* event)
         for (int slot = 1; slot <= 3; ++slot) {
             if (watched == m_flags[std::size_t(slot - 1)]) {
                 m_drapeaux.Drapeau_MouseDown(slot, static_cast<QMouseEvent*>(event)->button());
-                update();
                 return true;
             }
         }
