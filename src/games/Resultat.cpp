@@ -161,9 +161,9 @@ void Resultat::AffResultat(int reponse)
         qint16& etat = s.TypeResultat == 9 ? s.EtatAnimationDroits : s.EtatAnimationArrondis;
         if (etat < 1 || etat > 4)
             etat = 1;
-        ResultatRaz();
+        // Each answer moves one hider from its rest place; the others rest. The panel is shown once.
         const int premier = s.TypeResultat == 9 ? 1 : 5;
-        m_affichage = PlaceCacheurs(m_affichage, premier + etat - 1, p);
+        m_affichage = PlaceCacheurs(PositionsRepos(), premier + etat - 1, p);
         etat = qint16(etat % 4 + 1);
     } else {
         m_affichage = PlaceCacheurs(m_affichage, s.TypeResultat, p);
