@@ -19,7 +19,6 @@ public:
     void Affiche() override;
     // The flag's reveal: the row is shown solved and takes no more letters.
     void Revele(int slot) override;
-    bool usesKeyboard() const override { return true; }
     qint32 rowTop(int slot) const override;
     // Top of slot L's shuffled row.
     qint32 shuffledRowTop(int slot) const;

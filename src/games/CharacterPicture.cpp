@@ -16,8 +16,6 @@ CharacterPicture::CharacterPicture(QWidget* parent)
 void CharacterPicture::setGeometryTwips(const TwipScale& scale, double width, double height)
 {
     m_scale = scale;
-    m_widthTwips = width;
-    m_heightTwips = height;
     resize(m_scale.px(width + kStripTwips), m_scale.px(height));
     update();
 }

@@ -39,8 +39,6 @@ protected:
 
 private:
     TwipScale m_scale;
-    double m_widthTwips {998.0};
-    double m_heightTwips {9152.0};
     QPixmap m_picture;
     QString m_file;
     CaractereAffichage m_affichage;

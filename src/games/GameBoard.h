@@ -18,8 +18,6 @@ public:
     virtual void Affiche() = 0;
     // Shows slot 1 … 3 solved at once, as a click on its flag does; the slot counts as found.
     virtual void Revele(int slot) = 0;
-    // Whether the on-screen keyboard is shown for this game.
-    virtual bool usesKeyboard() const { return false; }
 
 Q_SIGNALS:
     // The board's state changed; the window redraws it.

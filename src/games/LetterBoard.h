@@ -68,9 +68,6 @@ public:
     // transparent background.
     void Pendu_MouseMove();
 
-    // Grows by one at every layout; lets a caller tell whether the board was laid out again meanwhile.
-    quint64 generation() const { return m_generation; }
-
 Q_SIGNALS:
     // The character picture is to be shown with its key-word marks (AfficheCaractereChinois), as when
     // the Chinese row is revealed with its flag.
@@ -104,7 +101,7 @@ protected:
     std::array<LetterCell, kCells> m_penduL1;
     std::array<LetterCell, kCells> m_anaL1;
     ToneBand m_accentChinois;
-    quint64 m_generation {0};
+    quint64 m_generation {0}; // grows at every layout: tells a caller that waited whether it was laid out again
     std::array<bool, 4> m_revealed {}; // rows shown solved by DecouvrePendu
 
 private:

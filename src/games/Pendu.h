@@ -16,7 +16,6 @@ public:
     int numero() const override { return 1; }
     void Affiche() override { PenduAffiche(); }
     void Revele(int slot) override { DecouvrePendu(slot); }
-    bool usesKeyboard() const override { return true; }
     qint32 rowTop(int slot) const override;
 
     // Lays out the three rows for the key words just prepared, with the free letters of the levels.
