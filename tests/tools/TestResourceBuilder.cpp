@@ -182,9 +182,9 @@ void TestResourceBuilder::soundsAndPicturesAreWellFormed()
         } else if (lower.endsWith(u".bmp"_s)) {
             const QImage image(file);
             QVERIFY2(!image.isNull(), qPrintable(path));
-            if (path.startsWith(QString::fromUtf16(ResourceNames::kCharacterDir)))
+            if (path.startsWith(ResourceNames::characterDir()))
                 QCOMPARE(image.size(), QSize(Pictures::kCharacterWidth, Pictures::kCharacterHeight));
-            if (path.startsWith(QString::fromUtf16(ResourceNames::kImageDir)))
+            if (path.startsWith(ResourceNames::imageDir()))
                 QCOMPARE(image.size(), QSize(Pictures::kImageWidth, Pictures::kImageHeight));
         }
     }

@@ -7,6 +7,7 @@
 #include "games/GameBoard.h"
 #include "games/Jeux.h"
 #include "games/Resultat.h"
+#include "store/Locations.h"
 #include "text/Caracteres.h"
 
 #include <QSet>
@@ -33,10 +34,8 @@ private Q_SLOTS:
 namespace {
 QSet<QString> bareNames()
 {
-    QSet<QString> names;
-    for (const ResourceNames::BareName& b : ResourceNames::bareNames())
-        names << QString::fromUtf16(b.name);
-    return names;
+    const QStringList names = ResourceNames::bareNames();
+    return QSet<QString>(names.begin(), names.end());
 }
 } // namespace
 
@@ -79,12 +78,7 @@ void TestResourceNames::textFilesAreWhereTheProgramLooks()
 {
     const QString root = u"/res"_s;
     Session s;
-    s.RepSonsCH = root + u"/SonsCh"_s;
-    s.RepSonsDL = root + u"/SonsDl"_s;
-    s.RepSonsES = root + u"/SonsEs"_s;
-    s.RepSonsFR = root + u"/SonsFr"_s;
-    s.RepSonsGB = root + u"/SonsGb"_s;
-    s.RepCaracteres = root + u"/Caracteres"_s;
+    ChargementDesChemins(s, root);
     for (int num : {0, 7, 42, 510}) {
         for (const char16_t* code : CorpusLangues::kCodes) {
             const QString c = QString::fromUtf16(code);

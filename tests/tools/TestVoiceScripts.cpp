@@ -128,9 +128,7 @@ void TestVoiceScripts::validationComparesNames()
 void TestVoiceScripts::dataVoicesCoverExactlyTheProgramsVoices()
 {
     VoiceScriptResult r = LitRepertoireVoix(qEnvironmentVariable("VOCARELLE_SOURCE_DIR") + u"/data/voices"_s);
-    QStringList names;
-    for (const ResourceNames::BareName& b : ResourceNames::voices())
-        names << QString::fromUtf16(b.name);
+    const QStringList names = ResourceNames::voices();
     ValideScriptsVoix(names, &r);
     QStringList faults;
     for (const VoiceFault& f : std::as_const(r.faults))

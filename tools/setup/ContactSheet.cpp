@@ -108,8 +108,7 @@ Result compose(const QString& root, int characterSample)
     QList<Section> sections;
     Section marble {u"Fonds"_s, {}};
     Section ui {u"Images d'interface"_s, {}};
-    for (const ResourceNames::BareName& b : ResourceNames::interfacePictures()) {
-        const QString name = QString::fromUtf16(b.name);
+    for (const QString& name : ResourceNames::interfacePictures()) {
         QImage image;
         if (!load(name, &image))
             continue;
@@ -121,7 +120,7 @@ Result compose(const QString& root, int characterSample)
     sections << marble << ui;
 
     // Character pictures: the neutral one, then texts at even steps through the numbers present.
-    const QStringList characterFiles = QDir(QDir(root).filePath(QString::fromUtf16(ResourceNames::kCharacterDir)))
+    const QStringList characterFiles = QDir(QDir(root).filePath(ResourceNames::characterDir()))
                                            .entryList({u"*.BMP"_s, u"*.bmp"_s}, QDir::Files, QDir::Name);
     Section characters {
         u"Caractères (échantillon de %1 sur %2)"_s.arg(std::min<qsizetype>(characterSample, characterFiles.size()))
@@ -134,18 +133,18 @@ Result compose(const QString& root, int characterSample)
         if (at >= characterFiles.size())
             break;
         QImage image;
-        const QString path = QString::fromUtf16(ResourceNames::kCharacterDir) + u'/' + characterFiles[at];
+        const QString path = ResourceNames::characterDir() + u'/' + characterFiles[at];
         if (load(path, &image))
             characters.tiles << Tile {characterFiles[at], image};
     }
     sections << characters;
 
-    const QStringList imageFiles = QDir(QDir(root).filePath(QString::fromUtf16(ResourceNames::kImageDir)))
+    const QStringList imageFiles = QDir(QDir(root).filePath(ResourceNames::imageDir()))
                                        .entryList({u"*.BMP"_s, u"*.bmp"_s}, QDir::Files, QDir::Name);
     Section images {u"Images du jeu Image (%1)"_s.arg(imageFiles.size()), {}};
     for (const QString& name : imageFiles) {
         QImage image;
-        if (load(QString::fromUtf16(ResourceNames::kImageDir) + u'/' + name, &image))
+        if (load(ResourceNames::imageDir() + u'/' + name, &image))
             images.tiles << Tile {name, fitted(image, 128, 96)};
     }
     sections << images;

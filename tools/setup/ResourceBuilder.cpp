@@ -185,9 +185,7 @@ BuildReport ResourceBuilder::run()
     VoiceScriptResult scripts;
     if (o.voices) {
         scripts = LitRepertoireVoix(o.voiceSource);
-        QStringList names;
-        for (const ResourceNames::BareName& b : ResourceNames::voices())
-            names << QString::fromUtf16(b.name);
+        const QStringList names = ResourceNames::voices();
         // Without any script (a wrong directory) one fault says it all, not one per missing file.
         if (!scripts.scripts.isEmpty())
             ValideScriptsVoix(names, &scripts);
@@ -241,10 +239,10 @@ BuildReport ResourceBuilder::run()
         }
     }
     if (o.voices) {
-        for (const ResourceNames::BareName& b : ResourceNames::voices()) {
-            const VoiceScript* s = scripts.find(QString::fromUtf16(b.name));
+        for (const QString& name : ResourceNames::voices()) {
+            const VoiceScript* s = scripts.find(name);
             Product p;
-            p.path = QString::fromUtf16(b.name);
+            p.path = name;
             p.kind = Kind::Voice;
             p.engine = Engine::Speech;
             p.voice = sp.voice;
@@ -255,12 +253,11 @@ BuildReport ResourceBuilder::run()
             p.recipe = digest(u"voice|%1|%2|%3|"_s.arg(kSpeechVersion).arg(p.voice).arg(p.rate) + s->recipe());
             products << p;
         }
-        for (const ResourceNames::BareName& b : ResourceNames::effects()) {
+        for (const QString& name : ResourceNames::effects()) {
             Product p;
-            p.path = QString::fromUtf16(b.name);
+            p.path = name;
             p.kind = Kind::Effect;
             p.recipe = digest(u"effect|%1|%2"_s.arg(Effects::kVersion).arg(p.path));
-            const QString name = p.path;
             p.paint = [name] {
                 return toWav(Effects::forName(name));
             };
@@ -269,11 +266,10 @@ BuildReport ResourceBuilder::run()
     }
     const PictureFonts fonts = o.fonts;
     if (o.pictures) {
-        for (const ResourceNames::BareName& b : ResourceNames::interfacePictures()) {
+        for (const QString& name : ResourceNames::interfacePictures()) {
             Product p;
-            p.path = QString::fromUtf16(b.name);
+            p.path = name;
             p.recipe = digest(u"ui|%1|%2|%3"_s.arg(Pictures::kVersion).arg(fonts.latin, p.path));
-            const QString name = p.path;
             p.paint = [name, fonts] {
                 return Pictures::toBmp(Pictures::interfacePicture(name, fonts));
             };

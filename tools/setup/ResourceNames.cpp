@@ -1,199 +1,193 @@
 #include "ResourceNames.h"
 
+#include "audio/Sons.h"
+#include "core/Session.h"
+#include "games/Drapeaux.h"
+#include "games/GameBoard.h" // completes Drapeaux.h
+#include "games/Jeux.h"
+#include "games/Resultat.h"
+#include "store/Locations.h"
+#include "text/Caracteres.h"
+
+#include <QDir>
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
 
 namespace ResourceNames {
 
-QList<BareName> interfacePictures()
+QStringList interfacePictures()
 {
-    constexpr Kind P = Kind::InterfacePicture;
-    return {
+    QStringList names {
         // Backgrounds of the main window, one per "Couleur de fond" entry.
-        {u"Marbre blanc.bmp", P},
-        {u"Marbre gris.bmp", P},
-        {u"Marbre gris fonce.bmp", P},
-        {u"Marbre rose.bmp", P},
-        {u"Marbre jaune.bmp", P},
-        {u"Marbre bleu.bmp", P},
+        u"Marbre blanc.bmp"_s,
+        u"Marbre gris.bmp"_s,
+        u"Marbre gris fonce.bmp"_s,
+        u"Marbre rose.bmp"_s,
+        u"Marbre jaune.bmp"_s,
+        u"Marbre bleu.bmp"_s,
         // The main window's logo, one turn in six frames.
-        {u"LOGOT0.BMP", P},
-        {u"LOGOT1.BMP", P},
-        {u"LOGOT2.BMP", P},
-        {u"LOGOT3.BMP", P},
-        {u"LOGOT4.BMP", P},
-        {u"LOGOT5.BMP", P},
+        u"LOGOT0.BMP"_s,
+        u"LOGOT1.BMP"_s,
+        u"LOGOT2.BMP"_s,
+        u"LOGOT3.BMP"_s,
+        u"LOGOT4.BMP"_s,
+        u"LOGOT5.BMP"_s,
         // The splash window's logo, swinging forth and back.
-        {u"LOGODem1.BMP", P},
-        {u"LOGODem2.BMP", P},
-        {u"LOGODem3.BMP", P},
-        {u"LOGODem4.BMP", P},
-        {u"LOGODem5.BMP", P},
-        {u"LOGODem6.BMP", P},
-        // Flags beside the game rows and in the user choice.
-        {u"DCH.BMP", P},
-        {u"DDL.BMP", P},
-        {u"DES.BMP", P},
-        {u"DFR.BMP", P},
-        {u"DGB.BMP", P},
-        // Larger flags of the closing, About, wizard and view windows.
-        {u"DrapeauC.BMP", P},
-        {u"DrapeauD.BMP", P},
-        {u"DrapeauE.BMP", P},
-        {u"DrapeauF.BMP", P},
-        {u"DrapeauG.BMP", P},
-        // The three joker sets: clover, seahorse, shell; two pictures each.
-        {u"Jocker1.BMP", P},
-        {u"Jocker2.BMP", P},
-        {u"Jocker11.BMP", P},
-        {u"Jocker21.BMP", P},
-        {u"Jocker12.BMP", P},
-        {u"Jocker22.BMP", P},
-        // The alarm clock, armed and disarmed.
-        {u"TIMER1.BMP", P},
-        {u"TIMER2.BMP", P},
-        {u"TIMER3.BMP", P},
-        {u"TIMER4.BMP", P},
-        {u"TIMER1D.BMP", P},
-        {u"TIMER2D.BMP", P},
-        {u"TIMER3D.BMP", P},
-        // The talking head of the voice help and the presentation: rest, four mouths, a blink.
-        {u"papote1.BMP", P},
-        {u"papote2.BMP", P},
-        {u"papote3.BMP", P},
-        {u"papote4.BMP", P},
-        {u"papote5.BMP", P},
-        {u"papote6.BMP", P},
-        {u"papote7.BMP", P},
-        {u"papote8.BMP", P},
-        {u"papote9.BMP", P},
-        // The animated bar of the system information window.
-        {u"Bar0.BMP", P},
-        {u"Bar1.BMP", P},
-        {u"Bar2.BMP", P},
-        {u"Bar3.BMP", P},
-        {u"Bar4.BMP", P},
-        {u"Bar5.BMP", P},
+        u"LOGODem1.BMP"_s,
+        u"LOGODem2.BMP"_s,
+        u"LOGODem3.BMP"_s,
+        u"LOGODem4.BMP"_s,
+        u"LOGODem5.BMP"_s,
+        u"LOGODem6.BMP"_s,
     };
+    // Flags beside the game rows and in the user choice.
+    for (const char16_t* code : CorpusLangues::kCodes)
+        names << Drapeaux::imageDrapeau(QString::fromUtf16(code));
+    // Larger flags of the closing, About, wizard and view windows.
+    names << u"DrapeauC.BMP"_s << u"DrapeauD.BMP"_s << u"DrapeauE.BMP"_s << u"DrapeauF.BMP"_s << u"DrapeauG.BMP"_s;
+    // The three joker sets: clover, seahorse, shell; two pictures each.
+    for (int set = 1; set <= 3; ++set) {
+        const auto [first, second] = Resultat::FichiersJocker(set);
+        names << first << second;
+    }
+    // The alarm clock, armed and disarmed.
+    names << u"TIMER1.BMP"_s << u"TIMER2.BMP"_s << u"TIMER3.BMP"_s << u"TIMER4.BMP"_s << u"TIMER1D.BMP"_s
+          << u"TIMER2D.BMP"_s << u"TIMER3D.BMP"_s;
+    // The talking head of the voice help and the presentation: rest, four mouths, a blink.
+    for (int i = 1; i <= 9; ++i)
+        names << u"papote%1.BMP"_s.arg(i);
+    // The animated bar of the system information window.
+    for (int i = 0; i <= 5; ++i)
+        names << u"Bar%1.BMP"_s.arg(i);
+    return names;
 }
 
-QList<BareName> voices()
+QStringList voices()
 {
-    constexpr Kind V = Kind::Voice;
-    return {
-        // Rules of the eight games, said at each new game and by "Répéter règles".
-        {u"AidePE.WAV", V},
-        {u"AideAN.WAV", V},
-        {u"AideCH.WAV", V},
-        {u"AideFO.WAV", V},
-        {u"AideBR.WAV", V},
-        {u"AidePU.WAV", V},
-        {u"AideOU.WAV", V},
-        {u"AideIM.WAV", V},
-        // Explanations of the voice help.
-        {u"AideDRP.WAV", V},
-        {u"AideCLA.WAV", V},
-        {u"AideCfJe.WAV", V},
-        {u"AideJOK.WAV", V},
-        {u"AideALE.WAV", V},
-        {u"AideUTI.WAV", V},
-        {u"AideTIM.WAV", V},
-        {u"AideMSE.WAV", V},
-        {u"AideCFj.WAV", V},
-        {u"AideCFla.WAV", V},
-        {u"AideCFte.WAV", V},
-        {u"AideCFas.WAV", V},
-        {u"AideVOI.WAV", V},
-        {u"AideENT.WAV", V},
-        {u"AideREC.WAV", V},
-        {u"AideHOR.WAV", V},
-        {u"AideBtpa.WAV", V},
-        {u"AideLOG.WAV", V},
-        {u"AideRES.WAV", V},
-        {u"AideCAR.WAV", V},
-        {u"AideICO.WAV", V},
-        {u"AideBAR.WAV", V},
-        // The spoken presentation of the program.
-        {u"presentation.wav", V},
-        // Prompts of the screen-less mode.
-        {u"Mse0.wav", V},
-        {u"Mse1.wav", V},
-        {u"Mse2.wav", V},
-        {u"Mse3.wav", V},
-        {u"Mse4.wav", V},
-        {u"Mse5.wav", V},
-        {u"MseAIDE1.wav", V},
-        {u"MseAIDE2.wav", V},
-        {u"MseAIDE3.wav", V},
-        {u"Mseaide0.wav", V},
-        {u"MseBRAVO.wav", V},
-        {u"Mse1LG1.wav", V},
-        {u"Mse1LG2.wav", V},
-        {u"Mse1fr.wav", V},
-        {u"Mse1ch.wav", V},
-        {u"Mse1gb.wav", V},
-        {u"Mse1dl.wav", V},
-        {u"Mse1Es.wav", V},
-        {u"Mse1ChA.wav", V},
-        {u"Mse1DlA.wav", V},
-        {u"Mse1EsA.wav", V},
-        {u"Mse1FrA.wav", V},
-        {u"Mse1GbA.wav", V},
-        {u"Mse1LG1c.wav", V},
-        {u"Mse1LG2c.wav", V},
-        // The probe of the installation medium, a short spoken file of its own.
-        {kProbe, V},
-    };
+    // Rules of the eight games, said at each new game and by "Répéter règles".
+    QStringList names;
+    for (const JeuInfo& jeu : listeDesJeux())
+        names << jeu.voix;
+    return names
+        + QStringList {
+            // Explanations of the voice help.
+            u"AideDRP.WAV"_s,
+            u"AideCLA.WAV"_s,
+            u"AideCfJe.WAV"_s,
+            u"AideJOK.WAV"_s,
+            u"AideALE.WAV"_s,
+            u"AideUTI.WAV"_s,
+            u"AideTIM.WAV"_s,
+            u"AideMSE.WAV"_s,
+            u"AideCFj.WAV"_s,
+            u"AideCFla.WAV"_s,
+            u"AideCFte.WAV"_s,
+            u"AideCFas.WAV"_s,
+            u"AideVOI.WAV"_s,
+            u"AideENT.WAV"_s,
+            u"AideREC.WAV"_s,
+            u"AideHOR.WAV"_s,
+            u"AideBtpa.WAV"_s,
+            u"AideLOG.WAV"_s,
+            u"AideRES.WAV"_s,
+            u"AideCAR.WAV"_s,
+            u"AideICO.WAV"_s,
+            u"AideBAR.WAV"_s,
+            // The spoken presentation of the program.
+            u"presentation.wav"_s,
+            // Prompts of the screen-less mode.
+            u"Mse0.wav"_s,
+            u"Mse1.wav"_s,
+            u"Mse2.wav"_s,
+            u"Mse3.wav"_s,
+            u"Mse4.wav"_s,
+            u"Mse5.wav"_s,
+            u"MseAIDE1.wav"_s,
+            u"MseAIDE2.wav"_s,
+            u"MseAIDE3.wav"_s,
+            u"Mseaide0.wav"_s,
+            u"MseBRAVO.wav"_s,
+            u"Mse1LG1.wav"_s,
+            u"Mse1LG2.wav"_s,
+            u"Mse1fr.wav"_s,
+            u"Mse1ch.wav"_s,
+            u"Mse1gb.wav"_s,
+            u"Mse1dl.wav"_s,
+            u"Mse1Es.wav"_s,
+            u"Mse1ChA.wav"_s,
+            u"Mse1DlA.wav"_s,
+            u"Mse1EsA.wav"_s,
+            u"Mse1FrA.wav"_s,
+            u"Mse1GbA.wav"_s,
+            u"Mse1LG1c.wav"_s,
+            u"Mse1LG2c.wav"_s,
+            // The probe of the installation medium, a short spoken file of its own.
+            QString::fromUtf16(kProbe),
+        };
 }
 
-QList<BareName> effects()
+QStringList effects()
 {
-    constexpr Kind E = Kind::Effect;
-    return {{u"clak1.wav", E}, {u"clack.WAV", E}, {u"Reveil.wav", E}};
+    return {u"clak1.wav"_s, u"clack.WAV"_s, u"Reveil.wav"_s};
 }
 
-QList<BareName> bareNames()
+QStringList bareNames()
 {
     return interfacePictures() + voices() + effects();
 }
 
+namespace {
+// The program's resource directories under a root of ".", so that paths made there are relative.
+const Session& layout()
+{
+    static const Session session = [] {
+        Session s;
+        ChargementDesChemins(s, u"."_s);
+        return s;
+    }();
+    return session;
+}
+} // namespace
+
 QStringList directories()
 {
-    QStringList dirs;
-    for (const char16_t* d : kSoundDirs)
-        dirs << QString::fromUtf16(d);
-    dirs << QString::fromUtf16(kCharacterDir) << QString::fromUtf16(kImageDir) << QString::fromUtf16(kHelpDir)
-         << QString::fromUtf16(kOtherDir) << u"X25"_s;
-    return dirs;
+    const Session& s = layout();
+    QStringList dirs {s.RepSonsCH,     s.RepSonsDL, s.RepSonsES, s.RepSonsFR,    s.RepSonsGB,
+                      s.RepCaracteres, s.RepImages, s.RepAide,   s.RepRessources};
+    for (QString& d : dirs)
+        d = QDir::cleanPath(d);
+    return dirs << QFileInfo(QString::fromUtf16(kProbe)).path();
 }
 
-QString textSoundName(const QString& code, int num)
+QString characterDir()
 {
-    return code.toUpper() + u"%1"_s.arg(num, 3, 10, QChar(u'0')) + u".Wav"_s;
+    return QDir::cleanPath(layout().RepCaracteres);
+}
+
+QString imageDir()
+{
+    return QDir::cleanPath(layout().RepImages);
 }
 
 QString textSoundPath(const QString& code, int num)
 {
-    const int i = CorpusLangues::index(code);
-    if (i < 0)
-        return {};
-    return QString::fromUtf16(kSoundDirs[std::size_t(i)]) + u'/' + textSoundName(code, num);
+    return QDir::cleanPath(CheminSonTexte(layout(), code, num));
 }
 
 QString characterPicturePath(int num)
 {
-    return QString::fromUtf16(kCharacterDir) + u"/CH%1.BMP"_s.arg(num, 3, 10, QChar(u'0'));
+    return QDir::cleanPath(FichierCaractere(layout(), num));
 }
 
 QString imagePath(int num)
 {
-    return QString::fromUtf16(kImageDir) + u"/Img%1.BMP"_s.arg(num, 3, 10, QChar(u'0'));
+    return imageDir() + u"/Img%1.BMP"_s.arg(num, 3, 10, QChar(u'0'));
 }
 
 QStringList expectedFiles(const QList<CorpusText>& texts)
 {
-    QStringList files;
-    for (const BareName& b : bareNames())
-        files << QString::fromUtf16(b.name);
+    QStringList files = bareNames();
     files << QString::fromUtf16(kCorpus) << characterPicturePath(0);
     for (const CorpusText& t : texts) {
         for (const char16_t* code : CorpusLangues::kCodes)

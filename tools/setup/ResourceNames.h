@@ -6,8 +6,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
-
 // Every file name that Vocarelle opens in its resource tree, in one place: the interface pictures and
 // sounds it opens by bare name from the resource root, and the naming of the files of the resource
 // directories (text sounds, character pictures, images). The setup program makes exactly these files;
@@ -24,38 +22,26 @@ enum class Kind {
     Corpus // the corpus database
 };
 
-// A file opened by its bare name from the resource root (spelt as the program spells it).
-struct BareName
-{
-    const char16_t* name;
-    Kind kind;
-};
-
-// Interface pictures opened by bare name.
-QList<BareName> interfacePictures();
+// Interface pictures opened by bare name (spelt as the program spells them).
+QStringList interfacePictures();
 // Spoken files opened by bare name (rules, help explanations, presentation, screen-less prompts).
-QList<BareName> voices();
+QStringList voices();
 // Synthesised effects opened by bare name.
-QList<BareName> effects();
+QStringList effects();
 // All three lists together.
-QList<BareName> bareNames();
+QStringList bareNames();
 
 // The probe file that marks a copy of the tree as the installation medium.
 inline constexpr const char16_t* kProbe = u"X25/Test.WAV";
 inline constexpr const char16_t* kCorpus = u"VKData.mdb";
 
-// Resource directories under the root, in the order of the corpus languages (CH, DL, ES, FR, GB).
-inline constexpr std::array<const char16_t*, 5> kSoundDirs {u"SonsCh", u"SonsDl", u"SonsEs", u"SonsFr", u"SonsGb"};
-inline constexpr const char16_t* kCharacterDir = u"Caracteres";
-inline constexpr const char16_t* kImageDir = u"Images";
-inline constexpr const char16_t* kHelpDir = u"Aide";
-inline constexpr const char16_t* kOtherDir = u"Ressources";
-// Every directory of the tree, the probe's included.
+// Every directory of the tree, where the program looks for them (the probe's included).
 QStringList directories();
+// The directories of the character pictures ("Caracteres") and of the images ("Images").
+QString characterDir();
+QString imageDir();
 
-// "DL007.Wav" for text 7 in German: the code, the number on at least three digits, ".Wav".
-QString textSoundName(const QString& code, int num);
-// "SonsDl/DL007.Wav": the same, under its language's directory. Empty for an unknown code.
+// "SonsDl/DL007.Wav" for text 7 in German, where the program looks for it. Empty for an unknown code.
 QString textSoundPath(const QString& code, int num);
 // "Caracteres/CH007.BMP"; number 0 is the neutral picture.
 QString characterPicturePath(int num);
