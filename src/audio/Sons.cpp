@@ -2,6 +2,7 @@
 
 #include "core/Session.h"
 #include "core/SoundOutput.h"
+#include "store/CorpusSource.h"
 #include "store/FileLookup.h"
 
 #include <QDir>
@@ -12,18 +13,11 @@ using namespace Qt::StringLiterals;
 
 QString RepertoireSons(const Session& s, const QString& code)
 {
-    const QString c = code.toUpper();
-    if (c == u"CH"_s)
-        return s.RepSonsCH;
-    if (c == u"DL"_s)
-        return s.RepSonsDL;
-    if (c == u"ES"_s)
-        return s.RepSonsES;
-    if (c == u"FR"_s)
-        return s.RepSonsFR;
-    if (c == u"GB"_s)
-        return s.RepSonsGB;
-    return {};
+    // In the order of CorpusLangues::kCodes.
+    static constexpr std::array<QString Session::*, 5> dirs {
+        &Session::RepSonsCH, &Session::RepSonsDL, &Session::RepSonsES, &Session::RepSonsFR, &Session::RepSonsGB};
+    const int i = CorpusLangues::index(code);
+    return i < 0 ? QString() : s.*dirs[std::size_t(i)];
 }
 
 QString CheminSonTexte(const Session& s, const QString& code, int num)
@@ -43,10 +37,9 @@ void JoueSon(SoundOutput& sound, const QString& path)
 
 void EcouteLangue(const Session& s, SoundOutput& sound, int langue)
 {
-    static const std::array<const char16_t*, 5> codes {u"CH", u"DL", u"ES", u"FR", u"GB"};
     QString path;
     if (langue >= 1 && langue <= 5)
-        path = CheminSonTexte(s, QString::fromUtf16(codes[std::size_t(langue - 1)]), s.NumTexte);
+        path = CheminSonTexte(s, QString::fromUtf16(CorpusLangues::kCodes[std::size_t(langue - 1)]), s.NumTexte);
     JoueSon(sound, path);
 }
 

@@ -1,6 +1,7 @@
 #include "RecordingSoundOutput.h"
 #include "audio/Sons.h"
 #include "core/Session.h"
+#include "store/CorpusSource.h"
 #include "store/Locations.h"
 
 #include <QTest>
@@ -56,8 +57,8 @@ void TestSons::textSoundNaming()
     m_session.Langue1Entendre = m_session.Langue2Entendre = m_session.Langue3Entendre = 0;
     EcouteLangue(m_session, m_sound, langue);
     QCOMPARE(m_sound.played, QStringList {expected});
-    static const QStringList codes {u"CH"_s, u"DL"_s, u"ES"_s, u"FR"_s, u"GB"_s};
-    QCOMPARE(CheminSonTexte(m_session, codes[langue - 1].toLower(), num), expected);
+    const QString code = QString::fromUtf16(CorpusLangues::kCodes[std::size_t(langue - 1)]);
+    QCOMPARE(CheminSonTexte(m_session, code.toLower(), num), expected);
 }
 
 void TestSons::languageNumberOutOfRangePlaysNothing_data()
