@@ -1,6 +1,7 @@
 #include "core/InterfacePictures.h"
 
 #include "core/pictures/Pictures.h"
+#include "games/Resultat.h"
 #include "store/FileLookup.h"
 
 #include <QDir>
@@ -83,9 +84,9 @@ QPixmap drawFlag(const QString& code, QSize size)
 
 QPixmap drawJoker(int set, int which, QSize size)
 {
-    // Set 1 is "Jocker1.BMP" / "Jocker2.BMP", set 2 "Jocker11.BMP" / "Jocker21.BMP", set 3 "Jocker12.BMP" …
-    const QString suffix = set == 2 || set == 3 ? QString::number(set - 1) : QString();
-    return drawn(u"Jocker%1%2.BMP"_s.arg(which == 2 ? 2 : 1).arg(suffix), size);
+    // Any other set is drawn as set 1.
+    const auto [first, second] = Resultat::FichiersJocker(set == 2 || set == 3 ? set : 1);
+    return drawn(which == 2 ? second : first, size);
 }
 
 QPixmap drawResultPicture(QSize size)
