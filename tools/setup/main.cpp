@@ -3,6 +3,7 @@
 #include "Terminal.h"
 #include "store/CorpusSource.h"
 #include "store/FileLookup.h"
+#include "store/Locations.h"
 #include "store/SettingsStore.h"
 
 #include <QCommandLineParser>
@@ -131,17 +132,13 @@ int main(int argc, char* argv[])
     if (parser.isSet(check))
         return checkCorpus(term, parser.value(source));
 
-    QString configDir = parser.value(config);
-    if (configDir.isEmpty())
-        configDir = qEnvironmentVariable("VOCARELLE_CONFIG");
-    if (configDir.isEmpty())
-        configDir = QDir::homePath() + u"/.config/vocarelle"_s;
+    // The settings go where the program will look for them.
+    const QString configDir = Locations({parser.value(config), {}}).RepertoireWindows();
     QString resourceDir = parser.value(resources);
     if (resourceDir.isEmpty())
         resourceDir = qEnvironmentVariable("VOCARELLE_RESOURCES");
     if (resourceDir.isEmpty())
         resourceDir = QStringLiteral(VOCARELLE_BUILD_RESOURCES);
-    configDir = QDir(configDir).absolutePath();
     resourceDir = QDir(resourceDir).absolutePath();
     if (parser.isSet(contactSheet))
         return makeContactSheet(term, resourceDir, parser.value(contactSheet));
