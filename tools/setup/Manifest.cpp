@@ -1,5 +1,7 @@
 #include "Manifest.h"
 
+#include "store/FileLookup.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -11,18 +13,13 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-QString join(const QString& root, const QString& path)
-{
-    return root.endsWith(u'/') ? root + path : root + u'/' + path;
-}
-
 constexpr QStringView kHeader = u"# Fichiers faits par vocarelle-setup : chemin, recette, taille, date (ms UTC)";
 } // namespace
 
 Manifest Manifest::load(const QString& root)
 {
     Manifest m;
-    QFile f(join(root, QString::fromUtf16(kFileName)));
+    QFile f(JoinPath(root, QString::fromUtf16(kFileName)));
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         return m;
     QTextStream in(&f);
@@ -45,7 +42,7 @@ Manifest Manifest::load(const QString& root)
 
 bool Manifest::save(const QString& root, QString* error) const
 {
-    QSaveFile f(join(root, QString::fromUtf16(kFileName)));
+    QSaveFile f(JoinPath(root, QString::fromUtf16(kFileName)));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) {
         if (error)
             *error = f.errorString();
@@ -72,13 +69,13 @@ bool Manifest::isUpToDate(const QString& root, const QString& path, const QStrin
     const auto it = m_entries.constFind(path);
     if (it == m_entries.constEnd() || it->recipe != recipe)
         return false;
-    const QFileInfo info(join(root, path));
+    const QFileInfo info(JoinPath(root, path));
     return info.isFile() && info.size() == it->size && info.lastModified().toMSecsSinceEpoch() == it->modified;
 }
 
 void Manifest::record(const QString& root, const QString& path, const QString& recipe)
 {
-    const QFileInfo info(join(root, path));
+    const QFileInfo info(JoinPath(root, path));
     m_entries.insert(path, Entry {recipe, info.size(), info.lastModified().toMSecsSinceEpoch()});
 }
 

@@ -17,7 +17,6 @@ public:
     // Starts the synthesiser. False, with a message naming the Debian package to install, when its
     // data cannot be found.
     bool start(QString* error);
-    bool isStarted() const { return m_rate > 0; }
 
     // Whether espeak-ng knows the voice ("fr", "cmn", …).
     bool hasVoice(const QString& voice);
