@@ -11,9 +11,9 @@ WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$OUT"
 
-# The whole tree: the start checks the text sounds and the character pictures.
-"$BUILD/bin/vocarelle-setup" --config "$WORK/config" --resources "$BUILD/resources" \
-    >/dev/null
+# The whole tree (the start checks the text sounds and the character pictures); the settings are
+# made for each shot below.
+"$BUILD/bin/vocarelle-setup" --resources "$BUILD/resources" --only corpus,resources >/dev/null
 
 for size in 1024x768 1920x1080; do
     for game in 1 2 3; do
