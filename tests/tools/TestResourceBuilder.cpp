@@ -92,6 +92,7 @@ private Q_SLOTS:
     void changedOrMissingFilesAloneAreRemade();
     void faultWritesNothing_data();
     void faultWritesNothing();
+    void voiceFilesWithoutScriptsWriteNothing();
 
 private:
     BuildOptions options() const;
@@ -311,6 +312,27 @@ void TestResourceBuilder::faultWritesNothing()
     QVERIFY2(r.faults.join(u"\n"_s).contains(expected), qPrintable(r.faults.join(u"\n"_s)));
     QCOMPARE(snapshot(m_root), before);
     QCOMPARE(digestOf(QDir(m_root).filePath(QString::fromUtf16(Manifest::kFileName))), manifest);
+}
+
+// Script files that describe no sound at all (empty, or blank lines only) hold no fault of their own:
+// every voice the program needs is then reported missing, and nothing is made.
+void TestResourceBuilder::voiceFilesWithoutScriptsWriteNothing()
+{
+    const QString voices = m_dir.filePath(u"empty-voices"_s);
+    QVERIFY(QDir().mkpath(voices));
+    QVERIFY(writeText(voices + u"/01-vide.txt"_s, u"\n\n"_s));
+    const auto before = snapshot(m_root);
+
+    BuildOptions o = options();
+    o.voiceSource = voices;
+    o.force = true;
+    const BuildReport r = ResourceBuilder(o).run();
+
+    QVERIFY(!r.ok());
+    QCOMPARE(r.made, 0);
+    const QString faults = r.faults.join(u"\n"_s);
+    QVERIFY2(faults.contains(u"AidePE.WAV : aucun texte à dire pour ce fichier"_s), qPrintable(faults));
+    QCOMPARE(snapshot(m_root), before);
 }
 
 QTEST_MAIN(TestResourceBuilder)

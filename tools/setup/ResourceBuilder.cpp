@@ -186,8 +186,9 @@ BuildReport ResourceBuilder::run()
     if (o.voices) {
         scripts = LitRepertoireVoix(o.voiceSource);
         const QStringList names = ResourceNames::voices();
-        // Without any script (a wrong directory) one fault says it all, not one per missing file.
-        if (!scripts.scripts.isEmpty())
+        // A wrong directory has its one fault, which says it all, rather than one per missing file. Script
+        // files that describe nothing have none: every voice is then missing, each with its fault.
+        if (!scripts.scripts.isEmpty() || scripts.faults.isEmpty())
             ValideScriptsVoix(names, &scripts);
         for (const VoiceFault& f : std::as_const(scripts.faults))
             report.faults << f.toString();
