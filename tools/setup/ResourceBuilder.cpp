@@ -12,11 +12,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QSaveFile>
 #include <QSet>
 #include <QThreadPool>
