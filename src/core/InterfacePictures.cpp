@@ -17,11 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr std::array<const char16_t*, 6> kMarbles {
-    u"Marbre blanc.bmp", u"Marbre gris.bmp",  u"Marbre gris fonce.bmp",
-    u"Marbre rose.bmp",  u"Marbre jaune.bmp", u"Marbre bleu.bmp",
-};
-
 // The picture the setup program writes as `name`, drawn here because the file is missing, at the size
 // asked. Drawn once per name (a marble takes a while) and scaled once per size; the windows ask again
 // at every tick of the logo.
@@ -59,7 +54,7 @@ QString marbleFile(int choix)
 {
     if (choix < 1 || choix > 6)
         return {};
-    return QString::fromUtf16(kMarbles[std::size_t(choix - 1)]);
+    return QString::fromUtf16(Pictures::kMarbleFiles[std::size_t(choix - 1)]);
 }
 
 QPixmap drawMarble(int choix, QSize size)

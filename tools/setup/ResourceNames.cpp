@@ -2,6 +2,7 @@
 
 #include "audio/Sons.h"
 #include "core/Session.h"
+#include "core/pictures/Pictures.h"
 #include "games/Drapeaux.h"
 #include "games/GameBoard.h" // completes Drapeaux.h
 #include "games/Jeux.h"
@@ -18,29 +19,16 @@ namespace ResourceNames {
 
 QStringList interfacePictures()
 {
-    QStringList names {
-        // Backgrounds of the main window, one per "Couleur de fond" entry.
-        u"Marbre blanc.bmp"_s,
-        u"Marbre gris.bmp"_s,
-        u"Marbre gris fonce.bmp"_s,
-        u"Marbre rose.bmp"_s,
-        u"Marbre jaune.bmp"_s,
-        u"Marbre bleu.bmp"_s,
-        // The main window's logo, one turn in six frames.
-        u"LOGOT0.BMP"_s,
-        u"LOGOT1.BMP"_s,
-        u"LOGOT2.BMP"_s,
-        u"LOGOT3.BMP"_s,
-        u"LOGOT4.BMP"_s,
-        u"LOGOT5.BMP"_s,
-        // The splash window's logo, swinging forth and back.
-        u"LOGODem1.BMP"_s,
-        u"LOGODem2.BMP"_s,
-        u"LOGODem3.BMP"_s,
-        u"LOGODem4.BMP"_s,
-        u"LOGODem5.BMP"_s,
-        u"LOGODem6.BMP"_s,
-    };
+    // Backgrounds of the main window, one per "Couleur de fond" entry.
+    QStringList names;
+    for (const char16_t* marble : Pictures::kMarbleFiles)
+        names << QString::fromUtf16(marble);
+    // The main window's logo, one turn in six frames.
+    for (int i = 0; i <= 5; ++i)
+        names << u"LOGOT%1.BMP"_s.arg(i);
+    // The splash window's logo, swinging forth and back.
+    for (int i = 1; i <= 6; ++i)
+        names << u"LOGODem%1.BMP"_s.arg(i);
     // Flags beside the game rows and in the user choice.
     for (const char16_t* code : CorpusLangues::kCodes)
         names << Drapeaux::imageDrapeau(QString::fromUtf16(code));

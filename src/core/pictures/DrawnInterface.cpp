@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <random>
 
@@ -894,17 +893,17 @@ QImage bar(int frame)
     return image;
 }
 
-const std::map<QString, MarbleStyle>& marbleStyles()
+// In the order of kMarbleFiles.
+const std::array<MarbleStyle, 6>& marbleStyles()
 {
-    static const std::map<QString, MarbleStyle> styles {
-        {u"marbre blanc.bmp"_s, {QColor(0xF1, 0xEF, 0xEA), QColor(0x9A, 0x9A, 0x98), QColor(0xFF, 0xFF, 0xFF), 101}},
-        {u"marbre gris.bmp"_s, {QColor(0xB8, 0xB8, 0xB4), QColor(0x6A, 0x6A, 0x68), QColor(0xE6, 0xE6, 0xE2), 202}},
-        {u"marbre gris fonce.bmp"_s,
-         {QColor(0x4E, 0x51, 0x55), QColor(0x2A, 0x2C, 0x30), QColor(0xB8, 0xBA, 0xBC), 303}},
-        {u"marbre rose.bmp"_s, {QColor(0xEA, 0xC9, 0xC2), QColor(0xA8, 0x6A, 0x62), QColor(0xFA, 0xEE, 0xEA), 404}},
-        {u"marbre jaune.bmp"_s, {QColor(0xEB, 0xDD, 0xAE), QColor(0xA2, 0x84, 0x44), QColor(0xFB, 0xF5, 0xE0), 505}},
-        {u"marbre bleu.bmp"_s, {QColor(0xA6, 0xBC, 0xD6), QColor(0x3A, 0x5A, 0x86), QColor(0xE8, 0xF0, 0xFA), 606}},
-    };
+    static const std::array<MarbleStyle, 6> styles {{
+        {QColor(0xF1, 0xEF, 0xEA), QColor(0x9A, 0x9A, 0x98), QColor(0xFF, 0xFF, 0xFF), 101},
+        {QColor(0xB8, 0xB8, 0xB4), QColor(0x6A, 0x6A, 0x68), QColor(0xE6, 0xE6, 0xE2), 202},
+        {QColor(0x4E, 0x51, 0x55), QColor(0x2A, 0x2C, 0x30), QColor(0xB8, 0xBA, 0xBC), 303},
+        {QColor(0xEA, 0xC9, 0xC2), QColor(0xA8, 0x6A, 0x62), QColor(0xFA, 0xEE, 0xEA), 404},
+        {QColor(0xEB, 0xDD, 0xAE), QColor(0xA2, 0x84, 0x44), QColor(0xFB, 0xF5, 0xE0), 505},
+        {QColor(0xA6, 0xBC, 0xD6), QColor(0x3A, 0x5A, 0x86), QColor(0xE8, 0xF0, 0xFA), 606},
+    }};
     return styles;
 }
 } // namespace
@@ -913,10 +912,11 @@ namespace Pictures {
 
 QImage interfacePicture(const QString& fileName, const PictureFonts& fonts)
 {
+    for (std::size_t i = 0; i < kMarbleFiles.size(); ++i) {
+        if (fileName.compare(QStringView(kMarbleFiles[i]), Qt::CaseInsensitive) == 0)
+            return marble(marbleStyles()[i]);
+    }
     const QString name = fileName.toLower();
-    const auto marbleIt = marbleStyles().find(name);
-    if (marbleIt != marbleStyles().end())
-        return marble(marbleIt->second);
     const QString base = name.left(name.lastIndexOf(u'.')).toUpper();
     if (base.startsWith(u"LOGODEM"_s))
         return logoSwing(base.mid(7).toInt(), fonts);

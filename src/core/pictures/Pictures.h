@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+#include <array>
+
 // The pictures of the resource tree, drawn in code with one palette so that they look good together
 // on the marble backgrounds: deep blue, gold and cream, with the flags' own colours.
 
@@ -17,6 +19,12 @@ struct PictureFonts
 namespace Pictures {
 // Bumped whenever a drawing changes, so that the pictures are made again.
 inline constexpr int kVersion = 3;
+
+// The marble backgrounds of the main window, in the order of the "Couleur de fond" entries 1 … 6.
+inline constexpr std::array<const char16_t*, 6> kMarbleFiles {
+    u"Marbre blanc.bmp", u"Marbre gris.bmp",  u"Marbre gris fonce.bmp",
+    u"Marbre rose.bmp",  u"Marbre jaune.bmp", u"Marbre bleu.bmp",
+};
 
 // An interface picture by its file name (without regard to case); a null image for an unknown name.
 QImage interfacePicture(const QString& name, const PictureFonts& fonts);
