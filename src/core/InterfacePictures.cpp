@@ -11,7 +11,6 @@
 #include <QRadialGradient>
 
 #include <algorithm>
-#include <array>
 
 using namespace Qt::StringLiterals;
 
