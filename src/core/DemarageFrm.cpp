@@ -1,5 +1,6 @@
 #include "core/DemarageFrm.h"
 
+#include "core/CouleurVb.h"
 #include "core/InterfacePictures.h"
 #include "core/Session.h"
 #include "core/StartupVerification.h"
@@ -38,10 +39,15 @@ constexpr QRect kPicture2 {kBarreX, 214, 333, 18};
 constexpr QRect kPicture3 {kBarreX, 242, 333, 18};
 constexpr QRect kPasser {kFenetre.width() - 14 - 110, kFenetre.height() - 14 - 32, 110, 32};
 
-// Colours of the bars, from the program's colour constants (stored blue, green, red).
-QColor vbColor(quint32 bgr)
+// Frame picture 1 … 6 shown at step 0 … 10: forth, then back.
+int imageDeLEtape(int etape)
 {
-    return QColor(int(bgr & 0xFFU), int((bgr >> 8) & 0xFFU), int((bgr >> 16) & 0xFFU));
+    return etape <= 5 ? etape + 1 : 11 - etape;
+}
+
+QString nomLogo(int image)
+{
+    return u"LOGODem%1.BMP"_s.arg(image);
 }
 
 // The window's background picture: night-blue glass with the program's name and the five flags.
@@ -190,11 +196,11 @@ void DemarageFrm::buildUi()
     m_label4->setText(u"Vérification des tables"_s);
     m_label4->setToolTip(u"Indique la vérification en cours"_s);
 
-    m_progressHaut = new BarreDemarage(vbColor(m_session.CouleurBleuClair), this);
+    m_progressHaut = new BarreDemarage(couleurVb(m_session.CouleurBleuClair), this);
     m_progressHaut->setObjectName(u"Picture2"_s);
     m_progressHaut->setGeometry(kPicture2);
     m_progressHaut->setToolTip(u"Indique l'évolution générale des vérifications en cours"_s);
-    m_progressBas = new BarreDemarage(vbColor(m_session.CouleurOrange), this);
+    m_progressBas = new BarreDemarage(couleurVb(m_session.CouleurOrange), this);
     m_progressBas->setObjectName(u"Picture3"_s);
     m_progressBas->setGeometry(kPicture3);
     m_progressBas->setToolTip(u"Indique l'évolution de la vérification en cours"_s);
@@ -228,18 +234,15 @@ void DemarageFrm::connectSignals()
 
 QString DemarageFrm::fichierLogo(int etape)
 {
-    const int image = etape <= 5 ? etape + 1 : 11 - etape;
-    return u"LOGODem%1.BMP"_s.arg(image);
+    return nomLogo(imageDeLEtape(etape));
 }
 
 QPixmap DemarageFrm::logoFrame(int image)
 {
     QPixmap& pm = m_frames[std::size_t(image - 1)];
     if (pm.isNull()) {
-        pm = InterfacePictures::load(m_files, u"LOGODem%1.BMP"_s.arg(image));
-        if (pm.isNull())
-            pm = InterfacePictures::drawSplashLogo(image, kPicture1.size());
-        else if (pm.width() > kPicture1.width() || pm.height() > kPicture1.height())
+        pm = InterfacePictures::loadOrDraw(m_files, nomLogo(image), kPicture1.size());
+        if (pm.width() > kPicture1.width() || pm.height() > kPicture1.height())
             pm = pm.scaled(kPicture1.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
     return pm;
@@ -247,8 +250,8 @@ QPixmap DemarageFrm::logoFrame(int image)
 
 void DemarageFrm::montreLogo(int etape)
 {
-    m_imageLogo = fichierLogo(etape);
-    const int image = etape <= 5 ? etape + 1 : 11 - etape;
+    const int image = imageDeLEtape(etape);
+    m_imageLogo = nomLogo(image);
     m_picture1->setPixmap(logoFrame(image));
 }
 
@@ -289,11 +292,6 @@ bool DemarageFrm::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void DemarageFrm::setMessage(const QString& text)
-{
-    m_label4->setText(text);
 }
 
 bool DemarageFrm::verifie(Services& services, Locations& locations)

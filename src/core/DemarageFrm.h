@@ -52,9 +52,6 @@ public:
     // Replaces the handling of window events between two files (tests).
     void setEventPump(std::function<void()> pump) { m_pump = std::move(pump); }
 
-    // Shows a text in Label4 (a stage of the start that is not a group of files).
-    void setMessage(const QString& text);
-
     // Logo frame step 0 … 10 and whether the logo is fixed.
     int etapeLogo() const { return m_etape; }
     bool logoFixe() const { return m_fixe; }

@@ -1,7 +1,6 @@
 #include "core/InterfacePictures.h"
 
 #include "core/pictures/Pictures.h"
-#include "games/Resultat.h"
 #include "store/FileLookup.h"
 
 #include <QDir>
@@ -14,12 +13,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
 // The picture the setup program writes as `name`, drawn here because the file is missing, at the size
 // asked. Drawn once per name (a marble takes a while) and scaled once per size; the windows ask again
 // at every tick of the logo.
-QPixmap drawn(const QString& name, QSize size)
+QPixmap InterfacePictures::draw(const QString& name, QSize size)
 {
     static QHash<QString, QImage> pictures;
     static QHash<QString, QImage> scaled;
@@ -37,8 +34,6 @@ QPixmap drawn(const QString& name, QSize size)
     return QPixmap::fromImage(*it);
 }
 
-} // namespace
-
 namespace InterfacePictures {
 
 QPixmap load(FileLookup& files, const QString& name)
@@ -49,6 +44,12 @@ QPixmap load(FileLookup& files, const QString& name)
     return QPixmap(path);
 }
 
+QPixmap loadOrDraw(FileLookup& files, const QString& name, QSize size)
+{
+    const QPixmap pm = load(files, name);
+    return pm.isNull() ? draw(name, size) : pm;
+}
+
 QString marbleFile(int choix)
 {
     if (choix < 1 || choix > 6)
@@ -56,31 +57,9 @@ QString marbleFile(int choix)
     return QString::fromUtf16(Pictures::kMarbleFiles[std::size_t(choix - 1)]);
 }
 
-QPixmap drawMarble(int choix, QSize size)
-{
-    return drawn(marbleFile(std::clamp(choix, 1, 6)), size);
-}
-
-QPixmap drawLogo(int frame, QSize size)
-{
-    return drawn(u"LOGOT%1.BMP"_s.arg(std::clamp(frame, 0, 5)), size);
-}
-
-QPixmap drawSplashLogo(int image, QSize size)
-{
-    return drawn(u"LOGODem%1.BMP"_s.arg(image), size);
-}
-
 QPixmap drawFlag(const QString& code, QSize size)
 {
-    return drawn(u"D%1.BMP"_s.arg(code.toUpper()), size);
-}
-
-QPixmap drawJoker(int set, int which, QSize size)
-{
-    // Any other set is drawn as set 1.
-    const auto [first, second] = Resultat::FichiersJocker(set == 2 || set == 3 ? set : 1);
-    return drawn(which == 2 ? second : first, size);
+    return draw(u"D%1.BMP"_s.arg(code.toUpper()), size);
 }
 
 QPixmap drawResultPicture(QSize size)

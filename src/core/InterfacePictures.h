@@ -13,22 +13,16 @@ namespace InterfacePictures {
 
 // The picture file of the current directory named `name`, or a null pixmap.
 QPixmap load(FileLookup& files, const QString& name);
+// The picture the setup program writes as `name` (any interface picture), drawn at `size`.
+QPixmap draw(const QString& name, QSize size);
+// The picture file named `name`, or, when it is missing, the same picture drawn at `size`.
+QPixmap loadOrDraw(FileLookup& files, const QString& name, QSize size);
 
 // Background choice 1 … 6: its marble file name ("Marbre blanc.bmp" …); empty for 7 and other values.
 QString marbleFile(int choix);
-// A marble tile for background 1 … 6, drawn.
-QPixmap drawMarble(int choix, QSize size);
-
-// Logo frame 0 … 5 ("LOGOT0.BMP" …), drawn: the program's emblem turned by a sixth of a turn per frame.
-QPixmap drawLogo(int frame, QSize size);
-// Frame 1 … 6 of the splash window's swinging logo ("LOGODem1.BMP" …), drawn.
-QPixmap drawSplashLogo(int image, QSize size);
 
 // Flag of a language code ("CH" … "GB"), drawn.
 QPixmap drawFlag(const QString& code, QSize size);
-
-// Joker picture `which` (1 or 2) of set 1 "Trèfle", 2 "Hippocampe", 3 "Coquillage", drawn.
-QPixmap drawJoker(int set, int which, QSize size);
 
 // The picture the result hiders uncover, drawn.
 QPixmap drawResultPicture(QSize size);

@@ -171,7 +171,6 @@ void VklanguesFrm::buildUi()
     buildMenus();
     buildToolBar();
     buildStatusBar();
-    layoutControls();
 }
 
 void VklanguesFrm::buildMenus()
@@ -478,6 +477,7 @@ void VklanguesFrm::layoutControls()
     m_resultDisplay->move(m_scale.px(gauche), m_scale.px(kHautResultat - kHautZoneJeu));
     const double hautLogo = ResultDisplay::kSideTwips + kEcartLogo;
     place(m_logo, gauche + (ResultDisplay::kSideTwips - kTailleLogo) / 2, hautLogo, kTailleLogo, kTailleLogo);
+    m_logoFrames = {};
     const double hautBoutons = hautLogo + kEcartBoutons + kTailleLogo;
     place(m_aideRepete, gauche, hautBoutons, kLargeurBouton, kHauteurBouton);
     place(m_pauseBt, gauche, hautBoutons, kLargeurBouton, kHauteurBouton);
@@ -528,7 +528,7 @@ void VklanguesFrm::MnuSetup_Click()
     };
     if (LanceSetup(m_session, m_locations, m_services.messages, start)) {
         // The setup program replaces the files this run has open: it ends here.
-        m_exitCode = ExitCodes::kSetupLaunched;
+        fail(ExitCodes::kSetupLaunched);
         close();
         QCoreApplication::exit(ExitCodes::kSetupLaunched);
     }
@@ -648,7 +648,6 @@ bool VklanguesFrm::Form_Load(DemarageFrm* splash)
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
     layoutControls();
-    m_session.HauteurCaractere = m_session.EchelleEcran * 650.0F * 11.0F / 12.0F;
 
     ChargementEtConfigurationDesVariables();
     if (!VerificationDesFichiers(splash))
@@ -724,18 +723,12 @@ bool VklanguesFrm::VerificationDesFichiers(DemarageFrm* splash)
     return true;
 }
 
-QPixmap VklanguesFrm::interfacePicture(const QString& name, const QPixmap& fallback)
-{
-    const QPixmap pm = InterfacePictures::load(m_files, name);
-    return pm.isNull() ? fallback : pm;
-}
-
 void VklanguesFrm::AppliqueCouleurDeFond(qint16 choix)
 {
     QPalette palette = m_fond->palette();
     if (choix >= 1 && choix <= 6) {
-        const QPixmap marble = interfacePicture(InterfacePictures::marbleFile(choix),
-                                                InterfacePictures::drawMarble(choix, QSize(512, 512)));
+        const QPixmap marble
+            = InterfacePictures::loadOrDraw(m_files, InterfacePictures::marbleFile(choix), QSize(512, 512));
         palette.setBrush(QPalette::Window, QBrush(marble));
     } else {
         palette.setBrush(QPalette::Window, QApplication::palette().window());
@@ -828,10 +821,8 @@ void VklanguesFrm::LogoTourneUneFois()
 
 void VklanguesFrm::Timer1_Timer()
 {
-    const QSize size = m_logo->size().isEmpty() ? QSize(80, 80) : m_logo->size();
-    const auto frame = [this, size](int n) {
-        m_logo->setPixmap(interfacePicture(u"LOGOT%1.BMP"_s.arg(n), InterfacePictures::drawLogo(n, size))
-                              .scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const auto frame = [this](int n) {
+        m_logo->setPixmap(logoFrame(n));
     };
     if (isTrue(m_session.LogoPrincipaleFixe)) {
         frame(0);
@@ -849,6 +840,18 @@ void VklanguesFrm::Timer1_Timer()
         frame(m_session.EtapeLogo);
     }
     ++m_session.EtapeLogo;
+}
+
+QPixmap VklanguesFrm::logoFrame(int n)
+{
+    // Read and scaled once per layout: the logo turns ten times a second.
+    QPixmap& pm = m_logoFrames[std::size_t(n)];
+    if (pm.isNull()) {
+        const QSize size = m_logo->size().isEmpty() ? QSize(80, 80) : m_logo->size();
+        pm = InterfacePictures::loadOrDraw(m_files, u"LOGOT%1.BMP"_s.arg(n), size)
+                 .scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    return pm;
 }
 
 void VklanguesFrm::showPauseButton(bool visible, const QString& caption)
@@ -877,9 +880,10 @@ void VklanguesFrm::showKeyboardState()
         m_clavier->setKey(i, t.caption, t.underlined);
         m_clavier->setKeyEnabled(i, t.enabled);
     }
-    m_clavier->setVisible(m_keyboard->isVisible());
-    if (m_keyboard->isVisible())
+    // Raised once, when it comes into view: this runs after every letter.
+    if (m_keyboard->isVisible() && m_clavier->isHidden())
         m_clavier->raise();
+    m_clavier->setVisible(m_keyboard->isVisible());
 }
 
 std::unique_ptr<GameBoard> VklanguesFrm::makeBoard(int numero)
@@ -968,9 +972,8 @@ void VklanguesFrm::showJokers(bool first, bool second)
 void VklanguesFrm::showJokerPictures(const QString& fichier1, const QString& fichier2)
 {
     const QSize size = m_jockerImage[0]->size().isEmpty() ? QSize(40, 40) : m_jockerImage[0]->size();
-    const int set = fichier1.contains(u"11"_s) ? 2 : fichier1.contains(u"12"_s) ? 3 : 1;
-    m_jockerImage[0]->setPixmap(interfacePicture(fichier1, InterfacePictures::drawJoker(set, 1, size)));
-    m_jockerImage[1]->setPixmap(interfacePicture(fichier2, InterfacePictures::drawJoker(set, 2, size)));
+    m_jockerImage[0]->setPixmap(InterfacePictures::loadOrDraw(m_files, fichier1, size));
+    m_jockerImage[1]->setPixmap(InterfacePictures::loadOrDraw(m_files, fichier2, size));
 }
 
 void VklanguesFrm::checkJokerSet(int set)

@@ -129,13 +129,13 @@ private:
     void AffichePresentation();
     void LanceJeuAuHasard();
     void Timer1_Timer();
+    QPixmap logoFrame(int n);
     void logoMousePress(Qt::MouseButton button);
     void Cla_MouseDown(int index, Qt::MouseButton button);
     void showKeyboardState();
     std::unique_ptr<GameBoard> makeBoard(int numero);
     void appliqueCaractereVoir();
     void store(const QString& key, const QString& kind, const QVariant& value);
-    QPixmap interfacePicture(const QString& name, const QPixmap& fallback);
     void fail(int code);
 
     Session& m_session;
@@ -160,6 +160,7 @@ private:
     ResultDisplay* m_resultDisplay {nullptr};
     QLabel* m_logo {nullptr};
     QTimer* m_timer1 {nullptr};
+    std::array<QPixmap, 6> m_logoFrames; // LOGOT0 … LOGOT5 at the logo's size
     QPushButton* m_aideRepete {nullptr};
     QPushButton* m_pauseBt {nullptr};
     std::array<QLabel*, 2> m_jockerImage {};

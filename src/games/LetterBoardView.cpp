@@ -1,5 +1,6 @@
 #include "games/LetterBoardView.h"
 
+#include "core/CouleurVb.h"
 #include "core/InterfacePictures.h"
 #include "core/Session.h"
 #include "games/Anagramme.h"
@@ -18,11 +19,6 @@ namespace {
 // Flags, in twips at scale 1.
 constexpr double kFlagWidth = 600.0;
 constexpr double kFlagHeight = 400.0;
-
-QColor fromBgr(quint32 bgr)
-{
-    return QColor(redOf(bgr), greenOf(bgr), blueOf(bgr));
-}
 } // namespace
 
 LetterBoardView::LetterBoardView(LetterBoard* board, Drapeaux& drapeaux, Session& session, FileLookup& files,
@@ -140,7 +136,7 @@ void LetterBoardView::paintCell(QPainter& p, const LetterCell& cell, bool shuffl
     // A light tile under every letter keeps it readable on any marble; blanks stay open.
     if (cell.highlighted) {
         p.setPen(Qt::NoPen);
-        p.setBrush(fromBgr(Couleurs::CouleurJaune));
+        p.setBrush(couleurVb(Couleurs::CouleurJaune));
         p.drawRoundedRect(tile, 5, 5);
     } else if (!blank) {
         p.setPen(Qt::NoPen);
@@ -152,7 +148,7 @@ void LetterBoardView::paintCell(QPainter& p, const LetterCell& cell, bool shuffl
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(tile, 5, 5);
     }
-    p.setPen(fromBgr(cell.color));
+    p.setPen(couleurVb(cell.color));
     p.drawText(r, Qt::AlignCenter, cell.caption);
 }
 

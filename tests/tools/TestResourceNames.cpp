@@ -92,16 +92,16 @@ void TestResourceNames::textFilesAreWhereTheProgramLooks()
 
 void TestResourceNames::missingPictureIsTheOneTheSetupWrites_data()
 {
-    // The window draws a missing picture from the arguments it has at hand; what it draws must be the
-    // file it would have opened under the name the program spells.
+    // The window draws a missing picture under the name it would have opened; what it draws must be the
+    // file the setup writes under that name, and for a flag the name the program spells.
     QTest::addColumn<QPixmap>("drawn");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
     const QSize size(50, 40);
     for (int set = 1; set <= 3; ++set) {
         const auto [first, second] = Resultat::FichiersJocker(set);
-        QTest::addRow("joker set %d, picture 1", set) << InterfacePictures::drawJoker(set, 1, size) << first << size;
-        QTest::addRow("joker set %d, picture 2", set) << InterfacePictures::drawJoker(set, 2, size) << second << size;
+        QTest::addRow("joker set %d, picture 1", set) << InterfacePictures::draw(first, size) << first << size;
+        QTest::addRow("joker set %d, picture 2", set) << InterfacePictures::draw(second, size) << second << size;
     }
     for (const char16_t* code : CorpusLangues::kCodes) {
         const QString c = QString::fromUtf16(code);
@@ -109,16 +109,17 @@ void TestResourceNames::missingPictureIsTheOneTheSetupWrites_data()
             << InterfacePictures::drawFlag(c, size) << Drapeaux::imageDrapeau(c) << size;
     }
     for (int frame = 0; frame <= 5; ++frame)
-        QTest::addRow("logo %d", frame) << InterfacePictures::drawLogo(frame, size) << u"LOGOT%1.BMP"_s.arg(frame)
-                                        << size;
+        QTest::addRow("logo %d", frame) << InterfacePictures::draw(u"LOGOT%1.BMP"_s.arg(frame), size)
+                                        << u"LOGOT%1.BMP"_s.arg(frame) << size;
     for (int choix = 1; choix <= 6; ++choix)
-        QTest::addRow("background %d", choix)
-            << InterfacePictures::drawMarble(choix, size) << InterfacePictures::marbleFile(choix) << size;
+        QTest::addRow("background %d", choix) << InterfacePictures::draw(InterfacePictures::marbleFile(choix), size)
+                                              << InterfacePictures::marbleFile(choix) << size;
     // Drawn pictures are kept: the same picture asked at another size is not the one kept at the first.
     const QSize other(24, 30);
-    QTest::addRow("logo 0, another size") << InterfacePictures::drawLogo(0, other) << u"LOGOT0.BMP"_s << other;
-    QTest::addRow("background 1, another size")
-        << InterfacePictures::drawMarble(1, other) << InterfacePictures::marbleFile(1) << other;
+    QTest::addRow("logo 0, another size")
+        << InterfacePictures::draw(u"LOGOT0.BMP"_s, other) << u"LOGOT0.BMP"_s << other;
+    QTest::addRow("background 1, another size") << InterfacePictures::draw(InterfacePictures::marbleFile(1), other)
+                                                << InterfacePictures::marbleFile(1) << other;
 }
 
 void TestResourceNames::missingPictureIsTheOneTheSetupWrites()
