@@ -113,12 +113,18 @@ bool Database::createAside(const QString& path, const std::function<bool(Databas
 
 QString Database::tableName(const QString& anyCase) const
 {
+    // Every read of a setting names its table: the schema is asked once per name.
+    const QString cacheKey = anyCase.toLower();
+    if (auto it = m_tableCache.constFind(cacheKey); it != m_tableCache.constEnd())
+        return *it;
     QSqlQuery q(m_db);
     q.prepare(u"SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name = ? COLLATE NOCASE"_s);
     q.addBindValue(anyCase);
-    if (q.exec() && q.next())
-        return q.value(0).toString();
-    return {};
+    if (!q.exec() || !q.next())
+        return {}; // not kept: the table may be created later
+    const QString real = q.value(0).toString();
+    m_tableCache.insert(cacheKey, real);
+    return real;
 }
 
 QStringList Database::columns(const QString& table) const

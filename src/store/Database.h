@@ -46,7 +46,11 @@ public:
     static QString quoted(const QString& identifier);
 
     // Forgets the cached schema after the caller changed it.
-    void invalidateSchema() { m_columnCache.clear(); }
+    void invalidateSchema()
+    {
+        m_tableCache.clear();
+        m_columnCache.clear();
+    }
 
     QString lastError() const { return m_lastError; }
     void setLastError(const QString& e) { m_lastError = e; }
@@ -58,5 +62,6 @@ private:
     QString m_connectionName;
     QSqlDatabase m_db;
     QString m_lastError;
+    mutable QHash<QString, QString> m_tableCache;
     mutable QHash<QString, QStringList> m_columnCache;
 };
