@@ -24,7 +24,7 @@ BaseIni VerifieBaseIni(Session& session, const Locations& locations, Services& s
 {
     session.RepWindows = locations.RepertoireWindows();
     session.RepTemp = locations.RepertoireTemp();
-    const QString found = locations.files().find(JoinPath(session.RepWindows, u"VKini.mdb"_s));
+    const QString found = locations.files().find(JoinPath(session.RepWindows, Fichiers::reglages()));
     if (!found.isEmpty()) {
         QFile::setPermissions(found, QFile::permissions(found) | QFileDevice::WriteOwner);
         return BaseIni::Present;

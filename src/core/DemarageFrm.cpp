@@ -5,6 +5,7 @@
 #include "core/Session.h"
 #include "core/StartupVerification.h"
 #include "core/TwipScale.h"
+#include "store/CorpusSource.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -90,7 +91,8 @@ QPixmap dessineFond(QSize size)
     const QSize flag(30, 20);
     int x = 16;
     const int y = size.height() - 14 - 26;
-    for (const QString& code : {u"CH"_s, u"DL"_s, u"ES"_s, u"FR"_s, u"GB"_s}) {
+    for (const char16_t* langue : CorpusLangues::kCodes) {
+        const QString code = QString::fromUtf16(langue);
         p.setPen(QPen(QColor(255, 255, 255, 120), 1));
         p.drawPixmap(x, y, InterfacePictures::drawFlag(code, flag));
         p.drawRect(QRect(QPoint(x, y), flag).adjusted(0, 0, -1, -1));

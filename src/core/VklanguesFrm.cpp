@@ -549,7 +549,7 @@ void VklanguesFrm::fail(int code)
 bool VklanguesFrm::OuvreBaseGenerale()
 {
     m_session.RepBaseIni = WithSlash(m_session.RepWindows);
-    const QString path = m_locations.files().find(JoinPath(m_session.RepWindows, u"VKini.mdb"_s));
+    const QString path = m_locations.files().find(JoinPath(m_session.RepWindows, Fichiers::reglages()));
     if (!path.isEmpty())
         QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
     Database::Status status = Database::Status::Missing;
@@ -557,7 +557,7 @@ bool VklanguesFrm::OuvreBaseGenerale()
     if (!m_settings) {
         m_services.messages.show(
             u"Le fichier de réglages « %1 » est endommagé ou n'est pas une base de réglages. Il a été laissé tel quel."_s
-                .arg(JoinPath(m_session.RepWindows, u"VKini.mdb"_s)),
+                .arg(JoinPath(m_session.RepWindows, Fichiers::reglages())),
             u"Erreur fichier réglages"_s, MessageBoxes::Buttons::Ok);
         fail(ExitCodes::kSettingsDamaged);
         return false;

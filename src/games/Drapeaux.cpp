@@ -3,6 +3,9 @@
 #include "audio/Sons.h"
 #include "core/Session.h"
 #include "games/GameBoard.h"
+#include "store/CorpusSource.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -20,8 +23,8 @@ void Drapeaux::setBoard(GameBoard* board)
 
 QString Drapeaux::imageDrapeau(const QString& code)
 {
-    static const QStringList kCodes {u"CH"_s, u"DL"_s, u"ES"_s, u"FR"_s, u"GB"_s};
-    if (!kCodes.contains(code))
+    if (!std::any_of(CorpusLangues::kCodes.begin(), CorpusLangues::kCodes.end(),
+                     [&code](const char16_t* c) { return code == QString::fromUtf16(c); }))
         return {};
     return u"D"_s + code + u".BMP"_s;
 }

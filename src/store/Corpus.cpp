@@ -94,14 +94,14 @@ qint16 Corpus::TexteAuHasard(RandomSource& random, const std::function<void()>& 
 QString OuvreBaseTextes(Session& session, const Locations& locations, MessageBoxes& messages)
 {
     FileLookup& files = locations.files();
-    const QString stored = files.find(JoinPath(session.PathData, u"VKData.mdb"_s));
+    const QString stored = files.find(JoinPath(session.PathData, Fichiers::textes()));
     if (!stored.isEmpty() && !IsReadOnly(stored)) {
         session.PathData = WithSlash(QFileInfo(stored).absolutePath());
         return stored;
     }
     const QString current = QDir::currentPath();
     session.PathData = WithSlash(current);
-    const QString here = files.find(JoinPath(current, u"VKData.mdb"_s));
+    const QString here = files.find(JoinPath(current, Fichiers::textes()));
     if (here.isEmpty()) {
         messages.show(u"Un problème c'est produit, veuillez incérer le CD Rom, merçi"_s,
                       u"Erreur fichier Data introuvable"_s, MessageBoxes::Buttons::Ok);
@@ -111,7 +111,7 @@ QString OuvreBaseTextes(Session& session, const Locations& locations, MessageBox
         return here;
     // Read-only, as on the installation medium: work on a copy in the temporary directory.
     const QString temp = locations.RepertoireTemp();
-    const QString copy = JoinPath(temp, u"VKData.mdb"_s);
+    const QString copy = JoinPath(temp, Fichiers::textes());
     if (QFileInfo::exists(copy)) {
         QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner);
         QFile::remove(copy);

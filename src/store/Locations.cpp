@@ -183,7 +183,7 @@ bool ChercheCDRom(Session& session, const Locations& locations, MessageBoxes& me
 {
     auto probe = [&] {
         return anyDrive(locations, [&](const QString& drive) {
-            if (!locations.files().exists(JoinPath(drive, u"X25/Test.WAV"_s)))
+            if (!locations.files().exists(JoinPath(drive, Fichiers::sonde())))
                 return false;
             session.RacineCDRom = WithSlash(drive);
             return true;

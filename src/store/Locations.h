@@ -10,6 +10,25 @@
 struct Session;
 class MessageBoxes;
 
+// The program's files, as every part of it names them.
+namespace Fichiers {
+inline constexpr const char16_t* kReglages = u"VKini.mdb"; // in the settings directory
+inline constexpr const char16_t* kTextes = u"VKData.mdb"; // the corpus, in PathData or the resource root
+inline constexpr const char16_t* kSonde = u"X25/Test.WAV"; // marks the installation medium
+inline QString reglages()
+{
+    return QString::fromUtf16(kReglages);
+}
+inline QString textes()
+{
+    return QString::fromUtf16(kTextes);
+}
+inline QString sonde()
+{
+    return QString::fromUtf16(kSonde);
+}
+} // namespace Fichiers
+
 // Where the program's files are on this system: the settings directory (home of VKini.mdb), the
 // resource root (the process's current directory), the temporary directory, and the removable media
 // that may hold an installation medium. Built once by main from the command line and environment.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/CorpusSource.h"
+#include "store/Locations.h"
 
 #include <QList>
 #include <QString>
@@ -32,8 +33,8 @@ QStringList effects();
 QStringList bareNames();
 
 // The probe file that marks a copy of the tree as the installation medium.
-inline constexpr const char16_t* kProbe = u"X25/Test.WAV";
-inline constexpr const char16_t* kCorpus = u"VKData.mdb";
+inline constexpr const char16_t* kProbe = Fichiers::kSonde;
+inline constexpr const char16_t* kCorpus = Fichiers::kTextes;
 
 // Every directory of the tree, where the program looks for them (the probe's included).
 QStringList directories();

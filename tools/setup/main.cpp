@@ -25,7 +25,7 @@ int checkCorpus(Terminal& term, const QString& sourceDir)
 
 int makeSettings(Terminal& term, const QString& configDir, const QString& resources)
 {
-    const QString target = JoinPath(configDir, u"VKini.mdb"_s);
+    const QString target = JoinPath(configDir, Fichiers::reglages());
     FileLookup files;
     if (!files.find(target).isEmpty()) {
         term.say(u"Réglages : VKini.mdb présent, laissé tel quel."_s);
