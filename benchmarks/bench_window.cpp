@@ -7,9 +7,9 @@
 // bench_window --config DIR --resources DIR [--starts N]
 
 #include "Fixtures.h"
-#include "core/Demarage.h"
 #include "core/Session.h"
-#include "core/VklanguesFrm.h"
+#include "mainwindow/Demarage.h"
+#include "mainwindow/VklanguesFrm.h"
 #include "store/Locations.h"
 #include "text/Lettres.h"
 

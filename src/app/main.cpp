@@ -1,12 +1,13 @@
+#include "BuildPaths.h"
 #include "audio/QtSoundOutput.h"
 #include "core/Clock.h"
-#include "core/Demarage.h"
-#include "core/QtMessageBoxes.h"
 #include "core/Random.h"
 #include "core/Services.h"
 #include "core/Session.h"
-#include "core/VklanguesFrm.h"
+#include "mainwindow/Demarage.h"
+#include "mainwindow/VklanguesFrm.h"
 #include "store/Locations.h"
+#include "ui/QtMessageBoxes.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/TwipScale.h"
 #include "text/Caracteres.h"
+#include "ui/TwipScale.h"
 
 #include <QPixmap>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/TwipScale.h"
+#include "ui/TwipScale.h"
 
 #include <QWidget>
 

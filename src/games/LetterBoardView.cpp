@@ -1,13 +1,13 @@
 #include "games/LetterBoardView.h"
 
-#include "core/CouleurVb.h"
-#include "core/InterfacePictures.h"
 #include "core/Session.h"
 #include "games/Anagramme.h"
 #include "games/Chenille.h"
 #include "games/Drapeaux.h"
 #include "games/LetterBoard.h"
 #include "text/Caracteres.h"
+#include "ui/CouleurVb.h"
+#include "ui/InterfacePictures.h"
 
 #include <QLabel>
 #include <QMouseEvent>

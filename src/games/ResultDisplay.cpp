@@ -1,6 +1,6 @@
 #include "games/ResultDisplay.h"
 
-#include "core/InterfacePictures.h"
+#include "ui/InterfacePictures.h"
 
 #include <QEvent>
 #include <QLabel>

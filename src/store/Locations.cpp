@@ -1,5 +1,6 @@
 #include "store/Locations.h"
 
+#include "BuildPaths.h"
 #include "core/MessageBoxes.h"
 #include "core/Session.h"
 

@@ -1,5 +1,5 @@
 #include "core/Session.h"
-#include "core/TwipScale.h"
+#include "ui/TwipScale.h"
 
 #include <QTest>
 

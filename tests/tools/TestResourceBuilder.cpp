@@ -3,7 +3,7 @@
 #include "ResourceBuilder.h"
 #include "ResourceNames.h"
 #include "VoiceScripts.h"
-#include "core/pictures/Pictures.h"
+#include "pictures/Pictures.h"
 #include "store/CorpusSource.h"
 
 #include <QCryptographicHash>

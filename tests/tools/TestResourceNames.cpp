@@ -1,14 +1,14 @@
 #include "ResourceNames.h"
 #include "audio/Sons.h"
-#include "core/InterfacePictures.h"
 #include "core/Session.h"
-#include "core/pictures/Pictures.h"
 #include "games/Drapeaux.h"
 #include "games/GameBoard.h"
 #include "games/Jeux.h"
 #include "games/Resultat.h"
+#include "pictures/Pictures.h"
 #include "store/Locations.h"
 #include "text/Caracteres.h"
+#include "ui/InterfacePictures.h"
 
 #include <QSet>
 #include <QTest>

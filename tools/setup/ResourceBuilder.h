@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ResourceNames.h"
-#include "core/pictures/Pictures.h"
+#include "pictures/Pictures.h"
 
 #include <QString>
 #include <QStringList>

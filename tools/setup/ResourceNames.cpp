@@ -2,11 +2,11 @@
 
 #include "audio/Sons.h"
 #include "core/Session.h"
-#include "core/pictures/Pictures.h"
 #include "games/Drapeaux.h"
 #include "games/GameBoard.h" // completes Drapeaux.h
 #include "games/Jeux.h"
 #include "games/Resultat.h"
+#include "pictures/Pictures.h"
 #include "store/Locations.h"
 #include "text/Caracteres.h"
 

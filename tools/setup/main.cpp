@@ -1,3 +1,4 @@
+#include "BuildPaths.h"
 #include "ContactSheet.h"
 #include "ResourceBuilder.h"
 #include "Terminal.h"

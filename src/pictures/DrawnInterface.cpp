@@ -1,4 +1,4 @@
-#include "core/pictures/Pictures.h"
+#include "pictures/Pictures.h"
 
 #include <QFont>
 #include <QLinearGradient>

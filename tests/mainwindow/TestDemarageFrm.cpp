@@ -1,6 +1,6 @@
 #include "Fixtures.h"
-#include "core/DemarageFrm.h"
 #include "core/Session.h"
+#include "mainwindow/DemarageFrm.h"
 #include "store/Locations.h"
 
 #include <QDir>

@@ -1,11 +1,11 @@
-#include "core/DemarageFrm.h"
+#include "mainwindow/DemarageFrm.h"
 
-#include "core/CouleurVb.h"
-#include "core/InterfacePictures.h"
 #include "core/Session.h"
 #include "core/StartupVerification.h"
-#include "core/TwipScale.h"
 #include "store/CorpusSource.h"
+#include "ui/CouleurVb.h"
+#include "ui/InterfacePictures.h"
+#include "ui/TwipScale.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "Fixtures.h"
 #include "StartupFixture.h"
-#include "core/Demarage.h"
 #include "core/Session.h"
-#include "core/VklanguesFrm.h"
+#include "mainwindow/Demarage.h"
+#include "mainwindow/VklanguesFrm.h"
 #include "store/Locations.h"
 #include "store/SettingsStore.h"
 

@@ -1,15 +1,15 @@
-#include "core/Demarage.h"
+#include "mainwindow/Demarage.h"
 
 #include "core/Clock.h"
-#include "core/DemarageFrm.h"
 #include "core/MessageBoxes.h"
 #include "core/Random.h"
 #include "core/Services.h"
 #include "core/Session.h"
-#include "core/TwipScale.h"
-#include "core/VklanguesFrm.h"
+#include "mainwindow/DemarageFrm.h"
+#include "mainwindow/VklanguesFrm.h"
 #include "store/FileLookup.h"
 #include "store/Locations.h"
+#include "ui/TwipScale.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,10 +2,10 @@
 // draws and virtual time: what a learner does with the keyboard, and what the window shows and says.
 #include "Fixtures.h"
 #include "StartupFixture.h"
-#include "core/Demarage.h"
 #include "core/Session.h"
-#include "core/VklanguesFrm.h"
 #include "games/LetterBoardView.h"
+#include "mainwindow/Demarage.h"
+#include "mainwindow/VklanguesFrm.h"
 #include "store/Locations.h"
 #include "store/SettingsStore.h"
 

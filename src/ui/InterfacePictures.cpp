@@ -1,6 +1,6 @@
-#include "core/InterfacePictures.h"
+#include "ui/InterfacePictures.h"
 
-#include "core/pictures/Pictures.h"
+#include "pictures/Pictures.h"
 #include "store/FileLookup.h"
 
 #include <QDir>

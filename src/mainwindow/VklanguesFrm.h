@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/TwipScale.h"
 #include "games/GameView.h"
 #include "store/FileLookup.h"
+#include "ui/TwipScale.h"
 
 #include <QMainWindow>
 

@@ -1,9 +1,7 @@
-#include "core/VklanguesFrm.h"
+#include "mainwindow/VklanguesFrm.h"
 
 #include "audio/Sons.h"
 #include "core/Clock.h"
-#include "core/DemarageFrm.h"
-#include "core/InterfacePictures.h"
 #include "core/MessageBoxes.h"
 #include "core/Random.h"
 #include "core/Services.h"
@@ -22,11 +20,13 @@
 #include "games/Pendu.h"
 #include "games/ResultDisplay.h"
 #include "games/Resultat.h"
+#include "mainwindow/DemarageFrm.h"
 #include "store/Corpus.h"
 #include "store/FichierPositionFrm.h"
 #include "store/FileLookup.h"
 #include "store/Locations.h"
 #include "store/SettingsStore.h"
+#include "ui/InterfacePictures.h"
 
 #include <QActionGroup>
 #include <QApplication>

@@ -8,7 +8,7 @@ class FileLookup;
 // The pictures of the window's furniture (backgrounds, logo frames, flags, jokers, the picture under the
 // result hiders). Each is opened by its bare file name from the current directory, whatever the case of
 // the name on disk; when the file is not there, the picture the setup program writes under that name is
-// drawn (core/pictures/Pictures.h) and scaled to the size asked, so the window never shows a hole.
+// drawn (pictures/Pictures.h) and scaled to the size asked, so the window never shows a hole.
 namespace InterfacePictures {
 
 // The picture file of the current directory named `name`, or a null pixmap.
