@@ -151,6 +151,7 @@ ControleurJeu::Lancement ControleurJeu::lance(int n)
     std::unique_ptr<GameBoard> board = m_factory(n);
     m_board = board.release();
     m_board->setParent(this);
+    m_board->setInputOpen(false);
     m_board->Affiche();
     m_view.showBoard(m_board, n);
     m_view.showKeyboard(jeu->clavier);
@@ -165,6 +166,7 @@ ControleurJeu::Lancement ControleurJeu::lance(int n)
         s.EtatLangue[3] = 100;
         s.LangueFinie[3] = kTrue;
     }
+    m_board->setInputOpen(true);
     m_view.LibereMenuEtIconeJeu();
 
     // A text with nothing left to find ends at once; its end runs once this start is over, so that
@@ -245,6 +247,9 @@ void ControleurJeu::signaleAucunTexte(const QString& jeu)
 
 void ControleurJeu::FinDeJeu()
 {
+    // A finished text takes no more answers, from its last answer until the next text is laid out.
+    if (m_board)
+        m_board->setInputOpen(false);
     if (m_occupe) {
         m_finDemandee = true;
         return;

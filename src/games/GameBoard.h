@@ -19,7 +19,16 @@ public:
     // Shows slot 1 … 3 solved at once, as a click on its flag does; the slot counts as found.
     virtual void Revele(int slot) = 0;
 
+    // Whether the board takes the player's answers (keys, clicks, drops, flag reveals). The controller
+    // closes it while the board is laid out and from the moment its text is finished; a closed board
+    // ignores every answer. Every input entry of a board, and of the view that forwards to it, asks here.
+    bool acceptsInput() const { return m_inputOpen; }
+    void setInputOpen(bool open) { m_inputOpen = open; }
+
 Q_SIGNALS:
     // The board's state changed; the window redraws it.
     void changed();
+
+private:
+    bool m_inputOpen {true};
 };
