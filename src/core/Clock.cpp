@@ -1,9 +1,12 @@
 #include "core/Clock.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
 #include <thread>
 
 bool Clock::AttenteSecondes(double secondes)
@@ -27,6 +30,14 @@ SystemClock::SystemClock(QObject* parent)
     : QObject(parent)
     , m_origin(monotonicMs())
 {
+    if (auto* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &SystemClock::shutdown);
+}
+
+void SystemClock::shutdown()
+{
+    m_shutDown = true;
+    abortAll();
 }
 
 SystemClock::~SystemClock()
@@ -46,6 +57,8 @@ QDateTime SystemClock::wallNow() const
 
 bool SystemClock::Attente(std::chrono::milliseconds d)
 {
+    if (m_shutDown)
+        return false;
     if (d.count() <= 0)
         return true;
     QEventLoop loop;
@@ -61,8 +74,22 @@ bool SystemClock::Attente(std::chrono::milliseconds d)
 
 void SystemClock::AttenteBloquante(std::chrono::milliseconds d)
 {
-    if (d.count() > 0)
-        std::this_thread::sleep_for(d);
+    if (d.count() <= 0)
+        return;
+    // Only the windows' own repaints and layouts run, a slice at a time: input, timers and queued
+    // calls wait for the end, as the procedure that asked for this wait expects.
+    constexpr qint64 kSlice = 10;
+    const qint64 end = monotonicMs() + d.count();
+    for (;;) {
+        if (QCoreApplication::instance()) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        }
+        const qint64 left = end - monotonicMs();
+        if (left <= 0)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(left, kSlice)));
+    }
 }
 
 void SystemClock::after(std::chrono::milliseconds d, QObject* context, std::function<void()> then)

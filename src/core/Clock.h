@@ -21,7 +21,8 @@ public:
     // Waits for the given time while window events keep being handled. Returns false when the wait
     // was cut short by abortAll(); the caller must then return at once.
     virtual bool Attente(std::chrono::milliseconds d) = 0;
-    // Waits for the given time without handling any event. Keep it short and rare.
+    // Waits for the given time without taking any input: no key, click or timer of the program runs
+    // meanwhile, but the windows keep painting. Keep it short and rare.
     virtual void AttenteBloquante(std::chrono::milliseconds d) = 0;
     // Runs `then` once after the given time, unless `context` has been destroyed by then.
     virtual void after(std::chrono::milliseconds d, QObject* context, std::function<void()> then) = 0;
@@ -32,13 +33,18 @@ public:
     bool AttenteSecondes(double secondes);
 };
 
-// Production clock: a local event loop ended by a single-shot timer.
+// Production clock: a local event loop ended by a single-shot timer. Once the application quits (or
+// shutdown() is called) every wait in progress ends and every later wait returns false at once, so that
+// no procedure resumes on a closing program.
 class SystemClock final : public QObject, public Clock
 {
     Q_OBJECT
 public:
     explicit SystemClock(QObject* parent = nullptr);
     ~SystemClock() override;
+
+    void shutdown();
+    bool isShutDown() const { return m_shutDown; }
 
     std::chrono::milliseconds now() const override;
     QDateTime wallNow() const override;
@@ -52,4 +58,5 @@ Q_SIGNALS:
 
 private:
     qint64 m_origin {0};
+    bool m_shutDown {false};
 };

@@ -267,15 +267,57 @@ QVariant SettingsStore::LitGeneral(const QString& ident, const QString& field)
     return f.isEmpty() ? QVariant() : convertGeneral(QVariant(), f);
 }
 
+bool SettingsStore::noteWrite(bool ok)
+{
+    if (!ok && m_inTransaction)
+        m_writeFailed = true;
+    return ok;
+}
+
+bool SettingsStore::transaction(const std::function<bool()>& writes, QString* error)
+{
+    if (m_inTransaction)
+        return noteWrite(writes());
+    QSqlDatabase& c = m_db->connection();
+    auto fail = [&](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (!c.transaction())
+        return fail(c.lastError().text());
+    m_inTransaction = true;
+    m_writeFailed = false;
+    const bool done = writes();
+    m_inTransaction = false;
+    if (done && !m_writeFailed && c.commit())
+        return true;
+    QString why = c.lastError().text().trimmed();
+    if (why.isEmpty())
+        why = m_db->lastError();
+    c.rollback();
+    // A column added by the writes is gone with them.
+    m_db->invalidateSchema();
+    return fail(why.isEmpty() ? (done ? u"écriture refusée"_s : u"enregistrement interrompu"_s) : why);
+}
+
+QString MessageEchecEnregistrement(const QString& detail)
+{
+    QString text = u"L'enregistrement des réglages a échoué : les modifications n'ont pas été gardées."_s;
+    if (!detail.isEmpty())
+        text += u"\n(%1)"_s.arg(detail);
+    return text;
+}
+
 bool SettingsStore::EcritGeneral(const QString& ident, const QString& field, const QVariant& value)
 {
     const QString f = canonical(Reglages::champsGeneral(), field);
     if (f.isEmpty() || ident.isEmpty())
-        return false;
+        return noteWrite(false);
     const QString table = m_db->tableName(kGeneral);
     if (table.isEmpty() || !ensureColumn(table, f, sqlTypeOfGeneralField(f)))
-        return false;
-    return write(table, kGIdent, ident, f, value);
+        return noteWrite(false);
+    return noteWrite(write(table, kGIdent, ident, f, value));
 }
 
 QVariant SettingsStore::LitUtilisateurDe(const QString& table, const QString& key, const QString& kind)
@@ -300,10 +342,10 @@ bool SettingsStore::EcritUtilisateur(const QString& key, const QString& kind, co
 {
     const QString k = NormaliseGenre(kind);
     if (k.isEmpty() || key.isEmpty())
-        return false;
+        return noteWrite(false);
     const QString field = u"FZX"_s + k;
     QString table = m_db->tableName(m_userTable);
     if (!table.isEmpty() && !ensureColumn(table, field, sqlTypeOfKind(k)))
-        return false;
-    return write(table.isEmpty() ? m_userTable : table, kFZXnom, key, field, value);
+        return noteWrite(false);
+    return noteWrite(write(table.isEmpty() ? m_userTable : table, kFZXnom, key, field, value));
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 // The settings database: the General table of the installation and the five user tables. Every read
@@ -36,6 +37,11 @@ public:
     // Reads a key of another user's table without moving the current one.
     QVariant LitUtilisateurDe(const QString& table, const QString& key, const QString& kind);
 
+    // Runs the writes of one confirmation ("Ok", "Terminer", quitting) as a whole: they are committed
+    // together only when every write succeeded and `writes` returned true; otherwise none of them is
+    // kept and the reason goes to `error`. A transaction asked for inside another one joins it.
+    bool transaction(const std::function<bool()>& writes, QString* error = nullptr);
+
     Database& database() { return *m_db; }
 
 private:
@@ -43,10 +49,16 @@ private:
     bool write(const QString& table, const QString& keyField, const QString& key, const QString& field,
                const QVariant& value);
     bool ensureColumn(const QString& table, const QString& field, const QString& sqlType);
+    bool noteWrite(bool ok);
 
     std::unique_ptr<Database> m_db;
     QString m_userTable {QStringLiteral("Utilisateur1")};
+    bool m_inTransaction {false};
+    bool m_writeFailed {false};
 };
+
+// The French message shown when the settings could not be saved, with the reason given.
+QString MessageEchecEnregistrement(const QString& detail);
 
 // Canonical spelling of a user kind ("txt" → "Txt"), empty when it is none of the four.
 QString NormaliseGenre(const QString& kind);

@@ -1,5 +1,6 @@
 #include "ui/QtMessageBoxes.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -7,7 +8,10 @@ using namespace Qt::StringLiterals;
 
 MessageBoxes::Answer QtMessageBoxes::show(const QString& text, const QString& title, Buttons buttons)
 {
-    QMessageBox box(m_parent);
+    // Owned by the window in front (a secondary window asking something), so that the box counts as
+    // that window's own and does not make it close for losing the focus.
+    QWidget* owner = QApplication::activeWindow();
+    QMessageBox box(owner ? owner : m_parent);
     box.setWindowTitle(title);
     box.setText(text);
     box.setIcon(buttons == Buttons::Ok ? QMessageBox::Warning : QMessageBox::Question);

@@ -12,6 +12,8 @@ class TestClock : public QObject
 private Q_SLOTS:
     void attenteKeepsHandlingEvents();
     void abortEndsTheWait();
+    void quittingEndsEveryWaitForGood();
+    void blockingWaitRunsNoTimer();
     void virtualContinuationsRunInOrderAndSkipDeadContexts();
 };
 
@@ -32,6 +34,31 @@ void TestClock::abortEndsTheWait()
     const auto before = clock.now();
     QVERIFY(!clock.Attente(10s));
     QVERIFY(clock.now() - before < 5s);
+}
+
+void TestClock::quittingEndsEveryWaitForGood()
+{
+    SystemClock clock;
+    QTimer::singleShot(5ms, this, [&clock] { clock.shutdown(); });
+    const auto before = clock.now();
+    QVERIFY(!clock.Attente(10s));
+    QVERIFY(clock.now() - before < 5s);
+    // A procedure that goes on after the quit does not wait again.
+    QVERIFY(!clock.Attente(10s));
+    QVERIFY(clock.now() - before < 5s);
+    QVERIFY(clock.isShutDown());
+}
+
+void TestClock::blockingWaitRunsNoTimer()
+{
+    SystemClock clock;
+    bool fired = false;
+    QTimer::singleShot(1ms, this, [&fired] { fired = true; });
+    const auto before = clock.now();
+    clock.AttenteBloquante(30ms);
+    QVERIFY(clock.now() - before >= 30ms);
+    QVERIFY(!fired);
+    QTRY_VERIFY(fired);
 }
 
 void TestClock::virtualContinuationsRunInOrderAndSkipDeadContexts()

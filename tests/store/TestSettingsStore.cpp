@@ -29,6 +29,8 @@ private Q_SLOTS:
     void unknownUserTableIsRefused();
     void valuesAreBoundNotSpliced();
     void writeSurvivesAKilledProcess();
+    void aConfirmationIsSavedWholeOrNotAtAll_data();
+    void aConfirmationIsSavedWholeOrNotAtAll();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -180,6 +182,42 @@ void TestSettingsStore::writeSurvivesAKilledProcess()
     m_store = SettingsStore::open(m_path);
     QVERIFY(m_store);
     QCOMPARE(m_store->LitUtilisateur(u"Langue2"_s, u"Txt"_s).toString(), u"CH"_s);
+}
+
+void TestSettingsStore::aConfirmationIsSavedWholeOrNotAtAll_data()
+{
+    QTest::addColumn<bool>("thirdWriteFails");
+    QTest::addColumn<bool>("confirmed");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("every write done") << false << true << true;
+    QTest::newRow("one write refused") << true << true << false;
+    QTest::newRow("confirmation abandoned") << false << false << false;
+}
+
+void TestSettingsStore::aConfirmationIsSavedWholeOrNotAtAll()
+{
+    QFETCH(bool, thirdWriteFails);
+    QFETCH(bool, confirmed);
+    QFETCH(bool, kept);
+    QString error;
+    const bool ok = m_store->transaction(
+        [&] {
+            m_store->EcritUtilisateur(u"Langue1"_s, u"Txt"_s, u"ES"_s);
+            m_store->EcritGeneral(u"CouleurDeFond"_s, u"GNum"_s, 6);
+            // A kind that does not exist cannot be written.
+            m_store->EcritUtilisateur(u"PauseTempo"_s, thirdWriteFails ? u"Nope"_s : u"Num"_s, 7);
+            return confirmed;
+        },
+        &error);
+    QCOMPARE(ok, kept);
+    QCOMPARE(error.isEmpty(), kept);
+    // What another connection reads from the file.
+    m_store.reset();
+    m_store = SettingsStore::open(m_path);
+    QCOMPARE(m_store->LitUtilisateur(u"Langue1"_s, u"Txt"_s).toString(), kept ? u"ES"_s : u"FR"_s);
+    QCOMPARE(m_store->LitGeneral(u"CouleurDeFond"_s, u"GNum"_s).toInt(), kept ? 6 : 1);
+    QCOMPARE(m_store->LitUtilisateur(u"PauseTempo"_s, u"Num"_s).toInt(), kept ? 7 : 5);
+    QVERIFY(!MessageEchecEnregistrement(error).isEmpty());
 }
 
 int main(int argc, char* argv[])
