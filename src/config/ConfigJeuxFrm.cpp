@@ -60,7 +60,7 @@ void ConfigJeuxFrm::buildUi()
     setAide(u"Choisissez le niveau d'utilisation du jeu. Un Jocker vous permet de faire une erreur sans être "
             "sanctionné pas un mauvais point.L'aléatoire Oui/Non vous permet de savoir si le jeu est utilisé dans "
             "l'aléatoire."_s);
-    resize(640, 340);
+    resize(780, 340);
 }
 
 void ConfigJeuxFrm::Form_Load()

@@ -87,6 +87,7 @@ void CourbeProgres::setSessions(const QList<EnregistrementSession>& sessions, co
     axeMinutes->setTitleText(u"Minutes"_s);
     axeMinutes->setRange(0, minutesMax * 1.1);
     axeMinutes->setLabelFormat(u"%d"_s);
+    axeMinutes->applyNiceNumbers();
     chart->addAxis(axeX, Qt::AlignBottom);
     chart->addAxis(axeResultat, Qt::AlignLeft);
     chart->addAxis(axeMinutes, Qt::AlignRight);
