@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
@@ -42,6 +43,7 @@ private Q_SLOTS:
     void cleanup();
     void languagesSavedAndApplied();
     void languagesAskOnFocusLoss();
+    void aRefusedWriteKeepsNothingAndSaysSo();
     void damagedStoredValues_data();
     void damagedStoredValues();
     void gamesLevels();
@@ -210,6 +212,32 @@ void TestConfigWindows::languagesAskOnFocusLoss()
     w->close();
     QTRY_VERIFY(!window<ConfigLanguesFrm>());
     QCOMPARE(setting(u"Langue1"_s, u"Txt"_s).toString(), u"CH"_s);
+}
+
+void TestConfigWindows::aRefusedWriteKeepsNothingAndSaysSo()
+{
+    QVERIFY(start());
+    // The file refuses the last setting the languages window writes.
+    QSqlQuery q(m_main->settings()->database().connection());
+    QVERIFY(q.exec(u"CREATE TRIGGER refus BEFORE UPDATE ON Utilisateur1 WHEN NEW.FZXnom = 'Langue3Utilise' "
+                   "BEGIN SELECT RAISE(ABORT, 'disque plein'); END"_s));
+    action(u"MnuConfigLangues"_s)->trigger();
+    auto* w = window<ConfigLanguesFrm>();
+    QVERIFY(w);
+    auto* liste1 = child<QComboBox>(w, u"LangueActiveChoix1"_s);
+    liste1->setCurrentIndex(liste1->findText(u"Chinois"_s));
+    w->LangueActiveChoix_Click(1);
+    click(w, u"BtOk"_s);
+    QCOMPARE(m_f->fakes.messages.texts.size(), 1);
+    QVERIFY(m_f->fakes.messages.texts.first().startsWith(u"L'enregistrement des réglages a échoué"_s));
+    QVERIFY(m_f->fakes.messages.texts.first().contains(u"disque plein"_s));
+    QTest::qWait(20);
+    QVERIFY(window<ConfigLanguesFrm>());
+    // Neither the settings written before the refused one, nor the session.
+    QCOMPARE(setting(u"Langue1"_s, u"Txt"_s).toString(), u"FR"_s);
+    QCOMPARE(m_f->session.Langue1, u"FR"_s);
+    click(w, u"BtAnnuler"_s);
+    QTRY_VERIFY(!window<ConfigLanguesFrm>());
 }
 
 void TestConfigWindows::damagedStoredValues_data()
