@@ -182,6 +182,15 @@ void TestUserWindows::closeRequestShowsTheClosingWindow()
     QTRY_VERIFY(!window<FermetureFrm>());
     QVERIFY(records().isEmpty());
     QVERIFY(m_main->isVisible());
+
+    // Clicking outside it is the same as going back.
+    action(u"MnuQuitter"_s)->trigger();
+    w = window<FermetureFrm>();
+    QVERIFY(w && QTest::qWaitForWindowActive(w));
+    m_main->activateWindow();
+    QTRY_VERIFY(!window<FermetureFrm>());
+    QVERIFY(records().isEmpty());
+    QVERIFY(m_main->isVisible());
 }
 
 void TestUserWindows::closingWindowSumsEveryUsersSessions()
