@@ -27,6 +27,8 @@
 #include "store/Locations.h"
 #include "store/SettingsStore.h"
 #include "ui/InterfacePictures.h"
+#include "ui/OpenWindows.h"
+#include "users/GestionUtilisateurs.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -102,6 +104,19 @@ VklanguesFrm::VklanguesFrm(Session& session, Services& services, Locations& loca
     setObjectName(u"VklanguesFrm"_s);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         m_scale = TwipScale::forScreen(screen->size().width(), screen->size().height(), screen->logicalDotsPerInch());
+    m_fenetres = new OpenWindows(m_session, this);
+    m_utilisateurs = new GestionUtilisateurs(m_session, m_services, *m_fenetres, this,
+                                             {[this] { return m_settings.get(); }, [this] { return m_corpus.get(); },
+                                              [this] { ChargementEtConfigurationDesVariables(); },
+                                              [this] {
+                                                  if (m_controleur)
+                                                      m_controleur->RelanceJeu();
+                                              },
+                                              [this](int item) { MnuChinois_Click(item); },
+                                              [this] {
+                                                  close();
+                                                  QCoreApplication::quit();
+                                              }});
     buildUi();
     connectSignals();
 }
@@ -186,6 +201,14 @@ void VklanguesFrm::buildMenus()
     const auto later = [](QAction* a) {
         a->setEnabled(false);
     };
+    // Entries of the learners and their configuration: one handler each.
+    const auto users
+        = [this](QMenu* menu, const QString& text, const QString& name, void (GestionUtilisateurs::*handler)()) {
+              QAction* a = menu->addAction(text);
+              a->setObjectName(name);
+              connect(a, &QAction::triggered, m_utilisateurs, handler);
+              return a;
+          };
 
     QMenu* fichier = bar->addMenu(u"&Fichier"_s);
     fichier->setObjectName(u"MnuFichier"_s);
@@ -195,8 +218,10 @@ void VklanguesFrm::buildMenus()
     QAction* localisation = fichier->addAction(u"Localisation des fichiers"_s);
     localisation->setObjectName(u"MnuLocalisation"_s);
     connect(localisation, &QAction::triggered, this, &VklanguesFrm::MnuLocalisation_Click);
-    later(fichier->addAction(u"Changer d'utilisateur"_s));
-    later(fichier->addAction(u"Activer ou modifier un utilisateur"_s));
+    users(fichier, u"Changer d'utilisateur"_s, u"MnuChangerUtilisateur"_s,
+          &GestionUtilisateurs::MnuChangerUtilisateur_Click);
+    users(fichier, u"Activer ou modifier un utilisateur"_s, u"MnuDefinirUtilisateur"_s,
+          &GestionUtilisateurs::MnuDefinirUtilisateur_Click);
     later(fichier->addAction(u"Timeur"_s));
     fichier->addSeparator();
     QAction* sansEcran = fichier->addAction(u"Acivation du Mode Sans Ecran"_s);
@@ -328,7 +353,8 @@ void VklanguesFrm::buildMenus()
         });
     }
     m_menuJeux->addSeparator();
-    later(m_menuJeux->addAction(u"Configuration de l'aléatoire"_s));
+    users(m_menuJeux, u"Configuration de l'aléatoire"_s, u"MnuConfigAleatoire"_s,
+          &GestionUtilisateurs::MnuConfigAleatoire_Click);
     m_mnuAleatoire = addEntry(m_menuJeux, u"Aléatoire"_s, true, u"MnuAleatoire"_s);
     connect(m_mnuAleatoire, &QAction::triggered, this, [this] {
         if (m_controleur)
@@ -342,12 +368,14 @@ void VklanguesFrm::buildMenus()
         later(apprentissage->addAction(text));
 
     QMenu* configuration = bar->addMenu(u"&Configuration"_s);
-    for (const QString& text : {u"Des textes"_s, u"Des jeux"_s, u"Des langues"_s, u"Du Timeur"_s})
-        later(configuration->addAction(text));
+    users(configuration, u"Des textes"_s, u"MnuConfigTextes"_s, &GestionUtilisateurs::MnuConfigTextes_Click);
+    users(configuration, u"Des jeux"_s, u"MnuConfigJeux"_s, &GestionUtilisateurs::MnuConfigJeux_Click);
+    users(configuration, u"Des langues"_s, u"MnuConfigLangues"_s, &GestionUtilisateurs::MnuConfigLangues_Click);
+    later(configuration->addAction(u"Du Timeur"_s));
     m_mnuEntendreMauvais
         = addEntry(configuration, u"Entendre les mauvais résultats"_s, true, u"MnuEntendreMauvaisresultat"_s);
     connect(m_mnuEntendreMauvais, &QAction::triggered, this, &VklanguesFrm::MnuEntendreMauvais_Click);
-    later(configuration->addAction(u"Assistant de configuration"_s));
+    users(configuration, u"Assistant de configuration"_s, u"MnuAssistant"_s, &GestionUtilisateurs::MnuAssistant_Click);
     later(configuration->addAction(u"Mode Sans Ecran"_s));
 
     QMenu* aide = bar->addMenu(u"A&ide"_s);
@@ -369,8 +397,9 @@ void VklanguesFrm::buildMenus()
         });
     }
     aide->addSeparator();
-    for (const QString& text :
-         {u"Présentation du logiciel"_s, u"Information utilisateur"_s, u"Information système"_s, u"A propos"_s})
+    later(aide->addAction(u"Présentation du logiciel"_s));
+    users(aide, u"Information utilisateur"_s, u"MnuInfoUtilisateur"_s, &GestionUtilisateurs::MnuInfoUtilisateur_Click);
+    for (const QString& text : {u"Information système"_s, u"A propos"_s})
         later(aide->addAction(text));
 }
 
@@ -388,8 +417,11 @@ void VklanguesFrm::buildToolBar()
         a->setObjectName(u"Icon"_s + QString(key).remove(u' '));
         a->setToolTip(tip);
         a->setEnabled(false);
+        return a;
     };
-    later(u"Utilisateur"_s, u"Pour changer d'Utilisateur"_s, u"U"_s);
+    QAction* utilisateur = later(u"Utilisateur"_s, u"Pour changer d'Utilisateur"_s, u"U"_s);
+    utilisateur->setEnabled(true);
+    connect(utilisateur, &QAction::triggered, m_utilisateurs, &GestionUtilisateurs::MnuChangerUtilisateur_Click);
     later(u"Aide"_s, u"Pour lancer la fenêtre d'aide vocale"_s, u"?"_s);
     later(u"Rechercher"_s, u"Pour ouvrir la fenêtre de recherche"_s, u"R"_s);
     later(u"Timeur"_s, u"Pour ouvrir la fenêtre de configuration du Timeur"_s, u"T"_s);
@@ -708,8 +740,7 @@ void VklanguesFrm::ChargementEtConfigurationDesVariables()
 
 void VklanguesFrm::ChoixUtilisateurAuDemarrage()
 {
-    // The user choice window comes with the users' subsystem; until then the last chosen user plays.
-    m_session.DialogueFerme = kTrue;
+    m_utilisateurs->ChoixUtilisateurAuDemarrage();
 }
 
 bool VklanguesFrm::VerificationDesFichiers(DemarageFrm* splash)
@@ -1190,8 +1221,13 @@ void VklanguesFrm::changeEvent(QEvent* event)
 
 void VklanguesFrm::closeEvent(QCloseEvent* event)
 {
-    // The closing window with the session's statistics comes with the users' subsystem; until then
-    // closing the main window ends the program.
+    // Every close request shows the closing window instead; only quitting from it (or the end of the
+    // desktop session, or a start that cannot go on) closes the main window.
+    if (m_settings && m_exitCode == 0 && !m_utilisateurs->fermetureAccordee()) {
+        event->ignore();
+        m_utilisateurs->MnuQuitter_Click();
+        return;
+    }
     m_services.clock.abortAll();
     event->accept();
 }

@@ -22,8 +22,10 @@ class Corpus;
 class DemarageFrm;
 class Drapeaux;
 class GameBoard;
+class GestionUtilisateurs;
 class KeyboardPanel;
 class Locations;
+class OpenWindows;
 class ResultDisplay;
 class Resultat;
 class SettingsStore;
@@ -56,6 +58,7 @@ public:
     Clavier* clavier() const { return m_keyboard.get(); }
     Drapeaux* drapeaux() const { return m_flags.get(); }
     const TwipScale& scale() const { return m_scale; }
+    OpenWindows* fenetres() const { return m_fenetres; }
 
     // Game started by the first load instead of a random one (0: random, as usual). For the
     // screenshots of the developers.
@@ -151,6 +154,8 @@ private:
     FileLookup m_files;
     int m_firstGame {0};
     int m_overrideCursors {0};
+    OpenWindows* m_fenetres {nullptr};
+    GestionUtilisateurs* m_utilisateurs {nullptr};
 
     // Play area and the furniture around it.
     QWidget* m_fond {nullptr};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/DialogWindow.h"
+
+#include <array>
+
+class CourbeProgres;
+class QLabel;
+class QPushButton;
+class SettingsStore;
+struct Session;
+
+// The current learner at a glance: his name, languages and levels, how many texts his selection holds,
+// and his progress over his past sessions. Closes with "Ok" or when it loses the focus.
+class InfoLogiciel : public DialogWindow
+{
+    Q_OBJECT
+public:
+    InfoLogiciel(Session& session, SettingsStore& store, int textesSelectionnes, QWidget* parent = nullptr);
+
+private:
+    void buildUi();
+    void connectSignals();
+    void Form_Load(int textesSelectionnes);
+
+    Session& m_session;
+    SettingsStore& m_store;
+    QLabel* m_utilisateur {nullptr};
+    std::array<QLabel*, 4> m_langTxt {}; // 1 … 3
+    std::array<QLabel*, 4> m_niveauTxt {}; // 0: the selection, 1 … 3: the levels
+    CourbeProgres* m_courbe {nullptr};
+    QPushButton* m_ok {nullptr};
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/DialogWindow.h"
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class SettingsStore;
+struct Services;
+
+// The five user slots' names and active flags, edited and saved together by "Ok"; slot 1 keeps a name and
+// stays active. Each slot's "Assistant de configuration" asks to configure it (wizardRequested).
+class UtilisateurDefinirFrm : public DialogWindow
+{
+    Q_OBJECT
+public:
+    UtilisateurDefinirFrm(Services& services, SettingsStore& store, QWidget* parent = nullptr);
+
+    void UtilisateurBtOk_Click();
+    void AssistantBt_Click(int index);
+
+Q_SIGNALS:
+    // The learner agreed to configure slot `slot` (1 … 5) with the wizard.
+    void wizardRequested(int slot);
+
+private:
+    void buildUi();
+    void connectSignals();
+    void Form_Load();
+
+    Services& m_services;
+    SettingsStore& m_store;
+    std::array<QLabel*, 5> m_label1 {};
+    std::array<QLineEdit*, 5> m_text1 {};
+    std::array<QCheckBox*, 5> m_check1 {};
+    std::array<QPushButton*, 5> m_assistantBt {};
+    QPushButton* m_ok {nullptr};
+    QPushButton* m_annuler {nullptr};
+};

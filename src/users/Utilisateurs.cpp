@@ -1,0 +1,107 @@
+#include "users/Utilisateurs.h"
+
+#include "store/SettingsStore.h"
+#include "store/SettingsTable.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QStringList kNoms {u"Chinois"_s, u"Allemand"_s, u"Espagnol"_s, u"Français"_s, u"Anglais"_s};
+const QStringList kNiveaux {u"Consulter sans jouer"_s, u"Débutant"_s, u"Parlé moyennement"_s, u"Parlé couramment"_s};
+} // namespace
+
+const QStringList& Langues::codes()
+{
+    static const QStringList c {u"CH"_s, u"DL"_s, u"ES"_s, u"FR"_s, u"GB"_s};
+    return c;
+}
+
+QString Langues::nom(const QString& code)
+{
+    for (int i = 0; i < kNombre; ++i) {
+        if (codes().at(i).compare(code, Qt::CaseInsensitive) == 0)
+            return kNoms.at(i);
+    }
+    return {};
+}
+
+QString Langues::code(const QString& nom)
+{
+    const qsizetype i = kNoms.indexOf(nom);
+    return i < 0 ? QString() : codes().at(i);
+}
+
+QString Langues::fichierDrapeau(const QString& code)
+{
+    const QString n = nom(code);
+    return n.isEmpty() ? QString() : u"D"_s + code.toUpper() + u".BMP"_s;
+}
+
+QString Langues::nomNiveau(int niveau)
+{
+    return niveau >= 0 && niveau < kNiveaux.size() ? kNiveaux.at(niveau) : QString();
+}
+
+int Langues::niveauDuNom(const QString& nom)
+{
+    return int(kNiveaux.indexOf(nom));
+}
+
+FichesUtilisateurs LitUtilisateurs(SettingsStore& store)
+{
+    FichesUtilisateurs fiches;
+    for (int slot = 1; slot <= Reglages::kNombreUtilisateurs; ++slot) {
+        const QString ident = Reglages::nomTableUtilisateur(slot);
+        FicheUtilisateur& f = fiches[std::size_t(slot - 1)];
+        f.actif = store.LitGeneral(ident, u"UdefUtilisateur"_s).toInt();
+        f.nom = store.LitGeneral(ident, u"UnomUtilisateur"_s).toString();
+    }
+    return fiches;
+}
+
+bool EcritUtilisateurs(SettingsStore& store, const FichesUtilisateurs& fiches, QString* error)
+{
+    return store.transaction(
+        [&] {
+            bool ok = true;
+            for (int slot = 1; slot <= Reglages::kNombreUtilisateurs; ++slot)
+                ok = ok
+                    && store.EcritGeneral(Reglages::nomTableUtilisateur(slot), u"UnomUtilisateur"_s,
+                                          fiches[std::size_t(slot - 1)].nom);
+            for (int slot = 1; slot <= Reglages::kNombreUtilisateurs; ++slot)
+                ok = ok
+                    && store.EcritGeneral(Reglages::nomTableUtilisateur(slot), u"UdefUtilisateur"_s,
+                                          fiches[std::size_t(slot - 1)].actif == 1 ? 1 : 0);
+            return ok;
+        },
+        error);
+}
+
+QStringList CorrigeUtilisateurs(FichesUtilisateurs& fiches)
+{
+    QStringList messages;
+    if (fiches[0].nom.trimmed().isEmpty()) {
+        fiches[0].nom = u"Ilvano"_s;
+        messages << u"L'utilisateur N° 1 doit avoir un nom."_s;
+    }
+    if (fiches[0].actif != 1) {
+        fiches[0].actif = 1;
+        messages << u"L'utilisateur N° 1 ne doit pas être désactivé."_s;
+    }
+    return messages;
+}
+
+PanneauUtilisateur PanneauDe(SettingsStore& store, const QString& table)
+{
+    PanneauUtilisateur p;
+    for (int i = 0; i < 3; ++i) {
+        const QString key = u"Langue%1"_s.arg(i + 1);
+        p.codes[std::size_t(i)] = store.LitUtilisateurDe(table, key, u"Txt"_s).toString();
+        p.langues[std::size_t(i)] = Langues::nom(p.codes[std::size_t(i)]);
+    }
+    p.niveaux[0] = Langues::nomNiveau(3);
+    const int n2 = store.LitUtilisateurDe(table, u"Langue2Niveau"_s, u"Num"_s).toInt();
+    p.niveaux[1] = n2 >= 1 ? Langues::nomNiveau(n2) : QString();
+    p.niveaux[2] = Langues::nomNiveau(store.LitUtilisateurDe(table, u"Langue3Niveau"_s, u"Num"_s).toInt());
+    return p;
+}

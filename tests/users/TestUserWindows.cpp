@@ -1,0 +1,443 @@
+// The learners' windows driven through the real main window, offscreen, in virtual time: the closing
+// window, the change of user on every path, the start-up choice, the users' definition and the
+// information window.
+#include "StartupFixture.h"
+#include "core/Session.h"
+#include "mainwindow/Demarage.h"
+#include "mainwindow/VklanguesFrm.h"
+#include "store/SettingsStore.h"
+#include "users/FermetureFrm.h"
+#include "users/GestionUtilisateurs.h"
+#include "users/InfoLogiciel.h"
+#include "users/Statistiques.h"
+#include "users/UtilisateurChoixFrm.h"
+#include "users/UtilisateurDefinirFrm.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+class TestUserWindows : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void closeRequestShowsTheClosingWindow();
+    void closingWindowSumsEveryUsersSessions();
+    void flagClickStopsAndRestartsTheFlags();
+    void changeOfUser_data();
+    void changeOfUser();
+    void okWithNoUserSelectedWritesNothing();
+    void startUpChoiceWithTwoActiveUsers();
+    void definitionCorrectsSlotOneAndStoresNamesExactly();
+    void informationWindowShowsTheCurrentLearner();
+    void desktopLogoutFilesTheSession();
+    // Last: quitting ends the application's event processing for the rest of the run.
+    void quittingFilesTheSessionAndTheClock();
+
+private:
+    // Settings changed before the start: names and flags of the five slots, and stored records.
+    void prepare(const QList<std::pair<QString, int>>& users, const QList<EnregistrementSession>& records = {});
+    VklanguesFrm* start();
+    QAction* action(const QString& name) const;
+    template <class W> W* window() const
+    {
+        for (W* w : m_main->findChildren<W*>()) {
+            if (w->isVisible())
+                return w;
+        }
+        return nullptr;
+    }
+    QList<EnregistrementSession> records() const;
+    QVariant userSetting(const QString& table, const QString& key, const QString& kind) const;
+    QString general(const QString& ident, const QString& field) const;
+
+    std::unique_ptr<StartupFixture> m_f;
+    std::unique_ptr<Demarage> m_demarage;
+    VklanguesFrm* m_main {nullptr};
+};
+
+void TestUserWindows::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestUserWindows::init()
+{
+    m_f = std::make_unique<StartupFixture>(u"resources"_s);
+    QVERIFY(m_f->settingsCreated);
+    QVERIFY(m_f->writeCheckedFiles());
+    QVERIFY(writeFixtureCorpus(m_f->resources + u"/VKData.mdb"_s, 42));
+    // Someone has already played: the presentation is not shown.
+    auto store = SettingsStore::open(m_f->config + u"/VKini.mdb"_s);
+    QVERIFY(store && store->EcritGeneral(u"Presentation"_s, u"GNum"_s, 1));
+}
+
+void TestUserWindows::cleanup()
+{
+    m_demarage.reset();
+    m_main = nullptr;
+    m_f.reset();
+}
+
+void TestUserWindows::prepare(const QList<std::pair<QString, int>>& users, const QList<EnregistrementSession>& stored)
+{
+    auto store = SettingsStore::open(m_f->config + u"/VKini.mdb"_s);
+    QVERIFY(store);
+    for (qsizetype i = 0; i < users.size(); ++i) {
+        const QString ident = u"Utilisateur%1"_s.arg(i + 1);
+        QVERIFY(store->EcritGeneral(ident, u"UnomUtilisateur"_s, users[i].first));
+        QVERIFY(store->EcritGeneral(ident, u"UdefUtilisateur"_s, users[i].second));
+    }
+    // Each learner has his own languages, so that a reload shows.
+    const QStringList seconde {u"GB"_s, u"DL"_s, u"ES"_s, u"CH"_s, u"GB"_s};
+    for (int slot = 1; slot <= 5; ++slot) {
+        QVERIFY(store->OuvreBaseUtilisateur(u"Utilisateur%1"_s.arg(slot)));
+        QVERIFY(store->EcritUtilisateur(u"Langue2"_s, u"Txt"_s, seconde[slot - 1]));
+        QVERIFY(store->EcritUtilisateur(u"Langue3"_s, u"Txt"_s, seconde[slot - 1] == u"ES"_s ? u"GB"_s : u"ES"_s));
+    }
+    for (const EnregistrementSession& r : stored)
+        QVERIFY(AjouteEnregistrement(*store, r));
+}
+
+VklanguesFrm* TestUserWindows::start()
+{
+    // With several active users the start-up asks who plays: the first learner stays.
+    QTimer::singleShot(0, this, [this] {
+        if (!isTrue(m_f->session.ChoixAuDemarrage))
+            return;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* w = qobject_cast<UtilisateurChoixFrm*>(top); w && w->isVisible())
+                QTest::mouseClick(w->findChild<QPushButton*>(u"utilisateurChoixBtOk"_s), Qt::LeftButton);
+        }
+    });
+    m_demarage = std::make_unique<Demarage>(m_f->session, m_f->fakes.services, m_f->locations);
+    if (m_demarage->Main() != 0)
+        return nullptr;
+    m_main = m_demarage->mainWindow();
+    return m_main;
+}
+
+QAction* TestUserWindows::action(const QString& name) const
+{
+    return m_main->findChild<QAction*>(name);
+}
+
+QList<EnregistrementSession> TestUserWindows::records() const
+{
+    return LitStatistiques(*m_main->settings());
+}
+
+QVariant TestUserWindows::userSetting(const QString& table, const QString& key, const QString& kind) const
+{
+    return m_main->settings()->LitUtilisateurDe(table, key, kind);
+}
+
+QString TestUserWindows::general(const QString& ident, const QString& field) const
+{
+    return m_main->settings()->LitGeneral(ident, field).toString();
+}
+
+void TestUserWindows::closeRequestShowsTheClosingWindow()
+{
+    QVERIFY(start());
+    m_f->session.ResultatSession = 75;
+    m_f->fakes.clock.advance(3930s);
+    QVERIFY(!m_main->close());
+    QVERIFY(m_main->isVisible());
+    auto* w = window<FermetureFrm>();
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle().isEmpty(), false);
+    const QDateTime ouverture = m_f->session.HeureOuverture;
+    QCOMPARE(w->label2(0)->text(), ouverture.toString(u"HH:mm:ss"_s));
+    QCOMPARE(w->label2(1)->text(), ouverture.addSecs(3930).toString(u"HH:mm:ss"_s));
+    QCOMPARE(w->label2(2)->text(), u"01:05:30"_s);
+    QCOMPARE(w->label2(3)->text(), u"75 %"_s);
+    // No stored session yet: the totals are the present session's.
+    QCOMPARE(w->label2(17)->text(), u"1"_s);
+    QCOMPARE(w->label2(16)->text(), u"1 H 05 ''"_s);
+    QCOMPARE(w->label2(15)->text(), u"75%"_s);
+
+    // "Quitter" of the menu opens the same window, not a second one.
+    action(u"MnuQuitter"_s)->trigger();
+    QCOMPARE(m_main->findChildren<FermetureFrm*>().size(), 1);
+
+    QTest::mouseClick(w->findChild<QPushButton*>(u"Continuer"_s), Qt::LeftButton);
+    QTRY_VERIFY(!window<FermetureFrm>());
+    QVERIFY(records().isEmpty());
+    QVERIFY(m_main->isVisible());
+
+    // Clicking outside it is the same as going back.
+    action(u"MnuQuitter"_s)->trigger();
+    w = window<FermetureFrm>();
+    QVERIFY(w && QTest::qWaitForWindowActive(w));
+    m_main->activateWindow();
+    QTRY_VERIFY(!window<FermetureFrm>());
+    QVERIFY(records().isEmpty());
+    QVERIFY(m_main->isVisible());
+}
+
+void TestUserWindows::closingWindowSumsEveryUsersSessions()
+{
+    const QDateTime t0(QDate(2025, 12, 1), QTime(18, 0));
+    QList<EnregistrementSession> stored;
+    stored << FicheDeSession(u"Utilisateur1"_s, 50, t0, t0.addSecs(600))
+           << FicheDeSession(u"Utilisateur2"_s, 70, t0, t0.addSecs(1200))
+           << FicheDeSession(u"Utilisateur1"_s, 90, t0, t0.addSecs(1800));
+    prepare({{u"Ilvano"_s, 1}}, stored);
+    QVERIFY(start());
+    m_f->session.ResultatSession = 0;
+    action(u"MnuQuitter"_s)->trigger();
+    auto* w = window<FermetureFrm>();
+    QVERIFY(w);
+    auto* tabs = w->findChild<QTabWidget*>(u"TabStrip1"_s);
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->tabText(1), u"Générale"_s);
+    QCOMPARE(w->label2(17)->text(), u"4"_s);
+    QCOMPARE(w->label2(16)->text(), u"1 H 00 ''"_s);
+    QCOMPARE(w->label2(14)->text(), u"15 ''"_s);
+    QCOMPARE(w->label2(12)->text(), u"52%"_s);
+    QCOMPARE(w->label2(15)->text(), u"76%"_s);
+}
+
+void TestUserWindows::flagClickStopsAndRestartsTheFlags()
+{
+    QVERIFY(start());
+    m_f->fakes.random.push(0.6); // the third flag first
+    action(u"MnuQuitter"_s)->trigger();
+    auto* w = window<FermetureFrm>();
+    QVERIFY(w);
+    auto* timer = w->findChild<QTimer*>(u"TimerDrapeau"_s);
+    QVERIFY(timer && timer->isActive());
+    QCOMPARE(timer->interval(), 1500);
+    QCOMPARE(w->etatDrapeau(), 3);
+    auto* flag = w->findChild<QLabel*>(u"Drapeau"_s);
+    QTest::mouseClick(flag, Qt::LeftButton);
+    QVERIFY(!timer->isActive());
+    QTest::mouseClick(flag, Qt::LeftButton);
+    QVERIFY(timer->isActive());
+}
+
+void TestUserWindows::changeOfUser_data()
+{
+    QTest::addColumn<int>("clicked"); // slot clicked in the choice window
+    QTest::addColumn<bool>("focusLoss"); // closed by clicking elsewhere rather than "Ok"
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QString>("choixUtilisateur");
+    QTest::newRow("Ok to another user") << 3 << false << 1 << u"Utilisateur3"_s;
+    QTest::newRow("Ok to the same user") << 1 << false << 0 << u"Utilisateur1"_s;
+    QTest::newRow("focus loss on another user") << 2 << true << 1 << u"Utilisateur1"_s;
+    QTest::newRow("focus loss on the same user") << 1 << true << 0 << u"Utilisateur1"_s;
+}
+
+void TestUserWindows::changeOfUser()
+{
+    QFETCH(int, clicked);
+    QFETCH(bool, focusLoss);
+    QFETCH(int, records);
+    QFETCH(QString, choixUtilisateur);
+    prepare({{u"Ilvano"_s, 1}, {u"Zoé d'Arc"_s, 1}, {u"Paul"_s, 1}, {u"Inactif"_s, 0}});
+    QVERIFY(start());
+    QCOMPARE(m_f->session.UtilisateurCourant, u"Utilisateur1"_s);
+    m_f->session.ResultatSession = 80;
+    m_f->session.ChoixHorloge = 2;
+    m_f->session.HorlogeAfficher = kFalse;
+    m_f->fakes.clock.advance(3930s);
+    const QDateTime before = m_f->session.HeureOuverture;
+
+    QAction* icon = action(u"IconUtilisateur"_s);
+    QVERIFY(icon && icon->isEnabled());
+    icon->trigger();
+    auto* w = window<UtilisateurChoixFrm>();
+    QVERIFY(w);
+    QCOMPARE(m_f->session.DialogueFerme, kFalse);
+    QVERIFY(!w->findChild<QRadioButton*>(u"Option1_3"_s)->isEnabled());
+    QCOMPARE(w->findChild<QRadioButton*>(u"Option1_1"_s)->text(), u"Zoé d'Arc"_s);
+    QVERIFY(w->findChild<QRadioButton*>(u"Option1_0"_s)->isChecked());
+    QTest::mouseClick(w->findChild<QRadioButton*>(u"Option1_%1"_s.arg(clicked - 1)), Qt::LeftButton);
+    const QString expected = u"Utilisateur%1"_s.arg(clicked);
+    QCOMPARE(m_f->session.UtilisateurCourant, expected);
+    QCOMPARE(w->findChild<QLabel*>(u"Label1_2"_s)->text(),
+             QStringList({u"Anglais"_s, u"Allemand"_s, u"Espagnol"_s})[clicked - 1]);
+
+    if (focusLoss) {
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        m_main->activateWindow();
+    } else {
+        QTest::mouseClick(w->findChild<QPushButton*>(u"utilisateurChoixBtOk"_s), Qt::LeftButton);
+    }
+    QTRY_VERIFY(!window<UtilisateurChoixFrm>());
+    QCOMPARE(m_f->session.DialogueFerme, kTrue);
+    QCOMPARE(m_f->session.UtilisateurCourant, expected);
+    QCOMPARE(general(u"ChoixUtilisateur"_s, u"UnomUtilisateur"_s), choixUtilisateur);
+
+    const QList<EnregistrementSession> stored = this->records();
+    QCOMPARE(stored.size(), records);
+    if (records == 1) {
+        // The session that ended is the first learner's: his name, his minutes, his clock.
+        QCOMPARE(stored[0].utilisateur, u"Utilisateur1"_s);
+        QCOMPARE(stored[0].tempspasse, 65);
+        QCOMPARE(stored[0].resultat, 80);
+        QCOMPARE(userSetting(u"Utilisateur1"_s, u"ChoixHorloge"_s, u"Num"_s).toInt(), 2);
+        QCOMPARE(userSetting(u"Utilisateur1"_s, u"HorlogeAfficher"_s, u"Log"_s).toInt(), 0);
+        QCOMPARE(userSetting(expected, u"ChoixHorloge"_s, u"Num"_s).toInt(), 1);
+        // The new learner's session starts now, from nothing, with his own settings.
+        QVERIFY(m_f->session.HeureOuverture > before);
+        QCOMPARE(m_f->session.ResultatSession, qint16(0));
+        QCOMPARE(m_f->session.ChoixHorloge, qint16(1));
+        QCOMPARE(m_f->session.ModeAleatoire, kTrue);
+        QCOMPARE(m_main->settings()->tableUtilisateur(), expected);
+    } else {
+        QCOMPARE(m_f->session.HeureOuverture, before);
+        QCOMPARE(m_f->session.ResultatSession, qint16(80));
+        QCOMPARE(userSetting(u"Utilisateur1"_s, u"ChoixHorloge"_s, u"Num"_s).toInt(), 1);
+    }
+}
+
+void TestUserWindows::okWithNoUserSelectedWritesNothing()
+{
+    prepare({{u"Ilvano"_s, 1}, {u"Zoé"_s, 1}});
+    QVERIFY(start());
+    QVERIFY(m_main->settings()->EcritGeneral(u"ChoixUtilisateur"_s, u"UnomUtilisateur"_s, u"Utilisateur2"_s));
+    // A current user that names no slot: nothing is selected.
+    m_f->session.UtilisateurCourant = u"utilisateur9"_s;
+    action(u"MnuChangerUtilisateur"_s)->trigger();
+    auto* w = window<UtilisateurChoixFrm>();
+    QVERIFY(w);
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(!w->findChild<QRadioButton*>(u"Option1_%1"_s.arg(i))->isChecked());
+    QTest::mouseClick(w->findChild<QPushButton*>(u"utilisateurChoixBtOk"_s), Qt::LeftButton);
+    QTRY_VERIFY(!window<UtilisateurChoixFrm>());
+    QCOMPARE(general(u"ChoixUtilisateur"_s, u"UnomUtilisateur"_s), u"Utilisateur2"_s);
+    QCOMPARE(m_f->session.UtilisateurCourant, u"utilisateur9"_s);
+    QVERIFY(records().isEmpty());
+}
+
+void TestUserWindows::startUpChoiceWithTwoActiveUsers()
+{
+    prepare({{u"Ilvano"_s, 1}, {u"Zoé"_s, 1}});
+    bool seen = false;
+    QTimer::singleShot(0, this, [&seen] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* w = qobject_cast<UtilisateurChoixFrm*>(top);
+            if (!w || !w->isVisible())
+                continue;
+            seen = true;
+            QTest::mouseClick(w->findChild<QRadioButton*>(u"Option1_1"_s), Qt::LeftButton);
+            QTest::mouseClick(w->findChild<QPushButton*>(u"utilisateurChoixBtOk"_s), Qt::LeftButton);
+        }
+    });
+    QVERIFY(start());
+    QVERIFY(seen);
+    QCOMPARE(m_f->session.UtilisateurCourant, u"Utilisateur2"_s);
+    QCOMPARE(m_f->session.ChoixAuDemarrage, kFalse);
+    QCOMPARE(m_f->session.Langue2, u"DL"_s);
+    QCOMPARE(general(u"ChoixUtilisateur"_s, u"UnomUtilisateur"_s), u"Utilisateur2"_s);
+    QVERIFY(records().isEmpty());
+}
+
+void TestUserWindows::definitionCorrectsSlotOneAndStoresNamesExactly()
+{
+    QVERIFY(start());
+    action(u"MnuDefinirUtilisateur"_s)->trigger();
+    auto* w = window<UtilisateurDefinirFrm>();
+    QVERIFY(w);
+    auto* name1 = w->findChild<QLineEdit*>(u"Text1_0"_s);
+    auto* name2 = w->findChild<QLineEdit*>(u"Text1_1"_s);
+    name1->setText(u"   "_s);
+    name2->setText(u" Zoé d'Arc "_s);
+    w->findChild<QCheckBox*>(u"Check1_1"_s)->setChecked(true);
+    QTest::mouseClick(w->findChild<QPushButton*>(u"UtilisateurBtOk"_s), Qt::LeftButton);
+    QCOMPARE(m_f->fakes.messages.texts, QStringList {u"L'utilisateur N° 1 doit avoir un nom."_s});
+    QCOMPARE(name1->text(), u"Ilvano"_s);
+    QTest::qWait(20);
+    QVERIFY(window<UtilisateurDefinirFrm>());
+    // Already stored, with the blanks of the second name.
+    QCOMPARE(general(u"Utilisateur1"_s, u"UnomUtilisateur"_s), u"Ilvano"_s);
+    QCOMPARE(general(u"Utilisateur2"_s, u"UnomUtilisateur"_s), u" Zoé d'Arc "_s);
+    QCOMPARE(general(u"Utilisateur2"_s, u"UdefUtilisateur"_s), u"1"_s);
+    QTest::mouseClick(w->findChild<QPushButton*>(u"UtilisateurBtOk"_s), Qt::LeftButton);
+    QTRY_VERIFY(!window<UtilisateurDefinirFrm>());
+
+    // "Annuler" writes nothing.
+    action(u"MnuDefinirUtilisateur"_s)->trigger();
+    w = window<UtilisateurDefinirFrm>();
+    QVERIFY(w);
+    w->findChild<QLineEdit*>(u"Text1_2"_s)->setText(u"Perdu"_s);
+    QTest::mouseClick(w->findChild<QPushButton*>(u"UtilisateurBtAnnuler"_s), Qt::LeftButton);
+    QTRY_VERIFY(!window<UtilisateurDefinirFrm>());
+    QCOMPARE(general(u"Utilisateur3"_s, u"UnomUtilisateur"_s), QString());
+}
+
+void TestUserWindows::informationWindowShowsTheCurrentLearner()
+{
+    prepare({{u"Zoé d'Arc"_s, 1}});
+    QVERIFY(start());
+    action(u"MnuInfoUtilisateur"_s)->trigger();
+    auto* w = window<InfoLogiciel>();
+    QVERIFY(w);
+    QCOMPARE(w->findChild<QLabel*>(u"UtilisateurLabel"_s)->text(), u"Zoé d'Arc"_s);
+    QCOMPARE(w->findChild<QLabel*>(u"LangTxt2"_s)->text(), u"Anglais"_s);
+    QCOMPARE(w->findChild<QLabel*>(u"NiveauTxT1"_s)->text(), u"Parlé couramment"_s);
+    QCOMPARE(w->findChild<QLabel*>(u"NiveauTxT0"_s)->text(), u"42 sur 510"_s);
+    // The hidden sound test panel is not there.
+    QVERIFY(!w->findChild<QWidget*>(u"Num"_s));
+    QTest::mouseClick(w->findChild<QPushButton*>(u"ConfigLogBtOk"_s), Qt::LeftButton);
+    QTRY_VERIFY(!window<InfoLogiciel>());
+}
+
+void TestUserWindows::desktopLogoutFilesTheSession()
+{
+    QVERIFY(start());
+    m_f->session.ChoixHorloge = 3;
+    m_f->fakes.clock.advance(125min);
+    auto* gestion = m_main->findChild<GestionUtilisateurs*>();
+    QVERIFY(gestion);
+    gestion->finDeSessionBureau();
+    gestion->finDeSessionBureau();
+    QCOMPARE(records().size(), 1);
+    QCOMPARE(records()[0].tempspasse, 125);
+    QCOMPARE(userSetting(u"Utilisateur1"_s, u"ChoixHorloge"_s, u"Num"_s).toInt(), 3);
+    QVERIFY(!window<FermetureFrm>());
+    // The desktop then closes the window: it goes without asking.
+    QVERIFY(m_main->close());
+}
+
+void TestUserWindows::quittingFilesTheSessionAndTheClock()
+{
+    QVERIFY(start());
+    m_f->session.ResultatSession = 80;
+    m_f->session.HorlogeAfficher = kFalse;
+    m_f->fakes.clock.advance(3930s);
+    action(u"MnuQuitter"_s)->trigger();
+    auto* w = window<FermetureFrm>();
+    QVERIFY(w);
+    QTest::mouseClick(w->findChild<QPushButton*>(u"Quitter"_s), Qt::LeftButton);
+    QTRY_VERIFY(!m_main->isVisible());
+    const QList<EnregistrementSession> stored = records();
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored[0].utilisateur, u"Utilisateur1"_s);
+    QCOMPARE(stored[0].tempspasse, 65);
+    QCOMPARE(stored[0].resultatMoyen, 80 * 65);
+    QCOMPARE(userSetting(u"Utilisateur1"_s, u"HorlogeAfficher"_s, u"Log"_s).toInt(), 0);
+}
+
+QTEST_MAIN(TestUserWindows)
+#include "TestUserWindows.moc"
