@@ -9,7 +9,8 @@ libgl-dev libvulkan-dev \
 gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
 libespeak-ng-dev espeak-ng-data \
 fonts-noto-cjk fonts-noto-color-emoji fonts-dejavu-core \
-xvfb xauth clang-format"
+xvfb xauth clang-format \
+appstream desktop-file-utils librsvg2-bin man-db dpkg-dev"
 
 missing=""
 for p in $PACKAGES; do
