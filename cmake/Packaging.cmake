@@ -53,8 +53,8 @@ set(CPACK_PACKAGE_CONTACT "Vocarelle <equipe@vocarelle.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "vocabulary in five languages through word games")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Vocarelle teaches vocabulary in Chinese (pinyin with tone marks and the characters), German,
- Spanish, French and English through eight word games, with sound, a screen-less listening mode
- and per-learner statistics. Its interface is in French.")
+Spanish, French and English through eight word games, with sound, a screen-less listening mode
+and per-learner statistics. Its interface is in French.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
