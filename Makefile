@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 CONFIG_DIR ?= $(HOME)/.config/vocarelle
 RESOURCES ?= $(CURDIR)/$(BUILD)/resources
 
-.PHONY: all deps configure build run data test bench format format-check clean
+.PHONY: all deps configure build run data test bench format format-check install-check package clean
 
 all: build
 
@@ -39,6 +39,15 @@ format: configure
 
 format-check: configure
 	cmake --build $(BUILD) --target format-check
+
+# Installs into a temporary prefix and checks the installed program, its desktop entry, AppStream file,
+# icons, man pages and resource tree.
+install-check: build
+	./scripts/check-install.sh $(BUILD)
+
+# The Debian package, in $(BUILD)/.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

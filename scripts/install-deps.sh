@@ -10,7 +10,8 @@ gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
 libespeak-ng-dev espeak-ng-data \
 fonts-noto-cjk fonts-noto-color-emoji fonts-dejavu-core \
 xvfb xauth clang-format \
-qt6-charts-dev libqt6opengl6-dev"
+qt6-charts-dev libqt6opengl6-dev \
+appstream desktop-file-utils librsvg2-bin man-db dpkg-dev"
 
 missing=""
 for p in $PACKAGES; do

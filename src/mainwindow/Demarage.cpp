@@ -20,7 +20,7 @@
 using namespace Qt::StringLiterals;
 
 BaseIni VerifieBaseIni(Session& session, const Locations& locations, Services& services,
-                       const std::function<bool(const QString&, const QStringList&)>& startProgram)
+                       const ProgramLauncher& startProgram, const ProgramLauncher& runProgram)
 {
     session.RepWindows = locations.RepertoireWindows();
     session.RepTemp = locations.RepertoireTemp();
@@ -30,6 +30,18 @@ BaseIni VerifieBaseIni(Session& session, const Locations& locations, Services& s
         return BaseIni::Present;
     }
     const QString setup = locations.setupProgram();
+    // An installed program has its whole resource tree already: the default settings are made at once
+    // and the start goes on, so that a first start needs no set-up step.
+    const bool resourcesReady
+        = !locations.files().find(JoinPath(locations.resourceRoot(), Fichiers::textes())).isEmpty();
+    if (!setup.isEmpty() && resourcesReady && runProgram
+        && runProgram(setup,
+                      {u"--only"_s, u"settings"_s, u"--config"_s, session.RepWindows, u"--resources"_s,
+                       locations.resourceRoot()})) {
+        const QString made = locations.files().find(JoinPath(session.RepWindows, Fichiers::reglages()));
+        if (!made.isEmpty())
+            return BaseIni::Present;
+    }
     if (!setup.isEmpty() && startProgram
         && startProgram(setup, {u"--config"_s, session.RepWindows, u"--resources"_s, locations.resourceRoot()}))
         return BaseIni::SetupLaunched;
@@ -55,10 +67,15 @@ int Demarage::Main()
     m_services.clock.Attente(std::chrono::seconds(1));
     m_fixedWait = m_services.clock.now() - before;
 
-    const BaseIni base
-        = VerifieBaseIni(m_session, m_locations, m_services, [](const QString& program, const QStringList& args) {
-              return QProcess::startDetached(program, args);
-          });
+    const BaseIni base = VerifieBaseIni(
+        m_session, m_locations, m_services,
+        [](const QString& program, const QStringList& args) { return QProcess::startDetached(program, args); },
+        [](const QString& program, const QStringList& args) {
+            QProcess process;
+            process.start(program, args);
+            return process.waitForFinished(60'000) && process.exitStatus() == QProcess::NormalExit
+                && process.exitCode() == 0;
+        });
     if (base != BaseIni::Present) {
         m_splash.reset();
         return base == BaseIni::SetupLaunched ? ExitCodes::kSetupLaunched : ExitCodes::kSettingsMissing;

@@ -18,10 +18,14 @@ struct Session;
 // Outcome of the check of the settings database made before anything is opened.
 enum class BaseIni { Present, SetupLaunched, Missing };
 
-// Makes sure the settings database exists; when it does not, starts the setup program if there is one
-// (and the program then ends), else tells the learner.
+// Starts a program with its arguments; true when it started (detached) or ended well (waited for).
+using ProgramLauncher = std::function<bool(const QString& program, const QStringList& args)>;
+
+// Makes sure the settings database exists. When it does not: with a complete resource tree (an installed
+// program), `runProgram` makes the default settings with the setup program and the start goes on;
+// otherwise `startProgram` starts the whole setup (and the program then ends), or the learner is told.
 BaseIni VerifieBaseIni(Session& session, const Locations& locations, Services& services,
-                       const std::function<bool(const QString&, const QStringList&)>& startProgram);
+                       const ProgramLauncher& startProgram, const ProgramLauncher& runProgram);
 
 // The start-up sequence: splash, settings database, random seed, screen class, main window.
 class Demarage

@@ -44,6 +44,21 @@ QString unescapeMountPath(const QString& s)
     }
     return out;
 }
+// The data folder of an installed program: share/vocarelle beside the bin folder it runs from (so that
+// an installed tree can be moved), else the one of the prefix it was built for. Empty when neither is
+// there: the program runs from its build tree.
+QString installedDataDir()
+{
+    QStringList candidates;
+    if (QCoreApplication::instance())
+        candidates << QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(u"../share/vocarelle"_s);
+    candidates << QStringLiteral(VOCARELLE_INSTALLED_DATA);
+    for (const QString& dir : std::as_const(candidates)) {
+        if (QFileInfo(dir).isDir())
+            return QDir::cleanPath(dir);
+    }
+    return {};
+}
 } // namespace
 
 Locations::Locations(const Options& options)
@@ -58,10 +73,10 @@ Locations::Locations(const Options& options)
     m_resourceDir = options.resourceDir;
     if (m_resourceDir.isEmpty())
         m_resourceDir = fromEnv("VOCARELLE_RESOURCES");
-    if (m_resourceDir.isEmpty()) {
-        const QString installed = QStringLiteral(VOCARELLE_INSTALLED_DATA);
-        m_resourceDir = QFileInfo(installed).isDir() ? installed : QStringLiteral(VOCARELLE_BUILD_RESOURCES);
-    }
+    if (m_resourceDir.isEmpty())
+        m_resourceDir = installedDataDir();
+    if (m_resourceDir.isEmpty())
+        m_resourceDir = QStringLiteral(VOCARELLE_BUILD_RESOURCES);
     m_resourceDir = WithoutSlash(QDir(m_resourceDir).absolutePath());
 }
 

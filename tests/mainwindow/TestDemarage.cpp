@@ -28,6 +28,8 @@ private Q_SLOTS:
     void cleanup();
     void startsOnTheMainWindow();
     void missingSettingsDatabaseEndsWithItsMessage();
+    void firstStartMakesTheSettings_data();
+    void firstStartMakesTheSettings();
     void damagedDatabaseEndsAndIsLeftUntouched_data();
     void damagedDatabaseEndsAndIsLeftUntouched();
     void missingCorpusEndsWithItsMessage();
@@ -103,6 +105,51 @@ void TestDemarage::missingSettingsDatabaseEndsWithItsMessage()
              QStringList {u"Un problème c'est produit, veuillez incérer le CD Rom, merçi"_s});
     QCOMPARE(m_f->fakes.messages.titles, QStringList {u"Erreur fichier setup introuvable"_s});
     QVERIFY(!QFile::exists(m_f->config + u"/VKini.mdb"_s));
+}
+
+// Without settings: with the whole resource tree (an installed program) the default settings are made
+// by the setup program and the start goes on; without it, the whole setup is started and the program
+// ends; a failed run of the setup falls back on starting it.
+void TestDemarage::firstStartMakesTheSettings_data()
+{
+    QTest::addColumn<bool>("corpusPresent");
+    QTest::addColumn<bool>("runSucceeds");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("installed tree") << true << true << int(BaseIni::Present) << QStringList {u"run --only settings"_s};
+    QTest::newRow("no corpus yet") << false << true << int(BaseIni::SetupLaunched) << QStringList {u"start --config"_s};
+    QTest::newRow("settings not made") << true << false << int(BaseIni::SetupLaunched)
+                                       << QStringList {u"run --only settings"_s, u"start --config"_s};
+}
+
+void TestDemarage::firstStartMakesTheSettings()
+{
+    QFETCH(bool, corpusPresent);
+    QFETCH(bool, runSucceeds);
+    QFETCH(int, expected);
+    QFETCH(QStringList, calls);
+    const QString settings = m_f->config + u"/VKini.mdb"_s;
+    QVERIFY(QFile::remove(settings));
+    if (!corpusPresent)
+        QVERIFY(QFile::remove(m_f->resources + u"/VKData.mdb"_s));
+    m_f->locations.setSetupProgram(u"/opt/vocarelle/bin/vocarelle-setup"_s);
+
+    QStringList seen;
+    const auto run = [&](const QString& program, const QStringList& args) {
+        seen << u"run "_s + args.mid(0, 2).join(u' ');
+        if (program != m_f->locations.setupProgram() || !runSucceeds)
+            return false;
+        const qsizetype at = args.indexOf(u"--config"_s);
+        return at >= 0 && SettingsStore::createDefault(args.value(at + 1) + u"/VKini.mdb"_s, m_f->resources + u'/');
+    };
+    const auto start = [&](const QString&, const QStringList& args) {
+        seen << u"start "_s + args.value(0);
+        return true;
+    };
+    QCOMPARE(int(VerifieBaseIni(m_f->session, m_f->locations, m_f->fakes.services, start, run)), expected);
+    QCOMPARE(seen, calls);
+    QCOMPARE(QFile::exists(settings), expected == int(BaseIni::Present));
+    QVERIFY(m_f->fakes.messages.texts.isEmpty());
 }
 
 void TestDemarage::damagedDatabaseEndsAndIsLeftUntouched_data()
