@@ -78,6 +78,17 @@ void SentenceBoardView::buildUi()
     const QFontMetrics fm(m_gridFont);
     m_cellWidth = fm.horizontalAdvance(u'W') + 4;
     m_cellHeight = fm.height();
+    // The 10 × 19 cells stay inside the grid's panel, whatever the screen: the cells and their letters
+    // shrink together when the letter cell of the board's font would not fit.
+    const double largeur = m_scale.px(m_session.LargeurJeu * 0.93) / double(Fouillis::kGridColumns);
+    // The grid starts a third of the way down the game panel, which is 0.88 of the play area high.
+    const double hauteur = m_scale.px(m_session.HauteurJeu * (0.88 - 0.34)) / double(Fouillis::kGridRows);
+    const double reduction = std::min({1.0, largeur / m_cellWidth, hauteur / m_cellHeight});
+    if (reduction < 1.0) {
+        m_gridFont.setPointSizeF(m_gridFont.pointSizeF() * reduction);
+        m_cellWidth = int(m_cellWidth * reduction);
+        m_cellHeight = int(m_cellHeight * reduction);
+    }
     for (int i = 0; i < 3; ++i) {
         auto* flag = new QLabel(this);
         flag->setObjectName(u"Drapeau%1"_s.arg(i + 1));
@@ -181,7 +192,12 @@ QRect SentenceBoardView::pictureRect() const
         return {};
     const BoardPanel& grid = image->TableauFra();
     const BoardPanel& p = image->ImageImage();
-    return m_scale.rect(grid.left + p.left, grid.top + p.top, p.width, p.height);
+    QRect r = m_scale.rect(grid.left + p.left, grid.top + p.top, p.width, p.height);
+    // The frame keeps its 4 : 3 proportion inside the game panel, whose height ends above the frame's.
+    const int room = m_scale.px(m_session.HauteurJeu * 0.88) - r.top();
+    if (room > 0 && r.height() > room)
+        r.setSize(QSize(room * 4 / 3, room));
+    return r;
 }
 
 void SentenceBoardView::paintLabel(QPainter& p, const QRect& r, const WordLabel& l, bool piece) const
