@@ -36,9 +36,11 @@ private Q_SLOTS:
     void finishedTextTakesNoMoreInput_data();
     void finishedTextTakesNoMoreInput();
     void flagRevealsARowWithoutScoring();
+    void unplayableTextsEndInTheNoTextMessage_data();
+    void unplayableTextsEndInTheNoTextMessage();
 
 private:
-    VklanguesFrm* start();
+    VklanguesFrm* start(const QList<CorpusText>& texts = {});
     QAction* action(const QString& name) const;
     SentenceBoardView* view() const;
     // One answer of the game through the mouse: the right one, or a wrong one.
@@ -72,11 +74,11 @@ void TestSentenceGames::cleanup()
     m_f.reset();
 }
 
-VklanguesFrm* TestSentenceGames::start()
+VklanguesFrm* TestSentenceGames::start(const QList<CorpusText>& given)
 {
     // Every text: "la maison bleue", key word 1 the house, fit for every game and with a picture.
-    QList<CorpusText> texts;
-    for (int n = 1; n <= 12; ++n) {
+    QList<CorpusText> texts = given;
+    for (int n = 1; n <= 12 && given.isEmpty(); ++n) {
         CorpusText t = fixtureText(n, 9);
         t.text[1] = u"das blaue Haus %1"_s.arg(n);
         t.text[2] = u"la casa azul %1"_s.arg(n);
@@ -390,6 +392,48 @@ void TestSentenceGames::flagRevealsARowWithoutScoring()
         QVERIFY(isTrue(s.LangueFinie[2]));
         QCOMPARE(s.NbResultats, answers);
     }
+}
+
+void TestSentenceGames::unplayableTextsEndInTheNoTextMessage_data()
+{
+    QTest::addColumn<int>("game");
+    // Nine key words of sixteen letters: no grid holds them all.
+    QTest::newRow("jumble") << 4;
+    // The picture shows key word 2, which the English text does not have.
+    QTest::newRow("picture") << 8;
+}
+
+void TestSentenceGames::unplayableTextsEndInTheNoTextMessage()
+{
+    QFETCH(int, game);
+    QList<CorpusText> texts;
+    const QString longs = QStringList(8, u"abcdefghijklmnop"_s).join(u' ');
+    for (int n = 1; n <= 6; ++n) {
+        CorpusText t = fixtureText(n, 9);
+        if (game == 4) {
+            t.text[1] = t.text[3] = t.text[4] = longs;
+            t.keys[3] = {u"1"_s, u"2"_s, u"3"_s};
+            t.keys[4] = {u"4"_s, u"5"_s, u"6"_s};
+            t.keys[1] = {u"7"_s, u"8"_s, u"1"_s};
+        } else {
+            t.image = 2;
+            t.keys[3] = {u"2"_s, u"1"_s, QString()};
+            t.keys[1] = {u"2"_s, u"1"_s, QString()};
+        }
+        texts << t;
+    }
+    VklanguesFrm* main = start(texts);
+    QVERIFY(main);
+    m_f->fakes.messages.texts.clear();
+    reseed(3);
+    action(u"MnuJeux%1"_s.arg(game))->trigger();
+    // Every text was tried once, then the learner is told; no board is left and the window is usable.
+    QCOMPARE(m_f->fakes.messages.texts.size(), 1);
+    QVERIFY(m_f->fakes.messages.texts.first().contains(u"Aucun texte"_s));
+    QVERIFY(!view());
+    QVERIFY(action(u"MnuJeux1"_s)->isEnabled());
+    action(u"MnuJeux1"_s)->trigger();
+    QCOMPARE(m_f->session.JeuEnCours, u"LE PENDU"_s);
 }
 
 QTEST_MAIN(TestSentenceGames)
