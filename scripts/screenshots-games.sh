@@ -1,5 +1,5 @@
 #!/bin/sh
-# Screenshots of the three letter games in the full main window, under Xvfb, at 1024 × 768 and
+# Screenshots of the eight games in the full main window, under Xvfb, at 1024 × 768 and
 # 1920 × 1080: build/screenshots/jeu<N>-<W>x<H>.png. Uses a settings directory of its own, so the
 # learner's settings are not touched.
 #   scripts/screenshots-games.sh [build-dir]
@@ -16,7 +16,7 @@ mkdir -p "$OUT"
 "$BUILD/bin/vocarelle-setup" --resources "$BUILD/resources" --only corpus,resources >/dev/null
 
 for size in 1024x768 1920x1080; do
-    for game in 1 2 3; do
+    for game in 1 2 3 4 5 6 7 8; do
         file="$OUT/jeu$game-$size.png"
         # A fresh settings database each time, so that every shot starts as a new learner would.
         rm -rf "$WORK/config"

@@ -9,6 +9,7 @@
 #include "games/GameView.h"
 #include "games/Jeux.h"
 #include "games/Resultat.h"
+#include "games/SentenceBoard.h"
 #include "store/Corpus.h"
 #include "store/FileLookup.h"
 #include "store/SettingsStore.h"
@@ -121,14 +122,34 @@ ControleurJeu::Lancement ControleurJeu::lance(int n)
     m_view.AfficheTitreJeu(s.JeuEnCours);
     s.LongueurMax = jeu->LongueurMax;
     RecordSet& selection = m_corpus.selection();
-    bool tire = jeu->phrase ? TireTextePhrase(s, selection, m_services.random, m_step)
-                            : TireTexte(s, selection, m_services.random, m_step);
+    auto tireUnTexte = [&] {
+        bool ok = jeu->phrase ? TireTextePhrase(s, selection, m_services.random, m_step)
+                              : TireTexte(s, selection, m_services.random, m_step);
+        if (ok) {
+            ChargeTextes(s, selection);
+            if (n <= 3) {
+                ok = ChoisitMots(s, selection, m_services.random, m_step);
+                if (ok)
+                    PrepareLettres(s);
+            }
+        }
+        return ok;
+    };
+    bool tire = tireUnTexte();
+    std::unique_ptr<GameBoard> board;
     if (tire) {
-        ChargeTextes(s, selection);
-        if (n <= 3) {
-            tire = ChoisitMots(s, selection, m_services.random, m_step);
+        board = m_factory(n);
+        board->setInputOpen(false);
+        board->Affiche();
+        // A sentence board may find the text unplayable (a jumble word with no place in the grid, a
+        // picture whose word is not in play): another text is drawn, at most once per text of the
+        // selection, and then the learner is told that none fits.
+        auto* phrase = qobject_cast<SentenceBoard*>(board.get());
+        for (int essai = 0; tire && phrase && !phrase->texteJouable(); ++essai) {
+            selection.nextWrapping();
+            tire = essai < selection.recordCount() && tireUnTexte();
             if (tire)
-                PrepareLettres(s);
+                board->Affiche();
         }
     }
     if (!tire) {
@@ -148,11 +169,8 @@ ControleurJeu::Lancement ControleurJeu::lance(int n)
     // The board being replaced may be the one whose answer ended the text, still on the call stack.
     if (m_board)
         m_board->deleteLater();
-    std::unique_ptr<GameBoard> board = m_factory(n);
     m_board = board.release();
     m_board->setParent(this);
-    m_board->setInputOpen(false);
-    m_board->Affiche();
     m_view.showBoard(m_board, n);
     m_view.showKeyboard(jeu->clavier);
 
@@ -254,6 +272,10 @@ void ControleurJeu::FinDeJeu()
         m_finDemandee = true;
         return;
     }
+    // A text ends once: an answer that slips in during its sounds and pause does not end it again.
+    if (m_finEnCours == m_generation)
+        return;
+    m_finEnCours = m_generation;
     Session& s = m_session;
     QPointer<ControleurJeu> self(this);
     const quint64 generation = m_generation;

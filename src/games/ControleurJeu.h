@@ -116,6 +116,7 @@ private:
     bool m_occupe {false}; // a game start is in progress
     bool m_finDemandee {false}; // the end of a text was asked for during a game start
     quint64 m_generation {0};
+    quint64 m_finEnCours {0}; // the generation whose text is ending
     bool m_pauseVisible {false};
     QString m_pauseCaption {QStringLiteral("Pause")};
     bool m_aideVisible {false};

@@ -13,13 +13,19 @@
 #include "games/Clavier.h"
 #include "games/ControleurJeu.h"
 #include "games/Drapeaux.h"
+#include "games/Fouillis.h"
 #include "games/GameBoard.h"
+#include "games/JeuImage.h"
 #include "games/Jeux.h"
 #include "games/KeyboardPanel.h"
 #include "games/LetterBoardView.h"
+#include "games/MotBrise.h"
+#include "games/OuEstLeMot.h"
 #include "games/Pendu.h"
+#include "games/Puzzle.h"
 #include "games/ResultDisplay.h"
 #include "games/Resultat.h"
+#include "games/SentenceBoardView.h"
 #include "mainwindow/DemarageFrm.h"
 #include "store/Corpus.h"
 #include "store/FichierPositionFrm.h"
@@ -640,7 +646,7 @@ void VklanguesFrm::creeControleur()
     m_controleur->setSettings(m_settings.get());
     m_controleur->setFileLookup(&m_files);
     m_resultat->setControleur(m_controleur.get());
-    // The sentence games come later: their entries and buttons stay visible but unavailable.
+    // A game without a board keeps its entry and button, unavailable.
     for (int n = 1; n <= 8; ++n) {
         const bool available = m_controleur->jeuDisponible(n);
         m_mnuJeux[std::size_t(n)]->setEnabled(available);
@@ -927,9 +933,41 @@ std::unique_ptr<GameBoard> VklanguesFrm::makeBoard(int numero)
     case 3:
         return std::make_unique<Chenille>(m_session, m_services, *m_resultat);
     default:
-        // The sentence games have no board yet.
+        return makeSentenceBoard(numero);
+    }
+}
+
+std::unique_ptr<GameBoard> VklanguesFrm::makeSentenceBoard(int numero)
+{
+    // The boards read the key words and the picture's number from the record the text was drawn from.
+    SentenceBoard::FieldReader champs = [this](const QString& champ) {
+        return m_corpus ? m_corpus->selection().value(champ) : QVariant();
+    };
+    const SentenceBoard::TextWidth largeur = SentenceBoardView::measure(m_session, m_scale);
+    std::unique_ptr<SentenceBoard> board;
+    switch (numero) {
+    case 4:
+        board = std::make_unique<Fouillis>(m_session, m_services, *m_resultat, champs, largeur);
+        break;
+    case 5:
+        board = std::make_unique<MotBrise>(m_session, m_services, *m_resultat, champs, largeur);
+        break;
+    case 6:
+        board = std::make_unique<Puzzle>(m_session, m_services, *m_resultat, champs, largeur);
+        break;
+    case 7:
+        board = std::make_unique<OuEstLeMot>(m_session, m_services, *m_resultat, champs, largeur);
+        break;
+    case 8:
+        board = std::make_unique<JeuImage>(m_session, m_services, *m_resultat, champs, largeur);
+        break;
+    default:
         return {};
     }
+    board->setLabelHeight(SentenceBoardView::labelHeight(m_session, m_scale));
+    if (auto* image = qobject_cast<JeuImage*>(board.get()))
+        connect(image, &JeuImage::statusMessage, this, &VklanguesFrm::AideStatut);
+    return board;
 }
 
 void VklanguesFrm::showToneBand(bool)
@@ -964,6 +1002,13 @@ void VklanguesFrm::showBoard(GameBoard* board, int numero)
                 m_controleur->AfficheCaractereChinois();
         });
         m_boardView = view;
+        m_flags->DrapeauGestion();
+    } else if (auto* sentence = qobject_cast<SentenceBoard*>(board)) {
+        m_boardView = new SentenceBoardView(sentence, *m_flags, m_session, m_files, m_scale, m_pendu);
+        connect(sentence, &SentenceBoard::chineseCharactersRequested, this, [this] {
+            if (m_controleur)
+                m_controleur->AfficheCaractereChinois();
+        });
         m_flags->DrapeauGestion();
     }
     if (m_boardView) {

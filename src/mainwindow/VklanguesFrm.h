@@ -137,6 +137,7 @@ private:
     void Cla_MouseDown(int index, Qt::MouseButton button);
     void showKeyboardState();
     std::unique_ptr<GameBoard> makeBoard(int numero);
+    std::unique_ptr<GameBoard> makeSentenceBoard(int numero);
     void appliqueCaractereVoir();
     void store(const QString& key, const QString& kind, const QVariant& value);
     void fail(int code);

@@ -3,7 +3,9 @@
 #include "Fixtures.h"
 #include "StartupFixture.h"
 #include "core/Session.h"
+#include "games/Jeux.h"
 #include "games/LetterBoardView.h"
+#include "games/SentenceBoardView.h"
 #include "mainwindow/Demarage.h"
 #include "mainwindow/VklanguesFrm.h"
 #include "store/Locations.h"
@@ -32,7 +34,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void hangmanTextPlayedToTheEndWithTypedKeys();
-    void sentenceGamesAreUnavailableAndRandomDrawsLetterGames();
+    void everyGameIsAvailableAndRandomDrawsAmongThem();
     void eachLetterGameLaysOutItsBoard_data();
     void eachLetterGameLaysOutItsBoard();
     void noFittingTextIsToldAndTheWindowStaysUsable();
@@ -162,22 +164,25 @@ void TestVklanguesFrm::hangmanTextPlayedToTheEndWithTypedKeys()
     QVERIFY(main->isVisible());
 }
 
-void TestVklanguesFrm::sentenceGamesAreUnavailableAndRandomDrawsLetterGames()
+void TestVklanguesFrm::everyGameIsAvailableAndRandomDrawsAmongThem()
 {
     VklanguesFrm* main = start();
     QVERIFY(main);
-    for (int n = 4; n <= 8; ++n)
-        QVERIFY(!action(u"MnuJeux%1"_s.arg(n))->isEnabled());
-    for (int n = 1; n <= 3; ++n)
+    for (int n = 1; n <= 8; ++n)
         QVERIFY(action(u"MnuJeux%1"_s.arg(n))->isEnabled());
-    // The first game was drawn at random, and a random choice lands on a letter game every time.
+    // The first game was drawn at random, and a random choice lands on a game with a board every time
+    // (the picture game finds no picture among these texts: another game is drawn).
     QVERIFY(action(u"MnuAleatoire"_s)->isChecked());
+    QStringList jeux;
+    for (int n = 1; n <= 8; ++n)
+        jeux << jeuParNumero(n)->nom;
     for (double r : {0.0, 0.3, 0.6, 0.99}) {
         m_f->fakes.random.push(r);
         action(u"MnuAleatoire"_s)->trigger();
-        QVERIFY2(QStringList({u"LE PENDU"_s, u"L'ANAGRAMME"_s, u"La CHENILLE"_s}).contains(m_f->session.JeuEnCours),
-                 qPrintable(m_f->session.JeuEnCours));
-        QVERIFY(boardView());
+        QVERIFY2(jeux.contains(m_f->session.JeuEnCours), qPrintable(m_f->session.JeuEnCours));
+        QVERIFY(m_f->session.JeuEnCours != u"Image"_s);
+        QVERIFY(m_demarage->mainWindow()->findChild<LetterBoardView*>()
+                || m_demarage->mainWindow()->findChild<SentenceBoardView*>());
     }
 }
 
@@ -206,11 +211,12 @@ void TestVklanguesFrm::eachLetterGameLaysOutItsBoard()
 
 void TestVklanguesFrm::noFittingTextIsToldAndTheWindowStaysUsable()
 {
-    // A key word longer than any game allows, in every text: nothing fits.
+    // No key word in French and no text fit for the sentence rows: nothing fits any game.
     QList<CorpusText> texts;
     for (int n = 1; n <= 6; ++n) {
         CorpusText t = fixtureText(n, 9);
-        t.text[3] = u"le anticonstitutionnellement %1"_s.arg(n);
+        t.keys[3] = {QString(), QString(), QString()};
+        t.phrase = {};
         texts << t;
     }
     VklanguesFrm* main = start(texts);

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "games/SentenceBoard.h"
+#include "ui/TwipScale.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class FileLookup;
+class Drapeaux;
+
+// The game panel `Pendu` of the five sentence games: it paints the rows `MotFra` of word labels, the
+// pieces panel `MotFraEcran`, the grid `TableauFra` of the jumble or the picture of the picture game,
+// the tone marks over a Chinese row and the flags `Drapeau1` … `Drapeau3`. Clicks, pointer moves and
+// drags of pieces (press on a piece, move, release over a slot or the pieces panel) are handed to the
+// board; its changes are painted at once.
+class SentenceBoardView : public QWidget
+{
+    Q_OBJECT
+public:
+    SentenceBoardView(SentenceBoard* board, Drapeaux& drapeaux, Session& session, FileLookup& files,
+                      const TwipScale& scale, QWidget* parent = nullptr);
+
+    // The font of the word labels and pieces, and the measure of a caption in it, in twips: the boards
+    // fit their labels with it.
+    static QFont wordFont(const Session& session, const TwipScale& scale);
+    static SentenceBoard::TextWidth measure(const Session& session, const TwipScale& scale);
+    static qint32 labelHeight(const Session& session, const TwipScale& scale);
+
+    SentenceBoard* board() const;
+    // Where label t, piece i and grid cell k are painted (an empty rectangle when hidden).
+    QRect labelRect(int t) const;
+    QRect pieceRect(int i) const;
+    QRect cellRect(int k) const;
+    // The rectangle of the pieces panel and of the picture.
+    QRect piecesPanelRect() const;
+    QRect pictureRect() const;
+    QLabel* flag(int slot) const;
+    // Whether a picture is painted in the picture game.
+    bool showsPicture() const { return !m_picture.isNull(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildUi();
+    void DrapeauGestion();
+    void loadPicture();
+    void paintLabel(QPainter& p, const QRect& r, const WordLabel& l, bool piece) const;
+    void paintToneMarks(QPainter& p) const;
+    void paintGrid(QPainter& p) const;
+    int labelAt(const QPoint& pos) const;
+    int pieceAt(const QPoint& pos, int except = 0) const;
+    int cellAt(const QPoint& pos) const;
+    void hover(const QPoint& pos);
+
+    QPointer<SentenceBoard> m_board;
+    Drapeaux& m_drapeaux;
+    Session& m_session;
+    FileLookup& m_files;
+    TwipScale m_scale;
+    QFont m_font;
+    QFont m_gridFont;
+    int m_labelHeight {0};
+    int m_cellWidth {0};
+    int m_cellHeight {0};
+    int m_hoverLabel {-1};
+    int m_hoverPiece {-1};
+    bool m_dragging {false};
+    QPoint m_dragPos; // the top left of the dragged piece's outline
+    QPixmap m_picture;
+    QString m_pictureFile;
+    std::array<QLabel*, 3> m_flags {};
+    std::array<QString, 3> m_flagImages;
+};

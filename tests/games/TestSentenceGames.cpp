@@ -1,0 +1,440 @@
+// The five sentence games played in the real main window, offscreen, on a small corpus, with scripted
+// random draws and virtual time, through real mouse events: clicks on the grid and the words, pieces
+// dragged with the button held down, the flags.
+#include "Fixtures.h"
+#include "StartupFixture.h"
+#include "core/Session.h"
+#include "games/Fouillis.h"
+#include "games/JeuImage.h"
+#include "games/Jeux.h"
+#include "games/SentenceBoardView.h"
+#include "mainwindow/Demarage.h"
+#include "mainwindow/VklanguesFrm.h"
+#include "text/Lettres.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+class TestSentenceGames : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void everyGameIsOfferedAndDrawnAtRandom();
+    void textPlayedToItsEnd_data();
+    void textPlayedToItsEnd();
+    void finishedTextTakesNoMoreInput_data();
+    void finishedTextTakesNoMoreInput();
+    void flagRevealsARowWithoutScoring();
+    void unplayableTextsEndInTheNoTextMessage_data();
+    void unplayableTextsEndInTheNoTextMessage();
+
+private:
+    VklanguesFrm* start(const QList<CorpusText>& texts = {});
+    QAction* action(const QString& name) const;
+    SentenceBoardView* view() const;
+    // One answer of the game through the mouse: the right one, or a wrong one.
+    bool answer(int game, bool right);
+    void click(const QPoint& pos);
+    void drag(const QPoint& from, const QPoint& to);
+    bool textFound() const;
+    // Empties the scripted draws, then queues `first` and many draws of a seeded generator (never 0,
+    // the value the scripted source gives once its queue is empty), so that grids and shuffles vary.
+    void reseed(quint64 seed, const QList<double>& first = {});
+
+    std::unique_ptr<StartupFixture> m_f;
+    std::unique_ptr<Demarage> m_demarage;
+};
+
+void TestSentenceGames::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestSentenceGames::init()
+{
+    m_f = std::make_unique<StartupFixture>(u"resources"_s);
+    QVERIFY(m_f->settingsCreated);
+    QVERIFY(m_f->writeCheckedFiles());
+}
+
+void TestSentenceGames::cleanup()
+{
+    m_demarage.reset();
+    m_f.reset();
+}
+
+VklanguesFrm* TestSentenceGames::start(const QList<CorpusText>& given)
+{
+    // Every text: "la maison bleue", key word 1 the house, fit for every game and with a picture.
+    QList<CorpusText> texts = given;
+    for (int n = 1; n <= 12 && given.isEmpty(); ++n) {
+        CorpusText t = fixtureText(n, 9);
+        t.text[1] = u"das blaue Haus %1"_s.arg(n);
+        t.text[2] = u"la casa azul %1"_s.arg(n);
+        t.text[3] = u"la maison bleue %1"_s.arg(n);
+        t.text[4] = u"the blue house %1"_s.arg(n);
+        t.keys[1] = {u"3"_s, QString(), QString()};
+        t.keys[2] = {u"2"_s, QString(), QString()};
+        t.keys[3] = {u"2"_s, QString(), QString()};
+        t.keys[4] = {u"3"_s, QString(), QString()};
+        t.image = 1;
+        texts << t;
+    }
+    const QString corpus = m_f->resources + u"/VKData.mdb"_s;
+    if (!writeCorpus(corpus, texts))
+        return nullptr;
+    m_demarage = std::make_unique<Demarage>(m_f->session, m_f->fakes.services, m_f->locations);
+    if (m_demarage->Main() != 0)
+        return nullptr;
+    return m_demarage->mainWindow();
+}
+
+QAction* TestSentenceGames::action(const QString& name) const
+{
+    return m_demarage->mainWindow()->findChild<QAction*>(name);
+}
+
+SentenceBoardView* TestSentenceGames::view() const
+{
+    for (SentenceBoardView* v : m_demarage->mainWindow()->findChildren<SentenceBoardView*>()) {
+        if (v->isVisible())
+            return v;
+    }
+    return nullptr;
+}
+
+void TestSentenceGames::click(const QPoint& pos)
+{
+    QTest::mouseMove(view(), pos);
+    QTest::mouseClick(view(), Qt::LeftButton, {}, pos);
+}
+
+void TestSentenceGames::drag(const QPoint& from, const QPoint& to)
+{
+    SentenceBoardView* v = view();
+    QTest::mousePress(v, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(v, from + (to - from) * step / 4);
+    QTest::mouseRelease(v, Qt::LeftButton, {}, to);
+}
+
+void TestSentenceGames::reseed(quint64 seed, const QList<double>& first)
+{
+    ScriptedRandom& random = m_f->fakes.random;
+    while (random.Rnd() != 0.0) { }
+    for (double v : first)
+        random.push(v);
+    quint64 state = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    for (int i = 0; i < 4000; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        random.push((double(state >> 11) + 0.5) / double(1ULL << 53));
+    }
+}
+
+bool TestSentenceGames::textFound() const
+{
+    const Session& s = m_f->session;
+    return isTrue(s.LangueFinie[1]) && isTrue(s.LangueFinie[2]) && isTrue(s.LangueFinie[3]);
+}
+
+bool TestSentenceGames::answer(int game, bool right)
+{
+    SentenceBoardView* v = view();
+    SentenceBoard* b = v ? v->board() : nullptr;
+    if (!b)
+        return false;
+    switch (game) {
+    case 4: {
+        auto* f = qobject_cast<Fouillis*>(b);
+        for (int k = 1; k <= Fouillis::kCells; ++k) {
+            const bool word = f->TableauCode(k) != u"+"_s;
+            if (word == right && f->Tb(k).color == Couleurs::CouleurNoir) {
+                click(v->cellRect(k).center());
+                return true;
+            }
+        }
+        return false;
+    }
+    case 5:
+    case 6:
+        // A slot still empty, and the piece that fits it (or one that does not).
+        for (int t = 1; t <= SentenceBoard::kLabels; ++t) {
+            const WordLabel& l = b->MotAff(t);
+            if (!l.border || l.caption != SentenceBoard::kSlot || v->labelRect(t).isEmpty())
+                continue;
+            for (int i = 1; i <= SentenceBoard::kLabels; ++i) {
+                const WordLabel& p = b->MotAffChoix(i);
+                if (p.visible && (p.caption == MotSansAccent(l.tag)) == right) {
+                    drag(v->pieceRect(i).center(), v->labelRect(t).center());
+                    return true;
+                }
+            }
+        }
+        return false;
+    case 7:
+    case 8: {
+        // A word of rows 2 and 3 still black: of the key word looked for (the picture's), or another.
+        const QString cle = game == 8 ? QString::number(qobject_cast<JeuImage*>(b)->MotImage())
+                                      : qobject_cast<OuEstLeMot*>(b)->MotSouligne();
+        for (int t = 16; t <= SentenceBoard::kLabels; ++t) {
+            const WordLabel& l = b->MotAff(t);
+            const int row = SentenceBoard::rowOf(t);
+            if (v->labelRect(t).isEmpty() || isTrue(m_f->session.LangueFinie[std::size_t(row)]))
+                continue;
+            if ((l.tag == cle) == right && l.color == Couleurs::CouleurNoir) {
+                click(v->labelRect(t).center());
+                return true;
+            }
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+void TestSentenceGames::everyGameIsOfferedAndDrawnAtRandom()
+{
+    VklanguesFrm* main = start();
+    QVERIFY(main);
+    for (int n = 1; n <= 8; ++n)
+        QVERIFY(action(u"MnuJeux%1"_s.arg(n))->isEnabled());
+    // The random choice takes the sentence games too: draws 4 … 8 of eight.
+    for (int n = 4; n <= 8; ++n) {
+        reseed(quint64(n), {ScriptedRandom::forDraw(n, 8)});
+        action(u"MnuAleatoire"_s)->trigger();
+        QCOMPARE(m_f->session.JeuEnCours, jeuParNumero(n)->nom);
+        QVERIFY(view());
+    }
+}
+
+void TestSentenceGames::textPlayedToItsEnd_data()
+{
+    QTest::addColumn<int>("game");
+    QTest::newRow("jumble") << 4;
+    QTest::newRow("broken word") << 5;
+    QTest::newRow("puzzle") << 6;
+    QTest::newRow("where is the word") << 7;
+    QTest::newRow("picture") << 8;
+}
+
+void TestSentenceGames::textPlayedToItsEnd()
+{
+    QFETCH(int, game);
+    VklanguesFrm* main = start();
+    QVERIFY(main);
+    Session& s = m_f->session;
+    int boards = 0;
+    connect(main, &VklanguesFrm::boardShown, this, [&boards] { ++boards; });
+    m_f->fakes.sound.played.clear();
+    reseed(quint64(game));
+    action(u"MnuJeux%1"_s.arg(game))->trigger();
+    QCOMPARE(s.JeuEnCours, jeuParNumero(game)->nom);
+    QVERIFY(view());
+    QCOMPARE(boards, 1);
+    const qint16 first = s.NumTexte;
+    // The rules are said at the start of a new game.
+    QVERIFY(!m_f->fakes.sound.played.isEmpty());
+    QCOMPARE(m_f->fakes.sound.played.last().section(u'/', -1), jeuParNumero(game)->voix);
+
+    // A mistake takes the joker: the figure does not move.
+    const qint16 jokers = s.JockersRestants;
+    QVERIFY(jokers >= 1);
+    const int answers = s.NbResultats;
+    const int good = s.NbBonsResultats;
+    QVERIFY(answer(game, false));
+    QCOMPARE(s.JockersRestants, qint16(jokers - 1));
+    QCOMPARE(s.NbResultats, answers);
+
+    m_f->fakes.sound.played.clear();
+    const auto before = m_f->fakes.clock.now();
+    int given = 0;
+    while (s.NumTexte == first && boards == 1 && given < 40) {
+        QVERIFY2(answer(game, true), qPrintable(u"answer %1"_s.arg(given)));
+        ++given;
+    }
+    QVERIFY(given > 0);
+    // Every answer counted right; the text is over and the next text of the same game is laid out.
+    QCOMPARE(s.NbResultats, answers + given);
+    QCOMPARE(s.NbBonsResultats, good + given);
+    QCOMPARE(boards, 2);
+    QCOMPARE(s.JeuEnCours, jeuParNumero(game)->nom);
+    QVERIFY(s.NumTexte != first);
+    QVERIFY(view());
+    QCOMPARE(s.JockersRestants, jokers);
+    // The rows were heard, and the pause counted down before the next text.
+    const QString num = u"%1"_s.arg(first, 3, 10, QChar(u'0'));
+    QStringList heard;
+    for (const QString& path : std::as_const(m_f->fakes.sound.played))
+        heard << path.section(u'/', -1);
+    QVERIFY2(heard.contains(u"GB"_s + num + u".Wav"_s), qPrintable(heard.join(u' ')));
+    if (game < 7)
+        QVERIFY(heard.contains(u"FR"_s + num + u".Wav"_s));
+    QVERIFY(m_f->fakes.clock.now() - before >= std::chrono::milliseconds(s.PauseTempo * 1000));
+    QVERIFY(main->isVisible());
+}
+
+void TestSentenceGames::finishedTextTakesNoMoreInput_data()
+{
+    QTest::addColumn<int>("game");
+    QTest::addColumn<QString>("input");
+    const QStringList inputs {u"key"_s, u"cell"_s, u"label"_s, u"drop"_s, u"flag"_s};
+    for (int game = 4; game <= 8; ++game) {
+        for (const QString& input : inputs)
+            QTest::addRow("%d %s", game, qPrintable(input)) << game << input;
+    }
+}
+
+void TestSentenceGames::finishedTextTakesNoMoreInput()
+{
+    QFETCH(int, game);
+    QFETCH(QString, input);
+    VklanguesFrm* main = start();
+    QVERIFY(main);
+    Session& s = m_f->session;
+    reseed(quint64(game) * 7);
+    action(u"MnuJeux%1"_s.arg(game))->trigger();
+    QVERIFY(view());
+    const qint16 first = s.NumTexte;
+    // Play to the last answer, then send the input while the text's sounds and pause run.
+    int boards = 0;
+    connect(main, &VklanguesFrm::boardShown, this, [&boards] { ++boards; });
+    int results = -1;
+    // Looks every 2.5 s of the waits whether the text is found, and then sends the input once.
+    std::function<void()> during;
+    during = [&] {
+        SentenceBoardView* v = view();
+        if (!v || !textFound()) {
+            m_f->fakes.clock.after(2500ms, nullptr, during);
+            return;
+        }
+        results = s.NbResultats;
+        SentenceBoard* b = v->board();
+        if (input == u"key"_s) {
+            QTest::keyClick(main, Qt::Key_A);
+        } else if (input == u"cell"_s) {
+            for (int k = 1; k <= Fouillis::kCells; ++k) {
+                if (!v->cellRect(k).isEmpty())
+                    QTest::mouseClick(v, Qt::LeftButton, {}, v->cellRect(k).center());
+            }
+        } else if (input == u"label"_s) {
+            for (int t = 1; t <= SentenceBoard::kLabels; ++t) {
+                if (!v->labelRect(t).isEmpty())
+                    QTest::mouseClick(v, Qt::LeftButton, {}, v->labelRect(t).center());
+            }
+        } else if (input == u"drop"_s) {
+            // The pieces of the row given up are left: each is dropped on every label.
+            for (int i = 1; i <= SentenceBoard::kLabels; ++i) {
+                for (int t = 1; t <= SentenceBoard::kLabels && b->MotAffChoix(i).visible; ++t) {
+                    if (!v->labelRect(t).isEmpty())
+                        drag(v->pieceRect(i).center(), v->labelRect(t).center());
+                }
+            }
+        } else {
+            for (int slot = 1; slot <= 3; ++slot) {
+                if (v->flag(slot)->isVisible())
+                    QTest::mouseClick(v->flag(slot), Qt::RightButton);
+            }
+        }
+        QCOMPARE(s.NbResultats, results);
+    };
+    m_f->fakes.clock.after(2500ms, nullptr, during);
+    if (input == u"drop"_s) {
+        // A row given up leaves its pieces on the board.
+        QTest::mouseClick(view()->flag(2), Qt::RightButton);
+    }
+    int given = 0;
+    while (s.NumTexte == first && boards == 0 && given < 40) {
+        if (!answer(game, true))
+            break;
+        ++given;
+    }
+    QVERIFY(results >= 0);
+    m_f->fakes.clock.advance(60s);
+    QCOMPARE(s.NbResultats, results);
+    // Exactly one next text, and it is played normally.
+    QCOMPARE(boards, 1);
+    QVERIFY(s.NumTexte != first);
+    QVERIFY(answer(game, true));
+    QCOMPARE(s.NbResultats, results + 1);
+}
+
+void TestSentenceGames::flagRevealsARowWithoutScoring()
+{
+    VklanguesFrm* main = start();
+    QVERIFY(main);
+    Session& s = m_f->session;
+    for (int game = 4; game <= 8; ++game) {
+        reseed(quint64(game));
+        action(u"MnuJeux%1"_s.arg(game))->trigger();
+        SentenceBoardView* v = view();
+        QVERIFY(v);
+        const int answers = s.NbResultats;
+        m_f->fakes.sound.played.clear();
+        QVERIFY(v->flag(2)->isVisible());
+        // In the picture game the first flag is hidden.
+        QCOMPARE(v->flag(1)->isVisible(), game != 8);
+        QTest::mouseClick(v->flag(2), Qt::LeftButton);
+        QCOMPARE(m_f->fakes.sound.played.size(), 1);
+        QVERIFY(m_f->fakes.sound.played.last().contains(u"GB"_s));
+        QTest::mouseClick(v->flag(2), Qt::RightButton);
+        QVERIFY(isTrue(s.LangueFinie[2]));
+        QCOMPARE(s.NbResultats, answers);
+    }
+}
+
+void TestSentenceGames::unplayableTextsEndInTheNoTextMessage_data()
+{
+    QTest::addColumn<int>("game");
+    // Nine key words of sixteen letters: no grid holds them all.
+    QTest::newRow("jumble") << 4;
+    // The picture shows key word 2, which the English text does not have.
+    QTest::newRow("picture") << 8;
+}
+
+void TestSentenceGames::unplayableTextsEndInTheNoTextMessage()
+{
+    QFETCH(int, game);
+    QList<CorpusText> texts;
+    const QString longs = QStringList(8, u"abcdefghijklmnop"_s).join(u' ');
+    for (int n = 1; n <= 6; ++n) {
+        CorpusText t = fixtureText(n, 9);
+        if (game == 4) {
+            t.text[1] = t.text[3] = t.text[4] = longs;
+            t.keys[3] = {u"1"_s, u"2"_s, u"3"_s};
+            t.keys[4] = {u"4"_s, u"5"_s, u"6"_s};
+            t.keys[1] = {u"7"_s, u"8"_s, u"1"_s};
+        } else {
+            t.image = 2;
+            t.keys[3] = {u"2"_s, u"1"_s, QString()};
+            t.keys[1] = {u"2"_s, u"1"_s, QString()};
+        }
+        texts << t;
+    }
+    VklanguesFrm* main = start(texts);
+    QVERIFY(main);
+    m_f->fakes.messages.texts.clear();
+    reseed(3);
+    action(u"MnuJeux%1"_s.arg(game))->trigger();
+    // Every text was tried once, then the learner is told; no board is left and the window is usable.
+    QCOMPARE(m_f->fakes.messages.texts.size(), 1);
+    QVERIFY(m_f->fakes.messages.texts.first().contains(u"Aucun texte"_s));
+    QVERIFY(!view());
+    QVERIFY(action(u"MnuJeux1"_s)->isEnabled());
+    action(u"MnuJeux1"_s)->trigger();
+    QCOMPARE(m_f->session.JeuEnCours, u"LE PENDU"_s);
+}
+
+QTEST_MAIN(TestSentenceGames)
+#include "TestSentenceGames.moc"
