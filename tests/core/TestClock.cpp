@@ -15,6 +15,7 @@ private Q_SLOTS:
     void quittingEndsEveryWaitForGood();
     void blockingWaitRunsNoTimer();
     void virtualContinuationsRunInOrderAndSkipDeadContexts();
+    void virtualTimeNeverGoesBackAfterNestedWaits();
 };
 
 void TestClock::attenteKeepsHandlingEvents()
@@ -74,6 +75,34 @@ void TestClock::virtualContinuationsRunInOrderAndSkipDeadContexts()
     QCOMPARE(order, (QStringList {QStringLiteral("a"), QStringLiteral("b")}));
     QCOMPARE(clock.now(), 1000ms);
     QCOMPARE(clock.waits.size(), std::size_t(1));
+}
+
+void TestClock::virtualTimeNeverGoesBackAfterNestedWaits()
+{
+    // A sound's 4-second wait during which an answer starts a longer wait of its own (the end of a
+    // text): once both are over, time stands after the longer one, and keeps moving forward.
+    VirtualClock clock;
+    std::vector<std::chrono::milliseconds> seen;
+    clock.after(1s, this, [&] {
+        seen.push_back(clock.now());
+        QVERIFY(clock.Attente(8s));
+        seen.push_back(clock.now());
+    });
+    QVERIFY(clock.Attente(4s));
+    seen.push_back(clock.now());
+    QCOMPARE(seen, (std::vector<std::chrono::milliseconds> {1000ms, 9000ms, 9000ms}));
+    QVERIFY(clock.Attente(1s));
+    QCOMPARE(clock.now(), 10000ms);
+    // A continuation due within the outer wait but after the inner one's end runs once, in order.
+    int runs = 0;
+    clock.after(2s, this, [&] {
+        ++runs;
+        QVERIFY(clock.Attente(5s));
+    });
+    clock.after(3s, this, [&runs] { ++runs; });
+    QVERIFY(clock.Attente(4s));
+    QCOMPARE(runs, 2);
+    QCOMPARE(clock.now(), 17000ms);
 }
 
 QTEST_GUILESS_MAIN(TestClock)
