@@ -18,6 +18,9 @@ public:
     virtual void Affiche() = 0;
     // Shows slot 1 … 3 solved at once, as a click on its flag does; the slot counts as found.
     virtual void Revele(int slot) = 0;
+    // Shows slot 1 … 3 solved as a game start does for a third language played at level 0 ("Consulter
+    // sans jouer"): the game's own start reveal, by default the flag's.
+    virtual void ReveleAuDebut(int slot) { Revele(slot); }
 
     // Whether the board takes the player's answers (keys, clicks, drops, flag reveals). The controller
     // closes it while the board is laid out and from the moment its text is finished; a closed board
