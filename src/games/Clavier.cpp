@@ -19,9 +19,14 @@ Clavier::Clavier(Session& session, AnswerSink& sink, QObject* parent)
 
 void Clavier::setBoard(GameBoard* board)
 {
+    if (m_board)
+        disconnect(m_board, &GameBoard::inputOpenChanged, this, &Clavier::changed);
     m_board = board;
+    if (m_board)
+        connect(m_board, &GameBoard::inputOpenChanged, this, &Clavier::changed);
     // Letters typed for the last text are not given to this one.
     m_enAttente.clear();
+    Q_EMIT changed();
 }
 
 bool Clavier::takesInput() const

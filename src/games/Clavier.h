@@ -52,6 +52,9 @@ public:
     // the on-screen keyboard carrying that letter acts as if clicked, when it is enabled. Digits, blanks,
     // accented letters and punctuation match no key and change nothing.
     void Form_KeyPress(const QString& text);
+    // Whether the keys give letters now: a board is in play and takes input. The window shows the keys
+    // unavailable otherwise, so that a letter refused is seen to be.
+    bool ready() const { return takesInput(); }
     // Letters typed while the previous one was being handled, not yet given.
     int pendingKeys() const { return int(m_enAttente.size()); }
 

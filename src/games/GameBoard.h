@@ -26,11 +26,19 @@ public:
     // closes it while the board is laid out and from the moment its text is finished; a closed board
     // ignores every answer. Every input entry of a board, and of the view that forwards to it, asks here.
     bool acceptsInput() const { return m_inputOpen; }
-    void setInputOpen(bool open) { m_inputOpen = open; }
+    void setInputOpen(bool open)
+    {
+        if (m_inputOpen == open)
+            return;
+        m_inputOpen = open;
+        Q_EMIT inputOpenChanged(open);
+    }
 
 Q_SIGNALS:
     // The board's state changed; the window redraws it.
     void changed();
+    // The board opened or closed its input (the window shows the keyboard ready or not).
+    void inputOpenChanged(bool open);
 
 private:
     bool m_inputOpen {true};

@@ -911,7 +911,8 @@ void VklanguesFrm::showKeyboardState()
     for (int i = 1; i <= KeyboardPanel::kKeys; ++i) {
         const Clavier::Touche& t = m_keyboard->Cla(i);
         m_clavier->setKey(i, t.caption, t.underlined);
-        m_clavier->setKeyEnabled(i, t.enabled);
+        // While the text is laid out or over, no key is available: a letter given then counts for nothing.
+        m_clavier->setKeyEnabled(i, t.enabled && m_keyboard->ready());
     }
     // Raised once, when it comes into view: this runs after every letter.
     if (m_keyboard->isVisible() && m_clavier->isHidden())

@@ -351,12 +351,18 @@ void TestLetterGamesWindow::finishedTextTakesNoMoreInput()
         int answers, good, jokers;
     };
     Counts during {}, after {};
+    auto* panel = main()->findChild<KeyboardPanel*>(u"Clavier"_s);
+    bool keyAvailable = true;
     m_f->fakes.clock.after(2000ms, this, [&] {
         during = {m_f->session.NbResultats, m_f->session.NbBonsResultats, m_f->session.JockersRestants};
+        // The keyboard shows it: no key is available on a finished text.
+        keyAvailable = false;
+        for (int i = 1; i <= KeyboardPanel::kKeys; ++i)
+            keyAvailable = keyAvailable || panel->key(i)->isEnabled();
         LetterBoardView* view = boardView();
         type(u"ezowm"_s);
-        if (auto* key = main()->findChild<KeyboardPanel*>(u"Clavier"_s)->key(5); key->isVisible())
-            QTest::mouseClick(key, Qt::LeftButton);
+        if (panel->isVisible())
+            QTest::mouseClick(panel->key(5), Qt::LeftButton);
         for (int n : {1, 2, 31, 32}) {
             if (!view->anaRect(n).isEmpty())
                 QTest::mouseClick(view, Qt::LeftButton, {}, view->anaRect(n).center());
@@ -371,6 +377,9 @@ void TestLetterGamesWindow::finishedTextTakesNoMoreInput()
     QCOMPARE(after.answers, during.answers);
     QCOMPARE(after.good, during.good);
     QCOMPARE(after.jokers, during.jokers);
+    QVERIFY(!keyAvailable);
+    // The next text takes letters again.
+    QVERIFY(panel->key(5)->isEnabled());
     // One next text, after one pause that nothing started again.
     QCOMPARE(boards.count(), 1);
     QCOMPARE(shownAt - end, std::chrono::milliseconds(m_f->session.PauseTempo * 1000));
