@@ -11,6 +11,7 @@ class TestClock : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void attenteKeepsHandlingEvents();
+    void longAttenteLastsItsFullTime();
     void abortEndsTheWait();
     void quittingEndsEveryWaitForGood();
     void blockingWaitRunsNoTimer();
@@ -26,6 +27,16 @@ void TestClock::attenteKeepsHandlingEvents()
     QVERIFY(clock.Attente(30ms));
     QVERIFY(fired);
     QVERIFY(clock.now() >= 30ms);
+}
+
+void TestClock::longAttenteLastsItsFullTime()
+{
+    // From two seconds on, a wait is not cut short by a coarse timer.
+    SystemClock clock;
+    const auto before = clock.now();
+    QVERIFY(clock.Attente(2100ms));
+    // A coarse timer may end it up to 105 ms early; a precise one within the clock's own millisecond.
+    QVERIFY(clock.now() - before >= 2098ms);
 }
 
 void TestClock::abortEndsTheWait()
