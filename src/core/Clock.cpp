@@ -63,7 +63,9 @@ bool SystemClock::Attente(std::chrono::milliseconds d)
         return true;
     QEventLoop loop;
     bool completed = true;
-    QTimer::singleShot(d, &loop, [&loop] { loop.exit(0); });
+    // A precise timer: from two seconds on Qt's default may end a wait 5 % early, and the 4-second gaps
+    // between the rows' sounds would then run short.
+    QTimer::singleShot(d, Qt::PreciseTimer, &loop, [&loop] { loop.exit(0); });
     connect(this, &SystemClock::aborted, &loop, [&loop, &completed] {
         completed = false;
         loop.exit(1);

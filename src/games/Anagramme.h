@@ -19,6 +19,8 @@ public:
     void Affiche() override;
     // The flag's reveal: the row is shown solved and takes no more letters.
     void Revele(int slot) override;
+    // The start's reveal is DecouvreAnagramme.
+    void ReveleAuDebut(int slot) override { DecouvreAnagramme(slot); }
     qint32 rowTop(int slot) const override;
     // Top of slot L's shuffled row.
     qint32 shuffledRowTop(int slot) const;

@@ -204,7 +204,7 @@ void Chenille::PenduL1_Click(int n)
 
 void Chenille::AnaL1_Click(int k)
 {
-    if (m_session.JeuEnCours != u"La CHENILLE"_s || k < 1 || k > 99)
+    if (!acceptsInput() || m_session.JeuEnCours != u"La CHENILLE"_s || k < 1 || k > 99)
         return;
     const int c = columnOfBandCell(k);
     const auto slot = std::size_t(m_slot);

@@ -19,7 +19,19 @@ Clavier::Clavier(Session& session, AnswerSink& sink, QObject* parent)
 
 void Clavier::setBoard(GameBoard* board)
 {
+    if (m_board)
+        disconnect(m_board, &GameBoard::inputOpenChanged, this, &Clavier::changed);
     m_board = board;
+    if (m_board)
+        connect(m_board, &GameBoard::inputOpenChanged, this, &Clavier::changed);
+    // Letters typed for the last text are not given to this one.
+    m_enAttente.clear();
+    Q_EMIT changed();
+}
+
+bool Clavier::takesInput() const
+{
+    return m_board && m_board->acceptsInput();
 }
 
 QString Clavier::disposition(int typeClavier)
@@ -34,16 +46,21 @@ QString Clavier::disposition(int typeClavier)
     }
 }
 
-QRect Clavier::keyRect(int i, int largeurJeu)
+QRect Clavier::keyRect(int i, int largeurJeu, int hauteurJeu)
 {
     if (i < 1 || i > 26)
         return {};
-    const int k = int(std::lround(largeurJeu / 13.0));
+    constexpr int kEcartRangs = 50;
+    const int hauteurPanneau = int(std::lround(hauteurJeu * 0.4));
+    // The third row ends at 3 gaps and 3.5 keys from the panel's top.
+    const int k = std::max(
+        1, std::min(int(std::lround(largeurJeu / 13.0)), int(std::floor((hauteurPanneau - 3 * kEcartRangs) / 3.5))));
+    const double decalage = std::max(0.0, (largeurJeu - 13.0 * k) / 2.0);
     const int r = i <= 10 ? 1 : (i <= 20 ? 2 : 3);
     const double offset = (r - 1) * 0.5;
     const int c = i - (r - 1) * 10;
-    const double top = r * 50 + (r - 0.5) * k;
-    const double left = c * k + offset * k;
+    const double top = r * kEcartRangs + (r - 0.5) * k;
+    const double left = c * k + offset * k + decalage;
     return QRect(int(std::lround(left)), int(std::lround(top)), k, k);
 }
 
@@ -124,20 +141,38 @@ void Clavier::Cla_MouseDown(int i, Qt::MouseButton button)
         Q_EMIT menuRequested();
         return;
     }
+    if (!takesInput())
+        return;
     giveLetter(i);
     m_sink.GestionDuResultat();
 }
 
 void Clavier::Form_KeyPress(const QString& text)
 {
-    if (isTrue(m_session.ClavierOccupe))
-        return;
-    m_session.ClavierOccupe = kTrue;
     const QString letter = text.trimmed().toUpper();
+    if (isTrue(m_session.ClavierOccupe)) {
+        // The previous letter is still being handled (its row's sound plays): this one waits its turn
+        // rather than being lost.
+        if (letter.size() == 1 && keyOf(letter) > 0)
+            m_enAttente.append({letter, m_board});
+        return;
+    }
+    m_session.ClavierOccupe = kTrue;
+    QPointer<Clavier> self(this);
+    typed(letter);
+    while (self && !m_enAttente.isEmpty()) {
+        const Frappe next = m_enAttente.takeFirst();
+        if (next.board && next.board == m_board)
+            typed(next.letter);
+    }
+    m_session.ClavierOccupe = kFalse;
+}
+
+void Clavier::typed(const QString& letter)
+{
     const int i = letter.size() == 1 ? keyOf(letter) : 0;
-    if (i > 0 && m_touches[std::size_t(i)].enabled) {
+    if (i > 0 && m_touches[std::size_t(i)].enabled && takesInput()) {
         giveLetter(i);
         m_sink.GestionDuResultat();
     }
-    m_session.ClavierOccupe = kFalse;
 }

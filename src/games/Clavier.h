@@ -1,5 +1,8 @@
 #pragma once
 
+#include "games/GameBoard.h"
+
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -9,14 +12,15 @@
 
 struct Session;
 class AnswerSink;
-class GameBoard;
 
 // The on-screen keyboard `Clavier` of the hangman and the anagram: 26 letter keys `Cla`(1..26) in the
 // layout of TypeClavier (1 alphabetical, 2 AZERTY, anything else QWERTY), the vowels A E I O U underlined
 // when ClavierMarque is on. A click on a key, or the same letter typed on the real keyboard, is handed
 // to the current game's letter check, then GestionDuResultat runs. In the hangman a key once used stays
-// disabled for the rest of the text. While a typed key is handled (its check may wait for sounds) the
-// session's ClavierOccupe is set and further typed keys are ignored.
+// disabled for the rest of the text. While a typed key is handled (its check may wait for a row's sound)
+// the session's ClavierOccupe is set: further typed keys wait their turn and are handled, in the order
+// typed, once it is over; those typed for a text that has ended meanwhile are dropped. Nothing is given
+// to a board that takes no input (being laid out, or its text finished).
 class Clavier : public QObject
 {
     Q_OBJECT
@@ -48,6 +52,11 @@ public:
     // the on-screen keyboard carrying that letter acts as if clicked, when it is enabled. Digits, blanks,
     // accented letters and punctuation match no key and change nothing.
     void Form_KeyPress(const QString& text);
+    // Whether the keys give letters now: a board is in play and takes input. The window shows the keys
+    // unavailable otherwise, so that a letter refused is seen to be.
+    bool ready() const { return takesInput(); }
+    // Letters typed while the previous one was being handled, not yet given.
+    int pendingKeys() const { return int(m_enAttente.size()); }
 
     bool isVisible() const { return m_visible; }
     // Key 1 … 26 (an empty disabled key for any other index).
@@ -58,8 +67,10 @@ public:
     // The 26 captions of layout `typeClavier`, as one string.
     static QString disposition(int typeClavier);
     // Geometry in twips, inside the panel, of key i (1 … 26), and of the panel on the main window,
-    // for a play area of `largeurJeu` × `hauteurJeu` twips.
-    static QRect keyRect(int i, int largeurJeu);
+    // for a play area of `largeurJeu` × `hauteurJeu` twips. Keys are a thirteenth of the play area's
+    // width, three staggered rows; on a screen wider than 4:3 that would push the third row out of the
+    // panel, so the key size is held to what the panel's height leaves and the rows are centred.
+    static QRect keyRect(int i, int largeurJeu, int hauteurJeu);
     static QRect panelRect(int largeurJeu, int hauteurJeu, int margeGauche, int margeHaut);
 
 Q_SIGNALS:
@@ -68,12 +79,20 @@ Q_SIGNALS:
     void menuRequested();
 
 private:
+    struct Frappe
+    {
+        QString letter;
+        QPointer<GameBoard> board; // the board it was typed for
+    };
+    bool takesInput() const;
     void giveLetter(int i);
+    void typed(const QString& letter);
 
     Session& m_session;
     AnswerSink& m_sink;
     QPointer<GameBoard> m_board;
     std::array<Touche, 27> m_touches;
     bool m_visible {false};
+    QList<Frappe> m_enAttente;
     Touche m_none {QString(), false, false};
 };

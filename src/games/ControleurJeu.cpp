@@ -86,7 +86,7 @@ bool ControleurJeu::LanceJeu(int n)
 {
     const Lancement r = lance(n);
     if (r == Lancement::AucunTexte)
-        signaleAucunTexte(m_session.JeuEnCours);
+        signaleAucunTexte({m_session.JeuEnCours});
     return r == Lancement::Lance;
 }
 
@@ -177,7 +177,7 @@ ControleurJeu::Lancement ControleurJeu::lance(int n)
     s.JockersRestants = s.jockersDuJeu(n);
     m_resultat.AfficheJockers();
     if (troisiemeConsultee)
-        m_board->Revele(3);
+        m_board->ReveleAuDebut(3);
     if (n == 1 || n == 2)
         s.ClavierOccupe = kFalse;
     if (s.Langue3Utilise == 0) {
@@ -238,8 +238,13 @@ void ControleurJeu::RelanceJeu()
             const int n = tireJeuAleatoire(sansTexte);
             if (n == 0) {
                 m_view.LibereMenuEtIconeJeu();
-                if (!sansTexte.isEmpty())
-                    signaleAucunTexte(QString());
+                if (!sansTexte.isEmpty()) {
+                    // The message names every game tried.
+                    QStringList noms;
+                    for (int essaye : std::as_const(sansTexte))
+                        noms << jeuParNumero(essaye)->nom;
+                    signaleAucunTexte(noms);
+                }
                 return;
             }
             const Lancement r = lance(n);
@@ -257,10 +262,10 @@ void ControleurJeu::RelanceJeu()
     LanceJeu(n);
 }
 
-void ControleurJeu::signaleAucunTexte(const QString& jeu)
+void ControleurJeu::signaleAucunTexte(const QStringList& jeux)
 {
     m_view.LibereMenuEtIconeJeu();
-    m_services.messages.show(MessageAucunTexte(jeu), TitreAucunTexte(), MessageBoxes::Buttons::Ok);
+    m_services.messages.show(MessageAucunTexte(jeux), TitreAucunTexte(), MessageBoxes::Buttons::Ok);
 }
 
 void ControleurJeu::FinDeJeu()
@@ -272,10 +277,10 @@ void ControleurJeu::FinDeJeu()
         m_finDemandee = true;
         return;
     }
-    // A text ends once: an answer that slips in during its sounds and pause does not end it again.
-    if (m_finEnCours == m_generation)
+    // One end per text: whatever reaches a text already ending starts no second end.
+    if (m_finGeneration == m_generation)
         return;
-    m_finEnCours = m_generation;
+    m_finGeneration = m_generation;
     Session& s = m_session;
     QPointer<ControleurJeu> self(this);
     const quint64 generation = m_generation;

@@ -99,7 +99,7 @@ private:
     enum class Lancement { Lance, Refuse, AucunTexte };
     Lancement lance(int n);
     int tireJeuAleatoire(const QList<int>& exclus);
-    void signaleAucunTexte(const QString& jeu);
+    void signaleAucunTexte(const QStringList& jeux);
 
     Session& m_session;
     Services& m_services;
@@ -116,7 +116,7 @@ private:
     bool m_occupe {false}; // a game start is in progress
     bool m_finDemandee {false}; // the end of a text was asked for during a game start
     quint64 m_generation {0};
-    quint64 m_finEnCours {0}; // the generation whose text is ending
+    quint64 m_finGeneration {~quint64(0)}; // the text whose end has run or is running (its generation)
     bool m_pauseVisible {false};
     QString m_pauseCaption {QStringLiteral("Pause")};
     bool m_aideVisible {false};

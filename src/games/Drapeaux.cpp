@@ -52,7 +52,8 @@ void Drapeaux::Drapeau_MouseDown(int n, Qt::MouseButton button)
     if (n < 1 || n > 3)
         return;
     if (button == Qt::RightButton) {
-        if (m_board)
+        // Giving a row up is an answer of its kind: a finished text, or one being laid out, takes none.
+        if (m_board && m_board->acceptsInput())
             m_board->Revele(n);
         return;
     }

@@ -1,30 +1,24 @@
 #include "games/KeyboardPanel.h"
 
+#include "games/Clavier.h"
+
 #include <QMouseEvent>
 #include <QPushButton>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-// Rows of the keyboard: first key, last key and offset in key widths.
-struct Row
-{
-    int first;
-    int last;
-    double offset;
-};
-constexpr std::array<Row, 3> kRows {{{1, 10, 0.0}, {11, 20, 0.5}, {21, 26, 1.0}}};
-// Gap between two rows, in twips.
-constexpr double kRowGapTwips = 50.0;
-
-const QString kKeyStyle = u"QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfdfb, "
-                          "stop:1 #dcd8cf); color: #1d2533; border: 1px solid #7d7768; border-radius: 6px; }"
-                          "QPushButton:hover { background: #fff6c8; border-color: #a08a2c; }"
-                          "QPushButton:pressed { background: #f0d66a; }"
-                          "QPushButton:disabled { background: rgba(200, 196, 188, 110); color: #a39e94; "
-                          "border-color: #b9b3a6; }"_s;
+// Keys touch their neighbours in a row: the margin keeps them apart on screen.
+const QString kKeyStyle
+    = u"QPushButton { margin: 1px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfdfb, "
+      "stop:1 #dcd8cf); color: #1d2533; border: 1px solid #7d7768; border-radius: 6px; }"
+      "QPushButton:hover { background: #fff6c8; border-color: #a08a2c; }"
+      "QPushButton:pressed { background: #f0d66a; }"
+      "QPushButton:disabled { background: rgba(200, 196, 188, 110); color: #a39e94; "
+      "border-color: #b9b3a6; }"_s;
 } // namespace
 
 KeyboardPanel::KeyboardPanel(QWidget* parent)
@@ -50,22 +44,14 @@ void KeyboardPanel::buildUi()
 void KeyboardPanel::DisposeClavier(const TwipScale& scale, double largeurJeu, double hauteurJeu, double taillePolice)
 {
     m_fontPoints = scale.points(taillePolice);
-    const double height = hauteurJeu * 0.4;
-    // Keys are a thirteenth of the play area's width; on wide screens that would push the third row
-    // out of the panel, so the size is held to what three rows and their gaps leave.
-    const double k = std::min(std::round(largeurJeu / 13.0), std::floor((height - 3 * kRowGapTwips) / 3.5));
-    // The rows take 11 key widths at most; they are centred in the play area.
-    const double shift = std::max(0.0, (largeurJeu - 12 * k) / 2.0);
-    for (std::size_t r = 0; r < kRows.size(); ++r) {
-        const int row = int(r) + 1;
-        for (int i = kRows[r].first; i <= kRows[r].last; ++i) {
-            const int column = i - (row - 1) * 10;
-            const double top = row * kRowGapTwips + (row - 0.5) * k;
-            const double left = column * k + kRows[r].offset * k - k + shift;
-            QPushButton* button = key(i);
-            button->setGeometry(scale.rect(left, top, k - 30, k - 30));
-            styleKey(button, button->font().underline());
-        }
+    // The keyboard's own rule, in twips, turned into pixels as the rest of the board is.
+    const int largeur = int(std::lround(largeurJeu));
+    const int hauteur = int(std::lround(hauteurJeu));
+    for (int i = 1; i <= kKeys; ++i) {
+        const QRect r = Clavier::keyRect(i, largeur, hauteur);
+        QPushButton* button = key(i);
+        button->setGeometry(scale.rect(r.left(), r.top(), r.width(), r.height()));
+        styleKey(button, button->font().underline());
     }
 }
 

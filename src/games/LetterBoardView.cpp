@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -152,34 +154,56 @@ void LetterBoardView::paintCell(QPainter& p, const LetterCell& cell, bool shuffl
     p.drawText(r, Qt::AlignCenter, cell.caption);
 }
 
-void LetterBoardView::paintToneBand(QPainter& p) const
+QRect LetterBoardView::toneBandRect() const
 {
+    if (!m_board)
+        return {};
     const ToneBand& band = m_board->AccentChinois();
     if (!band.visible || band.slot < 1 || band.slot > 3)
-        return;
+        return {};
+    // Its left edge is that of the row's first cell.
+    const int left = 2 * m_cellWidth + m_scale.px(m_session.LargeurJeu * 0.01);
+    return QRect(left, m_scale.px(band.top), m_scale.px(m_session.LargeurJeu * 0.85), m_scale.px(band.height));
+}
+
+QList<LetterBoardView::ToneStroke> LetterBoardView::toneStrokes() const
+{
+    QList<ToneStroke> strokes;
+    const QRect bandRect = toneBandRect();
+    if (bandRect.isEmpty())
+        return strokes;
+    const ToneBand& band = m_board->AccentChinois();
     const int w = m_cellWidth;
-    const double wTwips = m_scale.twips(w);
-    p.setPen(QPen(QColor(0x90, 0x10, 0x10), 2, Qt::SolidLine, Qt::RoundCap));
+    const int wTwips = int(std::lround(m_scale.twips(w)));
     const int offset = 30 * (band.slot - 1);
     const double k = 1.0 / m_scale.twipsPerPixel;
+    // The pool of lines is dealt out again at each drawing of the band.
+    m_session.NumeroLigneAccent = 1;
     for (int i = 1; i <= 30; ++i) {
         const LetterCell& cell = m_board->PenduL1(i + offset);
         if (!cell.visible || cell.toneMark.isEmpty())
             continue;
         const QRect r = cellRect(cell);
-        qint16 line = 1;
-        // The strokes are laid out in twips inside the band; a small inset keeps neighbours apart.
-        for (const TraitAccent& t : TraitsAccent(cell.toneMark, 0, int(wTwips), line)) {
-            const double inset = w * 0.18;
-            const auto x = [&](int tx) {
-                return r.left() + inset + tx * k * (w - 2 * inset) / w;
-            };
-            const auto y = [&](int ty) {
-                return m_scale.px(band.top) + ty * k;
-            };
-            p.drawLine(QPointF(x(t.x1), y(t.y1)), QPointF(x(t.x2), y(t.y2)));
-        }
+        // The strokes come in twips from the band's left edge; a small inset keeps neighbours apart.
+        const double inset = w * 0.18;
+        const auto x = [&](int tx) {
+            const double inCell = (tx - (i - 1) * wTwips) * k;
+            return r.left() + inset + inCell * (w - 2 * inset) / w;
+        };
+        const auto y = [&](int ty) {
+            return bandRect.top() + ty * k;
+        };
+        for (const TraitAccent& t : AfficheAccentCaractere(m_session, i, wTwips))
+            strokes << ToneStroke {i + offset, QLineF(x(t.x1), y(t.y1), x(t.x2), y(t.y2))};
     }
+    return strokes;
+}
+
+void LetterBoardView::paintToneBand(QPainter& p) const
+{
+    p.setPen(QPen(QColor(0x90, 0x10, 0x10), 2, Qt::SolidLine, Qt::RoundCap));
+    for (const ToneStroke& stroke : toneStrokes())
+        p.drawLine(stroke.line);
 }
 
 void LetterBoardView::paintEvent(QPaintEvent*)
@@ -210,7 +234,7 @@ int LetterBoardView::cellAt(bool shuffled, const QPoint& pos) const
 
 void LetterBoardView::mousePressEvent(QMouseEvent* event)
 {
-    if (!m_board || event->button() != Qt::LeftButton)
+    if (!m_board || !m_board->acceptsInput() || event->button() != Qt::LeftButton)
         return;
     const QPoint pos = event->position().toPoint();
     const int ana = cellAt(true, pos);

@@ -2,6 +2,8 @@
 
 #include "ui/TwipScale.h"
 
+#include <QLineF>
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -36,6 +38,17 @@ public:
     QString penduText(int n) const;
     QString anaText(int n) const;
     QLabel* flag(int slot) const;
+
+    // One stroke of a tone mark, in pixels of the view, over word-row cell `cell`.
+    struct ToneStroke
+    {
+        int cell {0};
+        QLineF line;
+    };
+    // The band `AccentChinois` above the Chinese row, in pixels (empty when hidden), and the strokes of
+    // the tone marks drawn in it, one or two per letter uncovered that carries a tone.
+    QRect toneBandRect() const;
+    QList<ToneStroke> toneStrokes() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

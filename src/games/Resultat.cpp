@@ -180,6 +180,13 @@ void Resultat::AffResultatRAZ()
     AffResultat(0);
 }
 
+void Resultat::Reaffiche()
+{
+    m_session.AffichageSansPenalite = kTrue;
+    m_session.AffichageSilencieux = kTrue;
+    AffResultatRAZ();
+}
+
 void Resultat::mnuresultat_Click(int n)
 {
     if (n < 1 || n > 11)

@@ -57,6 +57,8 @@ public:
 
     // Redraws the panel after a change of type, counts and jokers unchanged, without a beep.
     void AffResultatRAZ();
+    // Redraws the panel for the present counts: no joker taken, no beep.
+    void Reaffiche();
     // Every hider to its rest place.
     void ResultatRaz();
     // Visibility of the two joker pictures from JockersRestants.

@@ -46,6 +46,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -79,6 +80,27 @@ const QString kButtonStyle = u"QPushButton { background: qlineargradient(x1:0, y
                              "stop:1 #d9d2c2); color: #1d2533; border: 1px solid #7d7768; border-radius: 5px; "
                              "font-weight: bold; padding: 2px 6px; }"
                              "QPushButton:hover { background: #fff6c8; }"_s;
+
+// A typed character for the game: printable, without Ctrl, Alt or Meta.
+bool toucheDuJeu(const QKeyEvent* event)
+{
+    return !event->text().isEmpty() && event->text().at(0).isPrint()
+        && !event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+}
+
+// The menu bar's style: pressing and releasing Alt alone does not put the bar in keyboard mode, where a
+// plain letter would open a menu. Alt with a letter still opens that letter's menu.
+class BarreSansNavigationAlt : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == QStyle::SH_MenuBar_AltKeyNavigation)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 // A tool-bar picture: the first letters of a game on a coloured tile.
 QIcon gameIcon(const QString& text, const QColor& colour)
@@ -136,10 +158,8 @@ VklanguesFrm::~VklanguesFrm()
     m_keyboard.reset();
     m_flags.reset();
     m_resultat.reset();
-    while (m_overrideCursors > 0) {
+    if (m_busyCursor)
         QApplication::restoreOverrideCursor();
-        --m_overrideCursors;
-    }
 }
 
 void VklanguesFrm::buildUi()
@@ -197,6 +217,12 @@ void VklanguesFrm::buildUi()
 void VklanguesFrm::buildMenus()
 {
     QMenuBar* bar = menuBar();
+    auto* style = new BarreSansNavigationAlt;
+    style->setParent(bar);
+    bar->setStyle(style);
+    // Letters typed while the bar has the keyboard (after a menu was closed with Escape) are the
+    // game's, as everywhere else in the window.
+    bar->installEventFilter(this);
     const auto addEntry = [this](QMenu* menu, const QString& text, bool checkable, const QString& name) {
         QAction* a = menu->addAction(text);
         a->setCheckable(checkable);
@@ -320,7 +346,7 @@ void VklanguesFrm::buildMenus()
         m_mnuPause[std::size_t(i)] = addEntry(m_menuPause, pauses[std::size_t(i)], true, u"MnuPause%1"_s.arg(i));
         connect(m_mnuPause[std::size_t(i)], &QAction::triggered, this, [this, i] {
             if (m_controleur)
-                m_controleur->xMnuPause_Click(i + 1);
+                m_controleur->xMnuPause_Click(i);
         });
     }
     QMenu* tempo = affichage->addMenu(u"Temps de La pause en fin de jeu"_s);
@@ -545,7 +571,8 @@ void VklanguesFrm::layoutControls()
     const double largeur = m_session.LargeurJeu;
     const double hauteur = m_session.HauteurJeu;
     place(m_pendu, m_session.MargeGauche, m_session.MargeHaut, largeur * 0.98, hauteur * 0.88);
-    place(m_clavier, m_session.MargeGauche, hauteur * 0.6 + m_session.MargeHaut, largeur, hauteur * 0.4);
+    const QRect panneau = Clavier::panelRect(int(largeur), int(hauteur), m_session.MargeGauche, m_session.MargeHaut);
+    place(m_clavier, panneau.left(), panneau.top(), panneau.width(), panneau.height());
     m_clavier->DisposeClavier(m_scale, largeur, hauteur, m_session.TaillePoliceClavier);
     m_clavier->raise();
     if (m_boardView)
@@ -703,6 +730,9 @@ bool VklanguesFrm::Form_Load(DemarageFrm* splash)
         AffichePresentation();
     m_session.NbBonsResultats = 10;
     m_session.NbResultats = 10;
+    // The panel was drawn with the settings, before these counts: it shows them from the first look.
+    if (m_resultat)
+        m_resultat->Reaffiche();
     LanceJeuAuHasard();
     return true;
 }
@@ -740,7 +770,7 @@ void VklanguesFrm::ChargementEtConfigurationDesVariables()
     if (m_session.PauseTempo == 3 || m_session.PauseTempo == 5 || m_session.PauseTempo == 7)
         MnuPauseTempo_Click((m_session.PauseTempo - 1) / 2);
     if (m_controleur)
-        m_controleur->xMnuPause_Click(isTrue(m_session.PauseAffichage) ? 2 : 1);
+        m_controleur->xMnuPause_Click(isTrue(m_session.PauseAffichage) ? 1 : 0);
     statusBar()->setVisible(true);
 }
 
@@ -812,17 +842,20 @@ void VklanguesFrm::store(const QString& key, const QString& kind, const QVariant
 
 void VklanguesFrm::NeutraliseMenuEtIconeJeu()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    ++m_overrideCursors;
+    // A state, not a count: a game start asked for from the menus runs this twice, the release once.
+    if (!m_busyCursor) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_busyCursor = true;
+    }
     m_iconBar->setEnabled(false);
     m_menuJeux->setEnabled(false);
 }
 
 void VklanguesFrm::LibereMenuEtIconeJeu()
 {
-    if (m_overrideCursors > 0) {
+    if (m_busyCursor) {
         QApplication::restoreOverrideCursor();
-        --m_overrideCursors;
+        m_busyCursor = false;
     }
     m_iconBar->setEnabled(true);
     m_menuJeux->setEnabled(true);
@@ -915,7 +948,8 @@ void VklanguesFrm::showKeyboardState()
     for (int i = 1; i <= KeyboardPanel::kKeys; ++i) {
         const Clavier::Touche& t = m_keyboard->Cla(i);
         m_clavier->setKey(i, t.caption, t.underlined);
-        m_clavier->setKeyEnabled(i, t.enabled);
+        // While the text is laid out or over, no key is available: a letter given then counts for nothing.
+        m_clavier->setKeyEnabled(i, t.enabled && m_keyboard->ready());
     }
     // Raised once, when it comes into view: this runs after every letter.
     if (m_keyboard->isVisible() && m_clavier->isHidden())
@@ -1207,20 +1241,34 @@ void VklanguesFrm::Cla_MouseDown(int index, Qt::MouseButton button)
         m_keyboard->Cla_MouseDown(index, button);
 }
 
+bool VklanguesFrm::Form_KeyPress(QKeyEvent* event)
+{
+    // Every typed character goes to the keyboard, as a click on the key that carries it; only keys
+    // held with Ctrl, Alt or Meta are left to the menus' shortcuts.
+    if (!m_keyboard || !toucheDuJeu(event))
+        return false;
+    event->accept();
+    m_keyboard->Form_KeyPress(event->text());
+    return true;
+}
+
 void VklanguesFrm::keyPressEvent(QKeyEvent* event)
 {
-    // Every typed character goes to the keyboard, as a click on the key that carries it.
-    if (m_keyboard && !event->text().isEmpty()
-        && event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier) == false) {
-        m_keyboard->Form_KeyPress(event->text());
-        event->accept();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
+    if (!Form_KeyPress(event))
+        QMainWindow::keyPressEvent(event);
 }
 
 bool VklanguesFrm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && watched == menuBar()) {
+        // A plain letter never opens a menu: the bar gives the keyboard back and the letter is played.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (toucheDuJeu(key)) {
+            menuBar()->clearFocus();
+            Form_KeyPress(key);
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const bool right = mouse->button() == Qt::RightButton;

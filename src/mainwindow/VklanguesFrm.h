@@ -111,6 +111,8 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A typed character given to the game; false for keys that are not the game's (Ctrl, Alt, …).
+    bool Form_KeyPress(QKeyEvent* event);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -154,7 +156,7 @@ private:
     TwipScale m_scale;
     FileLookup m_files;
     int m_firstGame {0};
-    int m_overrideCursors {0};
+    bool m_busyCursor {false}; // the hourglass of a game start is shown
     OpenWindows* m_fenetres {nullptr};
     GestionUtilisateurs* m_utilisateurs {nullptr};
 

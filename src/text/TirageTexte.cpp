@@ -286,9 +286,19 @@ void PrepareLettres(Session& s)
 
 QString MessageAucunTexte(const QString& jeu)
 {
-    return u"Aucun texte de votre sélection ne convient au jeu « %1 » avec les langues choisies.\n\n"
+    return MessageAucunTexte(QStringList {jeu});
+}
+
+QString MessageAucunTexte(const QStringList& jeux)
+{
+    QStringList noms;
+    for (const QString& jeu : jeux)
+        noms << u"« %1 »"_s.arg(jeu);
+    QString quels = noms.size() > 1 ? u"aux jeux "_s : u"au jeu "_s;
+    quels += noms.size() > 1 ? noms.mid(0, noms.size() - 1).join(u", "_s) + u" et "_s + noms.last() : noms.value(0);
+    return u"Aucun texte de votre sélection ne convient %1 avec les langues choisies.\n\n"
            "Changez de langues (menu « Configuration », « Des langues ») ou choisissez d'autres textes "
-           "(menu « Configuration », « Des textes »), ou bien choisissez un autre jeu."_s.arg(jeu);
+           "(menu « Configuration », « Des textes »), ou bien choisissez un autre jeu."_s.arg(quels);
 }
 
 QString TitreAucunTexte()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -33,4 +34,6 @@ void PrepareLettres(Session& session);
 
 // The learner's message when no text of the selection fits the game, and its title.
 QString MessageAucunTexte(const QString& jeu);
+// The same for the games tried one after another in random mode (« A », « B » et « C »).
+QString MessageAucunTexte(const QStringList& jeux);
 QString TitreAucunTexte();

@@ -11,10 +11,12 @@ class TestClock : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void attenteKeepsHandlingEvents();
+    void longAttenteLastsItsFullTime();
     void abortEndsTheWait();
     void quittingEndsEveryWaitForGood();
     void blockingWaitRunsNoTimer();
     void virtualContinuationsRunInOrderAndSkipDeadContexts();
+    void virtualTimeNeverGoesBackAfterNestedWaits();
 };
 
 void TestClock::attenteKeepsHandlingEvents()
@@ -25,6 +27,16 @@ void TestClock::attenteKeepsHandlingEvents()
     QVERIFY(clock.Attente(30ms));
     QVERIFY(fired);
     QVERIFY(clock.now() >= 30ms);
+}
+
+void TestClock::longAttenteLastsItsFullTime()
+{
+    // From two seconds on, a wait is not cut short by a coarse timer.
+    SystemClock clock;
+    const auto before = clock.now();
+    QVERIFY(clock.Attente(2100ms));
+    // A coarse timer may end it up to 105 ms early; a precise one within the clock's own millisecond.
+    QVERIFY(clock.now() - before >= 2098ms);
 }
 
 void TestClock::abortEndsTheWait()
@@ -74,6 +86,34 @@ void TestClock::virtualContinuationsRunInOrderAndSkipDeadContexts()
     QCOMPARE(order, (QStringList {QStringLiteral("a"), QStringLiteral("b")}));
     QCOMPARE(clock.now(), 1000ms);
     QCOMPARE(clock.waits.size(), std::size_t(1));
+}
+
+void TestClock::virtualTimeNeverGoesBackAfterNestedWaits()
+{
+    // A sound's 4-second wait during which an answer starts a longer wait of its own (the end of a
+    // text): once both are over, time stands after the longer one, and keeps moving forward.
+    VirtualClock clock;
+    std::vector<std::chrono::milliseconds> seen;
+    clock.after(1s, this, [&] {
+        seen.push_back(clock.now());
+        QVERIFY(clock.Attente(8s));
+        seen.push_back(clock.now());
+    });
+    QVERIFY(clock.Attente(4s));
+    seen.push_back(clock.now());
+    QCOMPARE(seen, (std::vector<std::chrono::milliseconds> {1000ms, 9000ms, 9000ms}));
+    QVERIFY(clock.Attente(1s));
+    QCOMPARE(clock.now(), 10000ms);
+    // A continuation due within the outer wait but after the inner one's end runs once, in order.
+    int runs = 0;
+    clock.after(2s, this, [&] {
+        ++runs;
+        QVERIFY(clock.Attente(5s));
+    });
+    clock.after(3s, this, [&runs] { ++runs; });
+    QVERIFY(clock.Attente(4s));
+    QCOMPARE(runs, 2);
+    QCOMPARE(clock.now(), 17000ms);
 }
 
 QTEST_GUILESS_MAIN(TestClock)

@@ -27,7 +27,8 @@ private Q_SLOTS:
     void everyHangmanRowCanBeCompletedWithTheKeys();
     void anagramTakesALetterAgainAndAgain();
     void rightButtonAsksForTheMenu();
-    void busyFlagIgnoresKeysTypedMeanwhile();
+    void busyFlagQueuesKeysTypedMeanwhile();
+    void keysTypedForAFinishedTextAreDropped();
     void keysAreGivenOnlyToTheLetterGames();
 
 private:
@@ -110,23 +111,36 @@ void TestClavier::layouts()
 
 void TestClavier::keyGeometry_data()
 {
+    QTest::addColumn<int>("largeur");
+    QTest::addColumn<int>("hauteur");
     QTest::addColumn<int>("key");
     QTest::addColumn<QRect>("rect");
     // LargeurJeu 13000: keys of 1000 twips; rows at 50 × r + (r − 0.5) × k, shifted by half a key per row.
-    QTest::newRow("key 1") << 1 << QRect(1000, 550, 1000, 1000);
-    QTest::newRow("key 10") << 10 << QRect(10000, 550, 1000, 1000);
-    QTest::newRow("key 11, second row half a key in") << 11 << QRect(1500, 1600, 1000, 1000);
-    QTest::newRow("key 21, third row a key in") << 21 << QRect(2000, 2650, 1000, 1000);
-    QTest::newRow("key 26") << 26 << QRect(7000, 2650, 1000, 1000);
-    QTest::newRow("no key 27") << 27 << QRect();
+    QTest::newRow("key 1") << 13000 << 10000 << 1 << QRect(1000, 550, 1000, 1000);
+    QTest::newRow("key 10") << 13000 << 10000 << 10 << QRect(10000, 550, 1000, 1000);
+    QTest::newRow("key 11, second row half a key in") << 13000 << 10000 << 11 << QRect(1500, 1600, 1000, 1000);
+    QTest::newRow("key 21, third row a key in") << 13000 << 10000 << 21 << QRect(2000, 2650, 1000, 1000);
+    QTest::newRow("key 26") << 13000 << 10000 << 26 << QRect(7000, 2650, 1000, 1000);
+    QTest::newRow("no key 27") << 13000 << 10000 << 27 << QRect();
+    // A wide play area: a thirteenth (1385) would end the third row below the panel (3974 high); the keys
+    // take (3974 − 150) / 3.5 and the rows are centred.
+    QTest::newRow("wide, key 1") << 18000 << 9935 << 1 << QRect(2994, 596, 1092, 1092);
+    QTest::newRow("wide, key 26") << 18000 << 9935 << 26 << QRect(9546, 2880, 1092, 1092);
 }
 
 void TestClavier::keyGeometry()
 {
+    QFETCH(int, largeur);
+    QFETCH(int, hauteur);
     QFETCH(int, key);
     QFETCH(QRect, rect);
-    QCOMPARE(Clavier::keyRect(key, 13000), rect);
-    QCOMPARE(Clavier::panelRect(13000, 10000, 1585, 535), QRect(1585, 6535, 13000, 4000));
+    QCOMPARE(Clavier::keyRect(key, largeur, hauteur), rect);
+    const QRect panel = Clavier::panelRect(largeur, hauteur, 1585, 535);
+    if (largeur == 13000)
+        QCOMPARE(panel, QRect(1585, 6535, 13000, 4000));
+    // Every key lies inside the panel.
+    if (!rect.isNull())
+        QVERIFY(QRect(QPoint(0, 0), panel.size()).contains(rect));
 }
 
 void TestClavier::changingTheLayoutEnablesEveryKeyAgain()
@@ -282,33 +296,66 @@ void TestClavier::rightButtonAsksForTheMenu()
     QCOMPARE(captions(*m_board, true, 1, 4), u"####"_s);
 }
 
-void TestClavier::busyFlagIgnoresKeysTypedMeanwhile()
+void TestClavier::busyFlagQueuesKeysTypedMeanwhile()
 {
     start(u"L'ANAGRAMME"_s);
     // While the first key is handled (the scoring waits for sounds and lets the window run), the
-    // player types the next letter: it is dropped.
+    // player types the next letters: they wait their turn and are given, in order, once it is over.
     QList<VbBool> busy;
     m_sink->onGestion = [&] {
         busy << m_session->ClavierOccupe;
         m_sink->onGestion = nullptr;
         m_clavier->Form_KeyPress(u"h"_s);
+        m_clavier->Form_KeyPress(u"5"_s);
+        m_clavier->Form_KeyPress(u"z"_s);
+        QCOMPARE(m_clavier->pendingKeys(), 2);
+        QCOMPARE(captions(*m_board, true, 1, 4), u"C#__"_s);
     };
     m_clavier->Form_KeyPress(u"c"_s);
     QCOMPARE(busy, QList<VbBool> {kTrue});
+    QCOMPARE(m_sink->answers, (QList<int> {1, 1, 0}));
+    QCOMPARE(m_sink->gestions, 3);
+    QCOMPARE(m_clavier->pendingKeys(), 0);
+    QCOMPARE(m_session->ClavierOccupe, kFalse);
+    QCOMPARE(captions(*m_board, true, 1, 4), u"Ch#_"_s);
+
+    // A flag left set by a key still in progress holds typed keys back; clicks still count.
+    m_session->ClavierOccupe = kTrue;
+    m_clavier->Form_KeyPress(u"t"_s);
+    QCOMPARE(m_sink->answers, (QList<int> {1, 1, 0}));
+    QCOMPARE(m_session->ClavierOccupe, kTrue);
+    m_clavier->Cla_MouseDown(m_clavier->keyOf(u"A"_s), Qt::LeftButton);
+    QCOMPARE(m_sink->answers, (QList<int> {1, 1, 0, 1}));
+}
+
+void TestClavier::keysTypedForAFinishedTextAreDropped()
+{
+    start(u"L'ANAGRAMME"_s);
+    // The letter typed first finishes the text (the board closes), the next ones were typed during the
+    // end of that text: none of them is given, to this board or to the next.
+    m_sink->onGestion = [&] {
+        m_sink->onGestion = nullptr;
+        m_board->setInputOpen(false);
+        m_clavier->Form_KeyPress(u"h"_s);
+    };
+    m_clavier->Form_KeyPress(u"c"_s);
+    QCOMPARE(m_sink->answers, QList<int> {1});
+    QCOMPARE(captions(*m_board, true, 1, 4), u"C#__"_s);
+    QCOMPARE(m_clavier->pendingKeys(), 0);
+    // Neither typed letters nor clicks reach a closed board.
+    m_clavier->Form_KeyPress(u"h"_s);
+    m_clavier->Cla_MouseDown(m_clavier->keyOf(u"H"_s), Qt::LeftButton);
     QCOMPARE(m_sink->answers, QList<int> {1});
     QCOMPARE(m_sink->gestions, 1);
     QCOMPARE(m_session->ClavierOccupe, kFalse);
-    QCOMPARE(captions(*m_board, true, 1, 4), u"C#__"_s);
-    m_clavier->Form_KeyPress(u"h"_s);
-    QCOMPARE(captions(*m_board, true, 1, 4), u"Ch#_"_s);
 
-    // A flag left set by a key still in progress ignores typed keys; clicks still count.
+    // Letters waiting while the board is replaced go with the old text.
+    m_board->setInputOpen(true);
     m_session->ClavierOccupe = kTrue;
-    m_clavier->Form_KeyPress(u"a"_s);
-    QCOMPARE(m_sink->answers, (QList<int> {1, 1}));
-    QCOMPARE(m_session->ClavierOccupe, kTrue);
-    m_clavier->Cla_MouseDown(m_clavier->keyOf(u"A"_s), Qt::LeftButton);
-    QCOMPARE(m_sink->answers, (QList<int> {1, 1, 1}));
+    m_clavier->Form_KeyPress(u"h"_s);
+    QCOMPARE(m_clavier->pendingKeys(), 1);
+    m_clavier->setBoard(m_board.get());
+    QCOMPARE(m_clavier->pendingKeys(), 0);
 }
 
 void TestClavier::keysAreGivenOnlyToTheLetterGames()

@@ -37,5 +37,6 @@ void VirtualClock::advance(std::chrono::milliseconds d)
             continue;
         p.then();
     }
-    m_now = end;
+    // A continuation may have waited itself and moved time past this wait's end: time never goes back.
+    m_now = std::max(m_now, end);
 }
