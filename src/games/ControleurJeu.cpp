@@ -206,15 +206,21 @@ int ControleurJeu::tireJeuAleatoire(const QList<int>& exclus)
 {
     QList<int> permis;
     QList<int> disponibles;
+    bool unPermis = false;
     for (int n = 1; n <= 8; ++n) {
-        if (!jeuDisponible(n) || exclus.contains(n))
+        if (!jeuDisponible(n))
+            continue;
+        const bool permisParChoix = m_session.AleatoireChoix.mid(n - 1, 1) == u"O"_s;
+        unPermis = unPermis || permisParChoix;
+        if (exclus.contains(n))
             continue;
         disponibles << n;
-        if (m_session.AleatoireChoix.mid(n - 1, 1) == u"O"_s)
+        if (permisParChoix)
             permis << n;
     }
-    // While the games allowed have no board, play among those that have one rather than nothing.
-    if (permis.isEmpty())
+    // While none of the games allowed has a board, play among those that have one rather than nothing;
+    // allowed games already tried without a text never hand over to games the learner refused.
+    if (!unPermis)
         permis = disponibles;
     if (permis.isEmpty())
         return 0;

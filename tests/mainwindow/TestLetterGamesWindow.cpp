@@ -396,6 +396,8 @@ void TestLetterGamesWindow::randomModeNamesTheGamesTriedWhenNoTextFits()
         t.text[3] = u"le anticonstitutionnellement %1"_s.arg(n);
         texts << t;
     }
+    // The random choice among the three letter games only.
+    preset({{u"AleatoireChoix"_s, u"Txt"_s, u"OOONNNNN"_s}});
     QVERIFY(start(texts));
     QCOMPARE(m_f->fakes.messages.texts.size(), 1);
     const QString message = m_f->fakes.messages.texts.first();
