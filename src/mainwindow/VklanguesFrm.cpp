@@ -26,7 +26,10 @@
 #include "store/FileLookup.h"
 #include "store/Locations.h"
 #include "store/SettingsStore.h"
+#include "sysinfo/AproposFrm.h"
+#include "sysinfo/InfosysFrm.h"
 #include "ui/InterfacePictures.h"
+#include "ui/OpenWindows.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -124,6 +127,7 @@ VklanguesFrm::~VklanguesFrm()
 void VklanguesFrm::buildUi()
 {
     setWindowTitle(u"Vocarelle"_s);
+    m_windows = new OpenWindows(m_session, this);
     m_fond = new QWidget(this);
     m_fond->setObjectName(u"Fond"_s);
     m_fond->setAutoFillBackground(true);
@@ -369,9 +373,12 @@ void VklanguesFrm::buildMenus()
         });
     }
     aide->addSeparator();
-    for (const QString& text :
-         {u"Présentation du logiciel"_s, u"Information utilisateur"_s, u"Information système"_s, u"A propos"_s})
+    for (const QString& text : {u"Présentation du logiciel"_s, u"Information utilisateur"_s})
         later(aide->addAction(text));
+    connect(addEntry(aide, u"Information système"_s, false, u"MnuInfoSysteme"_s), &QAction::triggered, this,
+            &VklanguesFrm::MnuInfoSysteme_Click);
+    connect(addEntry(aide, u"A propos"_s, false, u"MnuApropos"_s), &QAction::triggered, this,
+            &VklanguesFrm::MnuApropos_Click);
 }
 
 void VklanguesFrm::buildToolBar()
@@ -388,6 +395,12 @@ void VklanguesFrm::buildToolBar()
         a->setObjectName(u"Icon"_s + QString(key).remove(u' '));
         a->setToolTip(tip);
         a->setEnabled(false);
+        return a;
+    };
+    // Keys that open a window: they leave the game and the random mode as they are.
+    const auto window = [this](QAction* a, void (VklanguesFrm::*handler)()) {
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, handler);
     };
     later(u"Utilisateur"_s, u"Pour changer d'Utilisateur"_s, u"U"_s);
     later(u"Aide"_s, u"Pour lancer la fenêtre d'aide vocale"_s, u"?"_s);
@@ -423,7 +436,7 @@ void VklanguesFrm::buildToolBar()
         if (m_controleur)
             m_controleur->IconBar_ButtonClick(9);
     });
-    later(u"A Propos"_s, u"Pour ouvrir la fenêtre A Propos"_s, u"i"_s);
+    window(later(u"A Propos"_s, u"Pour ouvrir la fenêtre A Propos"_s, u"i"_s), &VklanguesFrm::MnuApropos_Click);
 }
 
 void VklanguesFrm::buildStatusBar()
@@ -539,6 +552,19 @@ void VklanguesFrm::MnuLocalisation_Click()
     auto* window = new FichierPositionFrm(m_session, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
+}
+
+void VklanguesFrm::MnuInfoSysteme_Click()
+{
+    m_windows->showSingle<InfosysFrm>([this] { return new InfosysFrm(m_session, m_files, this); });
+}
+
+void VklanguesFrm::MnuApropos_Click()
+{
+    m_windows->showSingle<AproposFrm>([this] {
+        return new AproposFrm(
+            m_services, m_files, [this] { MnuInfoSysteme_Click(); }, this);
+    });
 }
 
 void VklanguesFrm::fail(int code)

@@ -24,6 +24,7 @@ class Drapeaux;
 class GameBoard;
 class KeyboardPanel;
 class Locations;
+class OpenWindows;
 class ResultDisplay;
 class Resultat;
 class SettingsStore;
@@ -99,6 +100,12 @@ public:
     // Menu "Fichier": the setup program from the installation medium, the file locations window.
     void MnuSetup_Click();
     void MnuLocalisation_Click();
+    // Menu "Aide": the system information and About windows.
+    void MnuInfoSysteme_Click();
+    void MnuApropos_Click();
+
+    // The secondary windows open at the moment.
+    OpenWindows* openWindows() const { return m_windows; }
 
 Q_SIGNALS:
     // The board shown in the play area changed (a new game was laid out).
@@ -150,6 +157,7 @@ private:
     TwipScale m_scale;
     FileLookup m_files;
     int m_firstGame {0};
+    OpenWindows* m_windows {nullptr};
     int m_overrideCursors {0};
 
     // Play area and the furniture around it.
