@@ -28,6 +28,7 @@
 #include "store/SettingsStore.h"
 #include "sysinfo/AproposFrm.h"
 #include "sysinfo/InfosysFrm.h"
+#include "timer/MainClock.h"
 #include "ui/InterfacePictures.h"
 #include "ui/OpenWindows.h"
 
@@ -175,6 +176,7 @@ void VklanguesFrm::buildUi()
     buildMenus();
     buildToolBar();
     buildStatusBar();
+    m_clock = new MainClock(m_session, m_services, *m_windows, m_files, m_fond, m_menuHorloge);
 }
 
 void VklanguesFrm::buildMenus()
@@ -201,7 +203,8 @@ void VklanguesFrm::buildMenus()
     connect(localisation, &QAction::triggered, this, &VklanguesFrm::MnuLocalisation_Click);
     later(fichier->addAction(u"Changer d'utilisateur"_s));
     later(fichier->addAction(u"Activer ou modifier un utilisateur"_s));
-    later(fichier->addAction(u"Timeur"_s));
+    connect(addEntry(fichier, u"Timeur"_s, false, u"MnuTimeur"_s), &QAction::triggered, this,
+            &VklanguesFrm::MnuTimeur_Click);
     fichier->addSeparator();
     QAction* sansEcran = fichier->addAction(u"Acivation du Mode Sans Ecran"_s);
     sansEcran->setShortcut(QKeySequence(Qt::Key_F3));
@@ -283,8 +286,8 @@ void VklanguesFrm::buildMenus()
         connect(m_mnuClavierMarque[std::size_t(i)], &QAction::triggered, this,
                 [this, i] { MnuClavierMarque_Click(i); });
     }
-    QMenu* horloge = affichage->addMenu(u"Horloge"_s);
-    horloge->setEnabled(false);
+    m_menuHorloge = affichage->addMenu(u"Horloge"_s);
+    m_menuHorloge->setObjectName(u"MnuHorloge"_s);
 
     m_menuPause = affichage->addMenu(u"Bouton de pause"_s);
     m_menuPause->setObjectName(u"xMnuPause"_s);
@@ -346,8 +349,10 @@ void VklanguesFrm::buildMenus()
         later(apprentissage->addAction(text));
 
     QMenu* configuration = bar->addMenu(u"&Configuration"_s);
-    for (const QString& text : {u"Des textes"_s, u"Des jeux"_s, u"Des langues"_s, u"Du Timeur"_s})
+    for (const QString& text : {u"Des textes"_s, u"Des jeux"_s, u"Des langues"_s})
         later(configuration->addAction(text));
+    connect(addEntry(configuration, u"Du Timeur"_s, false, u"MnuDuTimeur"_s), &QAction::triggered, this,
+            &VklanguesFrm::MnuTimeur_Click);
     m_mnuEntendreMauvais
         = addEntry(configuration, u"Entendre les mauvais résultats"_s, true, u"MnuEntendreMauvaisresultat"_s);
     connect(m_mnuEntendreMauvais, &QAction::triggered, this, &VklanguesFrm::MnuEntendreMauvais_Click);
@@ -405,7 +410,8 @@ void VklanguesFrm::buildToolBar()
     later(u"Utilisateur"_s, u"Pour changer d'Utilisateur"_s, u"U"_s);
     later(u"Aide"_s, u"Pour lancer la fenêtre d'aide vocale"_s, u"?"_s);
     later(u"Rechercher"_s, u"Pour ouvrir la fenêtre de recherche"_s, u"R"_s);
-    later(u"Timeur"_s, u"Pour ouvrir la fenêtre de configuration du Timeur"_s, u"T"_s);
+    window(later(u"Timeur"_s, u"Pour ouvrir la fenêtre de configuration du Timeur"_s, u"T"_s),
+           &VklanguesFrm::MnuTimeur_Click);
     m_iconBar->addSeparator();
     const std::array<QString, 8> glyphs {u"Pe"_s, u"An"_s, u"Ch"_s, u"Fo"_s, u"MB"_s, u"Pu"_s, u"Mc"_s, u"Im"_s};
     const std::array<QColor, 8> colours {QColor(0xc0, 0x39, 0x2b), QColor(0x2e, 0x86, 0xc1), QColor(0x27, 0xae, 0x60),
@@ -552,6 +558,11 @@ void VklanguesFrm::MnuLocalisation_Click()
     auto* window = new FichierPositionFrm(m_session, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
+}
+
+void VklanguesFrm::MnuTimeur_Click()
+{
+    m_clock->MnuTimeur_Click();
 }
 
 void VklanguesFrm::MnuInfoSysteme_Click()
@@ -706,6 +717,7 @@ void VklanguesFrm::ChargementEtConfigurationDesVariables()
     m_settings->EcritGeneral(u"PathLogiciel"_s, u"Gtxt"_s, m_session.PathLogiciel);
 
     loadUserSettings(m_session, *m_settings, m_services.clock);
+    m_clock->ChargementReglages(m_settings.get());
     m_corpus->SelectionDesTextes(m_session.ChoixDesTextes);
 
     // Bring the menus and controls in line with the settings just read.

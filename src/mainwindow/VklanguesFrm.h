@@ -24,6 +24,7 @@ class Drapeaux;
 class GameBoard;
 class KeyboardPanel;
 class Locations;
+class MainClock;
 class OpenWindows;
 class ResultDisplay;
 class Resultat;
@@ -100,6 +101,8 @@ public:
     // Menu "Fichier": the setup program from the installation medium, the file locations window.
     void MnuSetup_Click();
     void MnuLocalisation_Click();
+    // "Timeur", "Du Timeur" and the tool-bar key: the alarm timer window.
+    void MnuTimeur_Click();
     // Menu "Aide": the system information and About windows.
     void MnuInfoSysteme_Click();
     void MnuApropos_Click();
@@ -158,6 +161,7 @@ private:
     FileLookup m_files;
     int m_firstGame {0};
     OpenWindows* m_windows {nullptr};
+    MainClock* m_clock {nullptr};
     int m_overrideCursors {0};
 
     // Play area and the furniture around it.
@@ -185,6 +189,7 @@ private:
     QMenu* m_menuPause {nullptr};
     QMenu* m_menuAideSonore {nullptr};
     QMenu* m_menuChinois {nullptr};
+    QMenu* m_menuHorloge {nullptr};
     std::array<QAction*, 9> m_mnuJeux {};
     QAction* m_mnuAleatoire {nullptr};
     std::array<QAction*, 12> m_mnuResultat {};
