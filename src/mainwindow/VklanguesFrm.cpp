@@ -1,6 +1,7 @@
 #include "mainwindow/VklanguesFrm.h"
 
 #include "audio/Sons.h"
+#include "consult/RechercheFrm.h"
 #include "core/Clock.h"
 #include "core/MessageBoxes.h"
 #include "core/Random.h"
@@ -227,9 +228,9 @@ void VklanguesFrm::buildMenus()
     for (const QString& langue : langues)
         later(edition->addAction(u"Voir en "_s + langue));
     edition->addSeparator();
-    QAction* rechercher = edition->addAction(u"Rechercher"_s);
+    QAction* rechercher = addEntry(edition, u"Rechercher"_s, false, u"MnuRechercher"_s);
     rechercher->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    later(rechercher);
+    connect(rechercher, &QAction::triggered, this, &VklanguesFrm::MnuRechercher_Click);
 
     QMenu* affichage = bar->addMenu(u"&Affichage"_s);
     m_menuTypeResultat = affichage->addMenu(u"Type de Résultat"_s);
@@ -409,7 +410,8 @@ void VklanguesFrm::buildToolBar()
     };
     later(u"Utilisateur"_s, u"Pour changer d'Utilisateur"_s, u"U"_s);
     later(u"Aide"_s, u"Pour lancer la fenêtre d'aide vocale"_s, u"?"_s);
-    later(u"Rechercher"_s, u"Pour ouvrir la fenêtre de recherche"_s, u"R"_s);
+    window(later(u"Rechercher"_s, u"Pour ouvrir la fenêtre de recherche"_s, u"R"_s),
+           &VklanguesFrm::MnuRechercher_Click);
     window(later(u"Timeur"_s, u"Pour ouvrir la fenêtre de configuration du Timeur"_s, u"T"_s),
            &VklanguesFrm::MnuTimeur_Click);
     m_iconBar->addSeparator();
@@ -558,6 +560,14 @@ void VklanguesFrm::MnuLocalisation_Click()
     auto* window = new FichierPositionFrm(m_session, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
+}
+
+void VklanguesFrm::MnuRechercher_Click()
+{
+    m_windows->showSingle<RechercheFrm>([this] {
+        return RechercheFrm::ouvre(m_session, m_services, m_corpus ? &m_corpus->database() : nullptr, m_files, m_scale,
+                                   this);
+    });
 }
 
 void VklanguesFrm::MnuTimeur_Click()

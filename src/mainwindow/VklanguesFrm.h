@@ -101,6 +101,8 @@ public:
     // Menu "Fichier": the setup program from the installation medium, the file locations window.
     void MnuSetup_Click();
     void MnuLocalisation_Click();
+    // Menu "Edition" and the tool-bar key: the search window.
+    void MnuRechercher_Click();
     // "Timeur", "Du Timeur" and the tool-bar key: the alarm timer window.
     void MnuTimeur_Click();
     // Menu "Aide": the system information and About windows.
