@@ -2,6 +2,7 @@
 
 #include "audio/Sons.h"
 #include "consult/RechercheFrm.h"
+#include "consult/VoirFrm.h"
 #include "core/Clock.h"
 #include "core/MessageBoxes.h"
 #include "core/Random.h"
@@ -225,8 +226,10 @@ void VklanguesFrm::buildMenus()
         connect(a, &QAction::triggered, this, [this, i] { EcouteLangue(m_session, m_services.sound, i); });
     }
     edition->addSeparator();
-    for (const QString& langue : langues)
-        later(edition->addAction(u"Voir en "_s + langue));
+    for (int i = 1; i <= 5; ++i) {
+        QAction* a = addEntry(edition, u"Voir en "_s + langues[std::size_t(i - 1)], false, u"MnuVoir%1"_s.arg(i));
+        connect(a, &QAction::triggered, this, [this, i] { MnuVoir_Click(i); });
+    }
     edition->addSeparator();
     QAction* rechercher = addEntry(edition, u"Rechercher"_s, false, u"MnuRechercher"_s);
     rechercher->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
@@ -560,6 +563,17 @@ void VklanguesFrm::MnuLocalisation_Click()
     auto* window = new FichierPositionFrm(m_session, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
+}
+
+void VklanguesFrm::MnuVoir_Click(int langue)
+{
+    // A new choice of language replaces the window open on another one.
+    if (VoirFrm* open = m_windows->find<VoirFrm>())
+        open->MnuVoirQui_Click(langue);
+    m_windows->showSingle<VoirFrm>([this, langue] {
+        return new VoirFrm(m_session, m_services, m_corpus ? &m_corpus->database() : nullptr, m_files, m_scale, langue,
+                           this);
+    });
 }
 
 void VklanguesFrm::MnuRechercher_Click()

@@ -101,7 +101,8 @@ public:
     // Menu "Fichier": the setup program from the installation medium, the file locations window.
     void MnuSetup_Click();
     void MnuLocalisation_Click();
-    // Menu "Edition" and the tool-bar key: the search window.
+    // Menu "Edition": the view window on language 1 … 5, the search window (also the tool-bar key).
+    void MnuVoir_Click(int langue);
     void MnuRechercher_Click();
     // "Timeur", "Du Timeur" and the tool-bar key: the alarm timer window.
     void MnuTimeur_Click();

@@ -1,8 +1,9 @@
-// The search window opened from the real main window, offscreen.
+// The view and search windows opened from the real main window, offscreen.
 #include "StartupFixture.h"
 #include "audio/Sons.h"
 #include "consult/Consultation.h"
 #include "consult/RechercheFrm.h"
+#include "consult/VoirFrm.h"
 #include "mainwindow/Demarage.h"
 #include "mainwindow/VklanguesFrm.h"
 #include "store/Corpus.h"
@@ -29,6 +30,10 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
+    void viewShowsAndPlaysTheTextOfTheGame_data();
+    void viewShowsAndPlaysTheTextOfTheGame();
+    void viewChangesLanguageFromItsFlagMenu();
+    void viewOpensOnceAndClosesOnFocusLoss();
     void searchOpensOnceFromEachEntry_data();
     void searchOpensOnceFromEachEntry();
     void searchFindsBrowsesAndPlays();
@@ -101,6 +106,88 @@ bool TestConsultWindows::activate(QWidget* w)
 QAction* TestConsultWindows::action(const QString& name) const
 {
     return m_demarage->mainWindow()->findChild<QAction*>(name);
+}
+
+void TestConsultWindows::viewShowsAndPlaysTheTextOfTheGame_data()
+{
+    QTest::addColumn<int>("langue");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("son");
+    QTest::newRow("Voir en Chinois") << 1 << u"shu ma"_s << u"CH017.Wav"_s;
+    QTest::newRow("Voir en Allemand") << 2 << u"das Wort 17"_s << u"DL017.Wav"_s;
+    QTest::newRow("Voir en Espagnol") << 3 << u"la palabra 17"_s << u"ES017.Wav"_s;
+    QTest::newRow("Voir en Français") << 4 << u"l'école du village"_s << u"FR017.Wav"_s;
+    QTest::newRow("Voir en Anglais") << 5 << u"the word 17"_s << u"GB017.Wav"_s;
+}
+
+void TestConsultWindows::viewShowsAndPlaysTheTextOfTheGame()
+{
+    QFETCH(int, langue);
+    QFETCH(QString, texte);
+    QFETCH(QString, son);
+    VklanguesFrm* main = start();
+    QVERIFY(main);
+    // The game is on text 17 while the selection's cursor stands elsewhere: the window follows the game.
+    m_f->session.NumTexte = 17;
+    RecordSet& selection = main->corpus()->selection();
+    selection.first();
+    const int cursor = selection.position();
+
+    action(u"MnuVoir%1"_s.arg(langue))->trigger();
+    VoirFrm* voir = open<VoirFrm>().value(0);
+    QVERIFY(voir);
+    QCOMPARE(voir->windowTitle(), u"Voir texte"_s);
+    QCOMPARE(voir->LangueVue(), langue);
+    QCOMPARE(voir->findChild<QLabel*>(u"VoirTexte"_s)->text(), texte);
+    QCOMPARE(selection.position(), cursor);
+
+    m_f->fakes.sound.played.clear();
+    QTest::mouseClick(voir->findChild<QPushButton*>(u"VoirBtEntendre"_s), Qt::LeftButton);
+    QCOMPARE(m_f->fakes.sound.played.size(), 1);
+    QCOMPARE(m_f->fakes.sound.played.first().section(u'/', -1), son);
+    // The menu's own "Ecouter" plays the same text.
+    action(u"MnuEcouter%1"_s.arg(langue))->trigger();
+    QCOMPARE(m_f->fakes.sound.played.last(), m_f->fakes.sound.played.first());
+}
+
+void TestConsultWindows::viewChangesLanguageFromItsFlagMenu()
+{
+    VklanguesFrm* main = start();
+    QVERIFY(main);
+    m_f->session.NumTexte = 17;
+    action(u"MnuVoir4"_s)->trigger();
+    VoirFrm* voir = open<VoirFrm>().value(0);
+    QVERIFY(voir);
+    QAction* allemand = voir->findChild<QAction*>(u"MnuVoirQui2"_s);
+    QVERIFY(allemand);
+    QCOMPARE(allemand->text(), u"Alemand"_s);
+    allemand->trigger();
+    QCOMPARE(voir->LangueVue(), 2);
+    QCOMPARE(voir->texte(), u"das Wort 17"_s);
+    m_f->fakes.sound.played.clear();
+    voir->VoirBtEntendre_Click();
+    QCOMPARE(m_f->fakes.sound.played.value(0).section(u'/', -1), u"DL017.Wav"_s);
+}
+
+void TestConsultWindows::viewOpensOnceAndClosesOnFocusLoss()
+{
+    VklanguesFrm* main = start();
+    QVERIFY(main);
+    action(u"MnuVoir4"_s)->trigger();
+    action(u"MnuVoir5"_s)->trigger();
+    QCOMPARE(open<VoirFrm>().size(), 1);
+    QPointer<VoirFrm> voir = open<VoirFrm>().first();
+    // The second choice of language shows in the open window.
+    QCOMPARE(voir->LangueVue(), 5);
+    QVERIFY(QTest::qWaitForWindowActive(voir));
+    QVERIFY(activate(main));
+    QTRY_VERIFY(!voir);
+
+    action(u"MnuVoir1"_s)->trigger();
+    voir = open<VoirFrm>().value(0);
+    QVERIFY(voir);
+    QTest::mouseClick(voir->findChild<QPushButton*>(u"VoirBtOk"_s), Qt::LeftButton);
+    QTRY_VERIFY(!voir);
 }
 
 void TestConsultWindows::searchOpensOnceFromEachEntry_data()
