@@ -1,6 +1,8 @@
 #include "mainwindow/VklanguesFrm.h"
 
 #include "audio/Sons.h"
+#include "consult/RechercheFrm.h"
+#include "consult/VoirFrm.h"
 #include "core/Clock.h"
 #include "core/MessageBoxes.h"
 #include "core/Random.h"
@@ -32,6 +34,9 @@
 #include "store/FileLookup.h"
 #include "store/Locations.h"
 #include "store/SettingsStore.h"
+#include "sysinfo/AproposFrm.h"
+#include "sysinfo/InfosysFrm.h"
+#include "timer/MainClock.h"
 #include "ui/InterfacePictures.h"
 #include "ui/OpenWindows.h"
 #include "users/GestionUtilisateurs.h"
@@ -212,6 +217,7 @@ void VklanguesFrm::buildUi()
     buildMenus();
     buildToolBar();
     buildStatusBar();
+    m_clock = new MainClock(m_session, m_services, *m_fenetres, m_files, m_fond, m_menuHorloge);
 }
 
 void VklanguesFrm::buildMenus()
@@ -254,7 +260,8 @@ void VklanguesFrm::buildMenus()
           &GestionUtilisateurs::MnuChangerUtilisateur_Click);
     users(fichier, u"Activer ou modifier un utilisateur"_s, u"MnuDefinirUtilisateur"_s,
           &GestionUtilisateurs::MnuDefinirUtilisateur_Click);
-    later(fichier->addAction(u"Timeur"_s));
+    connect(addEntry(fichier, u"Timeur"_s, false, u"MnuTimeur"_s), &QAction::triggered, this,
+            &VklanguesFrm::MnuTimeur_Click);
     fichier->addSeparator();
     QAction* sansEcran = fichier->addAction(u"Acivation du Mode Sans Ecran"_s);
     sansEcran->setShortcut(QKeySequence(Qt::Key_F3));
@@ -274,12 +281,14 @@ void VklanguesFrm::buildMenus()
         connect(a, &QAction::triggered, this, [this, i] { EcouteLangue(m_session, m_services.sound, i); });
     }
     edition->addSeparator();
-    for (const QString& langue : langues)
-        later(edition->addAction(u"Voir en "_s + langue));
+    for (int i = 1; i <= 5; ++i) {
+        QAction* a = addEntry(edition, u"Voir en "_s + langues[std::size_t(i - 1)], false, u"MnuVoir%1"_s.arg(i));
+        connect(a, &QAction::triggered, this, [this, i] { MnuVoir_Click(i); });
+    }
     edition->addSeparator();
-    QAction* rechercher = edition->addAction(u"Rechercher"_s);
+    QAction* rechercher = addEntry(edition, u"Rechercher"_s, false, u"MnuRechercher"_s);
     rechercher->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    later(rechercher);
+    connect(rechercher, &QAction::triggered, this, &VklanguesFrm::MnuRechercher_Click);
 
     QMenu* affichage = bar->addMenu(u"&Affichage"_s);
     m_menuTypeResultat = affichage->addMenu(u"Type de Résultat"_s);
@@ -336,8 +345,8 @@ void VklanguesFrm::buildMenus()
         connect(m_mnuClavierMarque[std::size_t(i)], &QAction::triggered, this,
                 [this, i] { MnuClavierMarque_Click(i); });
     }
-    QMenu* horloge = affichage->addMenu(u"Horloge"_s);
-    horloge->setEnabled(false);
+    m_menuHorloge = affichage->addMenu(u"Horloge"_s);
+    m_menuHorloge->setObjectName(u"MnuHorloge"_s);
 
     m_menuPause = affichage->addMenu(u"Bouton de pause"_s);
     m_menuPause->setObjectName(u"xMnuPause"_s);
@@ -403,7 +412,8 @@ void VklanguesFrm::buildMenus()
     users(configuration, u"Des textes"_s, u"MnuConfigTextes"_s, &GestionUtilisateurs::MnuConfigTextes_Click);
     users(configuration, u"Des jeux"_s, u"MnuConfigJeux"_s, &GestionUtilisateurs::MnuConfigJeux_Click);
     users(configuration, u"Des langues"_s, u"MnuConfigLangues"_s, &GestionUtilisateurs::MnuConfigLangues_Click);
-    later(configuration->addAction(u"Du Timeur"_s));
+    connect(addEntry(configuration, u"Du Timeur"_s, false, u"MnuDuTimeur"_s), &QAction::triggered, this,
+            &VklanguesFrm::MnuTimeur_Click);
     m_mnuEntendreMauvais
         = addEntry(configuration, u"Entendre les mauvais résultats"_s, true, u"MnuEntendreMauvaisresultat"_s);
     connect(m_mnuEntendreMauvais, &QAction::triggered, this, &VklanguesFrm::MnuEntendreMauvais_Click);
@@ -431,8 +441,10 @@ void VklanguesFrm::buildMenus()
     aide->addSeparator();
     later(aide->addAction(u"Présentation du logiciel"_s));
     users(aide, u"Information utilisateur"_s, u"MnuInfoUtilisateur"_s, &GestionUtilisateurs::MnuInfoUtilisateur_Click);
-    for (const QString& text : {u"Information système"_s, u"A propos"_s})
-        later(aide->addAction(text));
+    connect(addEntry(aide, u"Information système"_s, false, u"MnuInfoSysteme"_s), &QAction::triggered, this,
+            &VklanguesFrm::MnuInfoSysteme_Click);
+    connect(addEntry(aide, u"A propos"_s, false, u"MnuApropos"_s), &QAction::triggered, this,
+            &VklanguesFrm::MnuApropos_Click);
 }
 
 void VklanguesFrm::buildToolBar()
@@ -451,12 +463,19 @@ void VklanguesFrm::buildToolBar()
         a->setEnabled(false);
         return a;
     };
+    // Keys that open a window: they leave the game and the random mode as they are.
+    const auto window = [this](QAction* a, void (VklanguesFrm::*handler)()) {
+        a->setEnabled(true);
+        connect(a, &QAction::triggered, this, handler);
+    };
     QAction* utilisateur = later(u"Utilisateur"_s, u"Pour changer d'Utilisateur"_s, u"U"_s);
     utilisateur->setEnabled(true);
     connect(utilisateur, &QAction::triggered, m_utilisateurs, &GestionUtilisateurs::MnuChangerUtilisateur_Click);
     later(u"Aide"_s, u"Pour lancer la fenêtre d'aide vocale"_s, u"?"_s);
-    later(u"Rechercher"_s, u"Pour ouvrir la fenêtre de recherche"_s, u"R"_s);
-    later(u"Timeur"_s, u"Pour ouvrir la fenêtre de configuration du Timeur"_s, u"T"_s);
+    window(later(u"Rechercher"_s, u"Pour ouvrir la fenêtre de recherche"_s, u"R"_s),
+           &VklanguesFrm::MnuRechercher_Click);
+    window(later(u"Timeur"_s, u"Pour ouvrir la fenêtre de configuration du Timeur"_s, u"T"_s),
+           &VklanguesFrm::MnuTimeur_Click);
     m_iconBar->addSeparator();
     const std::array<QString, 8> glyphs {u"Pe"_s, u"An"_s, u"Ch"_s, u"Fo"_s, u"MB"_s, u"Pu"_s, u"Mc"_s, u"Im"_s};
     const std::array<QColor, 8> colours {QColor(0xc0, 0x39, 0x2b), QColor(0x2e, 0x86, 0xc1), QColor(0x27, 0xae, 0x60),
@@ -487,7 +506,7 @@ void VklanguesFrm::buildToolBar()
         if (m_controleur)
             m_controleur->IconBar_ButtonClick(9);
     });
-    later(u"A Propos"_s, u"Pour ouvrir la fenêtre A Propos"_s, u"i"_s);
+    window(later(u"A Propos"_s, u"Pour ouvrir la fenêtre A Propos"_s, u"i"_s), &VklanguesFrm::MnuApropos_Click);
 }
 
 void VklanguesFrm::buildStatusBar()
@@ -604,6 +623,43 @@ void VklanguesFrm::MnuLocalisation_Click()
     auto* window = new FichierPositionFrm(m_session, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
+}
+
+void VklanguesFrm::MnuVoir_Click(int langue)
+{
+    // A new choice of language replaces the window open on another one.
+    if (VoirFrm* open = m_fenetres->find<VoirFrm>())
+        open->MnuVoirQui_Click(langue);
+    m_fenetres->showSingle<VoirFrm>([this, langue] {
+        return new VoirFrm(m_session, m_services, m_corpus ? &m_corpus->database() : nullptr, m_files, m_scale, langue,
+                           this);
+    });
+}
+
+void VklanguesFrm::MnuRechercher_Click()
+{
+    m_fenetres->showSingle<RechercheFrm>([this] {
+        return RechercheFrm::ouvre(m_session, m_services, m_corpus ? &m_corpus->database() : nullptr, m_files, m_scale,
+                                   this);
+    });
+}
+
+void VklanguesFrm::MnuTimeur_Click()
+{
+    m_clock->MnuTimeur_Click();
+}
+
+void VklanguesFrm::MnuInfoSysteme_Click()
+{
+    m_fenetres->showSingle<InfosysFrm>([this] { return new InfosysFrm(m_session, m_files, this); });
+}
+
+void VklanguesFrm::MnuApropos_Click()
+{
+    m_fenetres->showSingle<AproposFrm>([this] {
+        return new AproposFrm(
+            m_services, m_files, [this] { MnuInfoSysteme_Click(); }, this);
+    });
 }
 
 void VklanguesFrm::fail(int code)
@@ -748,6 +804,7 @@ void VklanguesFrm::ChargementEtConfigurationDesVariables()
     m_settings->EcritGeneral(u"PathLogiciel"_s, u"Gtxt"_s, m_session.PathLogiciel);
 
     loadUserSettings(m_session, *m_settings, m_services.clock);
+    m_clock->ChargementReglages(m_settings.get());
     m_corpus->SelectionDesTextes(m_session.ChoixDesTextes);
 
     // Bring the menus and controls in line with the settings just read.

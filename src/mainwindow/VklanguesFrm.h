@@ -25,6 +25,7 @@ class GameBoard;
 class GestionUtilisateurs;
 class KeyboardPanel;
 class Locations;
+class MainClock;
 class OpenWindows;
 class ResultDisplay;
 class Resultat;
@@ -102,6 +103,17 @@ public:
     // Menu "Fichier": the setup program from the installation medium, the file locations window.
     void MnuSetup_Click();
     void MnuLocalisation_Click();
+    // Menu "Edition": the view window on language 1 … 5, the search window (also the tool-bar key).
+    void MnuVoir_Click(int langue);
+    void MnuRechercher_Click();
+    // "Timeur", "Du Timeur" and the tool-bar key: the alarm timer window.
+    void MnuTimeur_Click();
+    // Menu "Aide": the system information and About windows.
+    void MnuInfoSysteme_Click();
+    void MnuApropos_Click();
+
+    // The secondary windows open at the moment.
+    OpenWindows* openWindows() const { return m_fenetres; }
 
 Q_SIGNALS:
     // The board shown in the play area changed (a new game was laid out).
@@ -159,6 +171,7 @@ private:
     bool m_busyCursor {false}; // the hourglass of a game start is shown
     OpenWindows* m_fenetres {nullptr};
     GestionUtilisateurs* m_utilisateurs {nullptr};
+    MainClock* m_clock {nullptr};
 
     // Play area and the furniture around it.
     QWidget* m_fond {nullptr};
@@ -185,6 +198,7 @@ private:
     QMenu* m_menuPause {nullptr};
     QMenu* m_menuAideSonore {nullptr};
     QMenu* m_menuChinois {nullptr};
+    QMenu* m_menuHorloge {nullptr};
     std::array<QAction*, 9> m_mnuJeux {};
     QAction* m_mnuAleatoire {nullptr};
     std::array<QAction*, 12> m_mnuResultat {};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <array>
+
+class Database;
+
+// Reading the corpus for the view and search windows: a text by its number in any language, and the
+// search of the texts holding a piece of text. Both read the corpus the program has open and never move
+// the game's cursor over it.
+
+namespace Voir {
+// Language 1 … 5 of the view window (CH, DL, ES, FR, GB): its text field, flag picture and the caption
+// of its entry in the window's "Voir" menu; empty for any other number.
+QString champ(int langue);
+QString drapeau(int langue);
+QString nomMenu(int langue);
+} // namespace Voir
+
+// The text numbered `num` in language 1 … 5 (CH, DL, ES, FR, GB), looked up by its number; empty when
+// there is no such text or language.
+QString TexteDuNumero(Database& corpus, int num, int langue);
+
+// One text as the search window shows it: its rows in the window's order (1 Chinese, 2 Spanish,
+// 3 German, 4 French, 5 English), each with whether the text exists in that language.
+struct FicheTexte
+{
+    int num {0};
+    std::array<QString, 6> texte; // 1 … 5
+    std::array<bool, 6> existe {};
+};
+
+// The search over the record source "Recherche" of the corpus and the records it leaves to browse.
+class Recherche
+{
+public:
+    enum class Issue { Trouve, Vide, Aucun };
+
+    // Row r of the window: its language's name in the list, its code, its small flag.
+    static QString nomLangue(int row);
+    static QString codeLangue(int row);
+    static QString drapeauLangue(int row);
+    // The row of a language name of the list, 0 for any other text.
+    static int rangDe(const QString& nom);
+
+    // A text as the search compares it: without regard to case or accents ("École" and "ecole" are
+    // the same, "œ" is "oe", "ß" is "ss").
+    static QString Plie(const QString& texte);
+
+    // Reads the whole record source; false when the corpus has none (the window cannot open).
+    bool charge(Database& corpus);
+
+    // Keeps the records whose text in row `row` holds `texte` literally (every character is itself:
+    // quotes, "%", "_", "*" and "?" included), ignoring case and accents. An empty or blank text, or
+    // one found nowhere, leaves every record to browse and says so.
+    Issue cherche(int row, const QString& texte);
+    // The message of a search that found nothing, or an empty string when it did.
+    static QString message(Issue issue);
+
+    int nombre() const { return int(m_resultats.size()); }
+    // 1-based position of the current record, 0 when there is none.
+    int position() const { return m_resultats.isEmpty() ? 0 : m_position + 1; }
+    const FicheTexte* courante() const;
+    void premier();
+    void precedent();
+    void suivant();
+    void dernier();
+    // "12 Texte(s) Trouvé(s) / position :3".
+    QString legende() const;
+
+private:
+    QList<FicheTexte> m_tous;
+    QList<FicheTexte> m_resultats;
+    int m_position {0};
+};
