@@ -6,7 +6,6 @@
 #include <QAudioSink>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMediaDevices>
 #include <QThread>
 #include <QTimer>
@@ -105,7 +104,8 @@ bool LitWav(const QByteArray& bytes, WavSound* sound)
             if (tag == kFormatExtensible && available >= 26)
                 tag = le16(data + body + 24); // first bytes of the sub-format's identifier
             const QAudioFormat::SampleFormat sf = sampleFormat(tag, bits);
-            if (sf == QAudioFormat::Unknown || channels == 0 || rate == 0)
+            if (sf == QAudioFormat::Unknown || channels == 0 || rate < kPlusBasseFrequence
+                || rate > kPlusHauteFrequence)
                 return false;
             format.setSampleFormat(sf);
             format.setChannelCount(channels);
@@ -161,7 +161,12 @@ QByteArray ConvertitPourSortie(const WavSound& sound)
             sum += sampleValue(in.sampleFormat(), p + c * sampleBytes);
         return sum / float(channels);
     };
-    const qsizetype outFrames = qMax<qsizetype>(1, qsizetype(double(frames) * out.sampleRate() / in.sampleRate()));
+    // Worked out before anything is allocated: a long enough file at a very low rate would otherwise
+    // ask for gigabytes here.
+    const double wanted = double(frames) * out.sampleRate() / in.sampleRate();
+    if (wanted > double(std::chrono::seconds(kPlusLongSon).count()) * out.sampleRate())
+        return {};
+    const qsizetype outFrames = qMax<qsizetype>(1, qsizetype(wanted));
     const double step = double(in.sampleRate()) / out.sampleRate();
     QByteArray result(outFrames * 2, Qt::Uninitialized);
     char* dest = result.data();
@@ -213,8 +218,8 @@ public:
             return;
         }
         WavSound wav;
-        QFile f(file);
-        if (!f.open(QIODevice::ReadOnly) || f.size() > kLargestFile || !LitWav(f.readAll(), &wav)) {
+        QByteArray bytes;
+        if (LitFichierRegulier(file, kLargestFile, &bytes) != Lecture::Ok || !LitWav(bytes, &wav)) {
             report(path, file, Outcome::Unreadable);
             return;
         }
