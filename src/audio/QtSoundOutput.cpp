@@ -141,9 +141,10 @@ QByteArray ConvertitPourSortie(const WavSound& sound)
 {
     const QAudioFormat out = FormatDeSortie();
     const QAudioFormat& in = sound.format;
+    const double longest = double(std::chrono::seconds(kPlusLongSon).count()) * out.sampleRate();
     if (in.sampleFormat() == out.sampleFormat() && in.channelCount() == out.channelCount()
         && in.sampleRate() == out.sampleRate())
-        return sound.samples;
+        return double(sound.samples.size() / out.bytesPerFrame()) > longest ? QByteArray() : sound.samples;
     const qsizetype frameBytes = in.bytesPerFrame();
     const qsizetype sampleBytes = in.bytesPerSample();
     const int channels = in.channelCount();
@@ -164,7 +165,7 @@ QByteArray ConvertitPourSortie(const WavSound& sound)
     // Worked out before anything is allocated: a long enough file at a very low rate would otherwise
     // ask for gigabytes here.
     const double wanted = double(frames) * out.sampleRate() / in.sampleRate();
-    if (wanted > double(std::chrono::seconds(kPlusLongSon).count()) * out.sampleRate())
+    if (wanted > longest)
         return {};
     const qsizetype outFrames = qMax<qsizetype>(1, qsizetype(wanted));
     const double step = double(in.sampleRate()) / out.sampleRate();

@@ -254,6 +254,9 @@ void TestQtSoundOutput::convertedLengthIsBounded_data()
     QTest::newRow("one frame more: refused") << 4000 << 4000 * 600 + 1 << qsizetype(0);
     QTest::newRow("ten minutes at 44100 Hz: taken") << 44100 << 44100 * 600 << qsizetype(22050) * 600 * 2;
     QTest::newRow("an hour at 8000 Hz: refused") << 8000 << 8000 * 3600 << qsizetype(0);
+    QTest::newRow("ten minutes already in the output format: taken")
+        << 22050 << 22050 * 600 << qsizetype(22050) * 600 * 2;
+    QTest::newRow("eleven minutes already in the output format: refused") << 22050 << 22050 * 660 << qsizetype(0);
 }
 
 void TestQtSoundOutput::convertedLengthIsBounded()
