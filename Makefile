@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 CONFIG_DIR ?= $(HOME)/.config/vocarelle
 RESOURCES ?= $(CURDIR)/$(BUILD)/resources
 
-.PHONY: all deps configure build run data test bench format format-check install-check package clean
+.PHONY: all deps configure build run data test test-asan bench format format-check install-check package clean
 
 all: build
 
@@ -30,6 +30,12 @@ run: data
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The same tests under AddressSanitizer and UndefinedBehaviorSanitizer, built apart in build-asan/.
+test-asan: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
 
 bench: build
 	./benchmarks/run.sh $(BUILD)

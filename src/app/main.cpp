@@ -1,6 +1,7 @@
 #include "BuildPaths.h"
 #include "audio/QtSoundOutput.h"
 #include "core/Clock.h"
+#include "core/MessageBoxes.h"
 #include "core/Random.h"
 #include "core/Services.h"
 #include "core/Session.h"
@@ -44,6 +45,62 @@ void describeOptions(QCommandLineParser& parser)
     QCommandLineOption delay(u"screenshot-delay"_s, u"Délai avant l'image, en millisecondes."_s, u"MS"_s, u"3000"_s);
     delay.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(delay);
+    // For runs without anyone in front of the screen (the start-up tests): the messages are written on
+    // the terminal and answered with their safe button, instead of waiting in a window.
+    QCommandLineOption terminal(u"messages-terminal"_s,
+                                u"Écrit les messages sur la sortie d'erreur et y répond sans fenêtre."_s);
+    terminal.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(terminal);
+}
+
+// The messages written on the terminal, each answered with the button that changes nothing: "Ok",
+// "Non" to a question, "Annuler" when there is one.
+class TerminalMessageBoxes final : public MessageBoxes
+{
+public:
+    Answer show(const QString& text, const QString& title, Buttons buttons) override
+    {
+        // One line per message, so that each can be found by its beginning.
+        QString line = text;
+        line.replace(u'\n', u' ');
+        std::fprintf(stderr, "vocarelle : [%s] %s\n", qPrintable(title), qPrintable(line.simplified()));
+        std::fflush(stderr);
+        switch (buttons) {
+        case Buttons::Ok:
+            return Answer::Ok;
+        case Buttons::OkCancel:
+        case Buttons::YesNoCancel:
+            return Answer::Cancel;
+        case Buttons::YesNo:
+            break;
+        }
+        return Answer::No;
+    }
+};
+
+constexpr const char* kSansAffichage
+    = "vocarelle : aucun affichage graphique n'est disponible. Vocarelle a besoin d'une session graphique "
+      "(X11 ou Wayland) : lancez-le depuis le bureau.\n";
+
+// Whether a display can be asked for: without one, Qt would end the program inside its start.
+bool affichageAnnonce()
+{
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+QtMessageHandler g_previousHandler = nullptr;
+
+// While the application starts: a display named but out of reach makes Qt give up with a fatal
+// message and abort; the learner gets one French sentence and a clean exit instead.
+void handlerDuDemarrage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(kSansAffichage, stderr);
+        std::_Exit(1);
+    }
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
 }
 
 // Saves a picture of the whole screen (under Xvfb, the virtual display) and ends the program.
@@ -74,7 +131,13 @@ int main(int argc, char* argv[])
             return 0;
         }
     }
+    if (!affichageAnnonce()) {
+        std::fputs(kSansAffichage, stderr);
+        return 1;
+    }
+    g_previousHandler = qInstallMessageHandler(handlerDuDemarrage);
     QApplication app(argc, argv);
+    qInstallMessageHandler(g_previousHandler);
     QApplication::setApplicationName(u"vocarelle"_s);
     QApplication::setApplicationDisplayName(u"Vocarelle"_s);
     QApplication::setApplicationVersion(QStringLiteral(VOCARELLE_VERSION));
@@ -97,7 +160,10 @@ int main(int argc, char* argv[])
     SystemClock clock;
     SystemRandom random;
     QtSoundOutput sound;
-    QtMessageBoxes messages;
+    QtMessageBoxes windowMessages;
+    TerminalMessageBoxes terminalMessages;
+    MessageBoxes& messages = parser.isSet(u"messages-terminal"_s) ? static_cast<MessageBoxes&>(terminalMessages)
+                                                                  : static_cast<MessageBoxes&>(windowMessages);
     Services services {clock, random, sound, messages};
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&clock] { clock.abortAll(); });
 

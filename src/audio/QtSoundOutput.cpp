@@ -6,7 +6,6 @@
 #include <QAudioSink>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMediaDevices>
 #include <QThread>
 #include <QTimer>
@@ -105,7 +104,8 @@ bool LitWav(const QByteArray& bytes, WavSound* sound)
             if (tag == kFormatExtensible && available >= 26)
                 tag = le16(data + body + 24); // first bytes of the sub-format's identifier
             const QAudioFormat::SampleFormat sf = sampleFormat(tag, bits);
-            if (sf == QAudioFormat::Unknown || channels == 0 || rate == 0)
+            if (sf == QAudioFormat::Unknown || channels == 0 || rate < kPlusBasseFrequence
+                || rate > kPlusHauteFrequence)
                 return false;
             format.setSampleFormat(sf);
             format.setChannelCount(channels);
@@ -141,9 +141,10 @@ QByteArray ConvertitPourSortie(const WavSound& sound)
 {
     const QAudioFormat out = FormatDeSortie();
     const QAudioFormat& in = sound.format;
+    const double longest = double(std::chrono::seconds(kPlusLongSon).count()) * out.sampleRate();
     if (in.sampleFormat() == out.sampleFormat() && in.channelCount() == out.channelCount()
         && in.sampleRate() == out.sampleRate())
-        return sound.samples;
+        return double(sound.samples.size() / out.bytesPerFrame()) > longest ? QByteArray() : sound.samples;
     const qsizetype frameBytes = in.bytesPerFrame();
     const qsizetype sampleBytes = in.bytesPerSample();
     const int channels = in.channelCount();
@@ -161,7 +162,12 @@ QByteArray ConvertitPourSortie(const WavSound& sound)
             sum += sampleValue(in.sampleFormat(), p + c * sampleBytes);
         return sum / float(channels);
     };
-    const qsizetype outFrames = qMax<qsizetype>(1, qsizetype(double(frames) * out.sampleRate() / in.sampleRate()));
+    // Worked out before anything is allocated: a long enough file at a very low rate would otherwise
+    // ask for gigabytes here.
+    const double wanted = double(frames) * out.sampleRate() / in.sampleRate();
+    if (wanted > longest)
+        return {};
+    const qsizetype outFrames = qMax<qsizetype>(1, qsizetype(wanted));
     const double step = double(in.sampleRate()) / out.sampleRate();
     QByteArray result(outFrames * 2, Qt::Uninitialized);
     char* dest = result.data();
@@ -213,8 +219,8 @@ public:
             return;
         }
         WavSound wav;
-        QFile f(file);
-        if (!f.open(QIODevice::ReadOnly) || f.size() > kLargestFile || !LitWav(f.readAll(), &wav)) {
+        QByteArray bytes;
+        if (LitFichierRegulier(file, kLargestFile, &bytes) != Lecture::Ok || !LitWav(bytes, &wav)) {
             report(path, file, Outcome::Unreadable);
             return;
         }

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 
 class QThread;
 
@@ -18,8 +19,15 @@ struct WavSound
     QByteArray samples;
 };
 
+// Sample rates a sound file may have; anything outside is a damaged file.
+inline constexpr quint32 kPlusBasseFrequence = 4000;
+inline constexpr quint32 kPlusHauteFrequence = 192000;
+// The longest sound the player takes, once converted to its stream's format.
+inline constexpr std::chrono::minutes kPlusLongSon {10};
+
 // Reads the bytes of a WAV file (RIFF "WAVE" with a "fmt " chunk of PCM or float samples and a "data"
-// chunk). Returns false for anything else, and for a file without samples.
+// chunk). Returns false for anything else, for a file without samples and for a sample rate outside
+// kPlusBasseFrequence … kPlusHauteFrequence.
 bool LitWav(const QByteArray& bytes, WavSound* sound);
 
 // The one format the player's stream is opened in for the whole run: the format of the program's own
@@ -27,7 +35,8 @@ bool LitWav(const QByteArray& bytes, WavSound* sound);
 QAudioFormat FormatDeSortie();
 
 // The samples of `sound` in FormatDeSortie(): channels mixed into one, rate changed by linear
-// interpolation. Samples already in that format are returned as they are.
+// interpolation. Samples already in that format are returned as they are. Empty when the result would
+// last longer than kPlusLongSon.
 QByteArray ConvertitPourSortie(const WavSound& sound);
 
 // The program's one real player, on Qt Multimedia's audio sink, which plays through the desktop's sound
@@ -36,9 +45,9 @@ QByteArray ConvertitPourSortie(const WavSound& sound);
 //
 // Requests only post a message to a player thread and return at once: finding the file (without regard
 // to case), reading it and opening the sound server all happen there, and the sound plays on there
-// even while the window thread is busy. A missing, empty or damaged file, or a machine without sound
-// output, is simply not heard. Requests that arrive faster than the player takes them are merged: only
-// the last one is played.
+// even while the window thread is busy. A missing, empty or damaged file, anything but a regular file
+// (a FIFO, a device), or a machine without sound output, is simply not heard. Requests that arrive faster than the
+// player takes them are merged: only the last one is played.
 //
 // The player opens ONE stream on the sound server, at the first sound, and keeps it to the end of the
 // run; every file is converted to that stream's format when it is read, and a new sound only changes

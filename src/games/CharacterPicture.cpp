@@ -1,5 +1,7 @@
 #include "games/CharacterPicture.h"
 
+#include "ui/InterfacePictures.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -30,7 +32,7 @@ void CharacterPicture::showCharacters(const CaractereAffichage& affichage)
 {
     m_affichage.marques = affichage.marques;
     if (!affichage.fichier.isEmpty()) {
-        QPixmap pm(affichage.fichier);
+        const QPixmap pm = InterfacePictures::loadFile(affichage.fichier);
         if (!pm.isNull()) {
             m_picture = pm;
             m_file = affichage.fichier;

@@ -9,6 +9,7 @@
 #include "mainwindow/VklanguesFrm.h"
 #include "store/FileLookup.h"
 #include "store/Locations.h"
+#include "store/OuvertureBases.h"
 #include "ui/TwipScale.h"
 
 #include <QDir>
@@ -24,10 +25,14 @@ BaseIni VerifieBaseIni(Session& session, const Locations& locations, Services& s
 {
     session.RepWindows = locations.RepertoireWindows();
     session.RepTemp = locations.RepertoireTemp();
-    const QString found = locations.files().find(JoinPath(session.RepWindows, Fichiers::reglages()));
-    if (!found.isEmpty()) {
-        QFile::setPermissions(found, QFile::permissions(found) | QFileDevice::WriteOwner);
+    // The file is left as the learner made it (a read-only file stays read-only), and a link to a file
+    // that cannot be reached is never replaced by new settings.
+    const EtatReglages etat = ExamineReglages(session.RepWindows, locations.files());
+    if (etat.cas == EtatReglages::Cas::Present)
         return BaseIni::Present;
+    if (etat.cas != EtatReglages::Cas::Absent) {
+        services.messages.show(etat.message, QString::fromUtf16(kTitreErreurReglages), MessageBoxes::Buttons::Ok);
+        return BaseIni::Missing;
     }
     const QString setup = locations.setupProgram();
     // An installed program has its whole resource tree already: the default settings are made at once

@@ -33,6 +33,7 @@
 #include "store/FichierPositionFrm.h"
 #include "store/FileLookup.h"
 #include "store/Locations.h"
+#include "store/OuvertureBases.h"
 #include "store/SettingsStore.h"
 #include "sysinfo/AproposFrm.h"
 #include "sysinfo/InfosysFrm.h"
@@ -670,16 +671,8 @@ void VklanguesFrm::fail(int code)
 bool VklanguesFrm::OuvreBaseGenerale()
 {
     m_session.RepBaseIni = WithSlash(m_session.RepWindows);
-    const QString path = m_locations.files().find(JoinPath(m_session.RepWindows, Fichiers::reglages()));
-    if (!path.isEmpty())
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
-    Database::Status status = Database::Status::Missing;
-    m_settings = path.isEmpty() ? nullptr : SettingsStore::open(path, &status);
+    m_settings = OuvreReglages(m_session, m_locations, m_services.messages);
     if (!m_settings) {
-        m_services.messages.show(
-            u"Le fichier de réglages « %1 » est endommagé ou n'est pas une base de réglages. Il a été laissé tel quel."_s
-                .arg(JoinPath(m_session.RepWindows, Fichiers::reglages())),
-            u"Erreur fichier réglages"_s, MessageBoxes::Buttons::Ok);
         fail(ExitCodes::kSettingsDamaged);
         return false;
     }
@@ -697,19 +690,10 @@ void VklanguesFrm::OuvreBaseUtilisateur()
 
 bool VklanguesFrm::OuvreBaseTextes()
 {
-    const QString path = ::OuvreBaseTextes(m_session, m_locations, m_services.messages);
-    if (path.isEmpty()) {
-        fail(ExitCodes::kCorpusMissing);
-        return false;
-    }
-    Corpus::Open status = Corpus::Open::Ok;
-    m_corpus = Corpus::open(path, &status);
+    bool missing = false;
+    m_corpus = OuvreCorpus(m_session, m_locations, m_services.messages, &missing);
     if (!m_corpus) {
-        m_services.messages.show(
-            u"Le fichier des textes « %1 » est endommagé ou n'est pas une base de textes. Il a été laissé tel quel."_s
-                .arg(path),
-            u"Erreur fichier Data"_s, MessageBoxes::Buttons::Ok);
-        fail(ExitCodes::kCorpusDamaged);
+        fail(missing ? ExitCodes::kCorpusMissing : ExitCodes::kCorpusDamaged);
         return false;
     }
     return true;

@@ -34,6 +34,36 @@ SelectionTerms ConditionSelection(const QString& choix)
     return t;
 }
 
+namespace {
+// The fields every part of the program reads from a text.
+QStringList champsDesTextes()
+{
+    QStringList fields {u"Num"_s, u"Famille"_s, u"Numero"_s, u"Image"_s, u"CHaccent"_s, u"ChCode"_s};
+    for (const char16_t* code : {u"CH", u"DL", u"ES", u"FR", u"GB"}) {
+        const QString lg = QString::fromUtf16(code);
+        fields << u"T"_s + lg << u"A"_s + lg;
+        for (int n = 1; n <= 3; ++n)
+            fields << u"A%1%2"_s.arg(lg).arg(n) << u"M%1%2"_s.arg(lg).arg(n);
+    }
+    return fields;
+}
+
+// Whether the table of texts has every field and at least one text, and reads to its end: a page
+// damaged inside a record is found here rather than by a game in the middle of the play.
+bool tableDesTextesLisible(Database& db)
+{
+    const QString table = db.tableName(u"VKTextes"_s);
+    if (table.isEmpty())
+        return false;
+    for (const QString& field : champsDesTextes()) {
+        if (db.columnName(table, field).isEmpty())
+            return false;
+    }
+    RecordSet all;
+    return all.openTable(db, table) && !all.isEmpty();
+}
+} // namespace
+
 Corpus::Corpus(std::unique_ptr<Database> db)
     : m_db(std::move(db))
 {
@@ -48,10 +78,10 @@ std::unique_ptr<Corpus> Corpus::open(const QString& path, Open* status)
             *status = o;
     };
     if (!db) {
-        set(s == Database::Status::Missing ? Open::Missing : Open::Damaged);
+        set(s == Database::Status::Missing ? Open::Missing : s == Database::Status::Busy ? Open::Busy : Open::Damaged);
         return nullptr;
     }
-    if (db->tableName(u"VKTextes"_s).isEmpty() || db->columnName(u"VKTextes"_s, u"Num"_s).isEmpty()) {
+    if (!tableDesTextesLisible(*db)) {
         set(Open::Damaged);
         return nullptr;
     }
@@ -91,34 +121,47 @@ qint16 Corpus::TexteAuHasard(RandomSource& random, const std::function<void()>& 
     return qint16(m_selection.value(u"Num"_s).toInt());
 }
 
-QString OuvreBaseTextes(Session& session, const Locations& locations, MessageBoxes& messages)
+QString OuvreBaseTextes(Session& session, const Locations& locations, MessageBoxes& messages, QString* source)
 {
     FileLookup& files = locations.files();
+    const QString storedPathData = session.PathData;
     const QString stored = files.find(JoinPath(session.PathData, Fichiers::textes()));
     if (!stored.isEmpty() && !IsReadOnly(stored)) {
         session.PathData = WithSlash(QFileInfo(stored).absolutePath());
+        if (source)
+            *source = stored;
         return stored;
     }
     const QString current = QDir::currentPath();
     session.PathData = WithSlash(current);
     const QString here = files.find(JoinPath(current, Fichiers::textes()));
     if (here.isEmpty()) {
-        messages.show(u"Un problème c'est produit, veuillez incérer le CD Rom, merçi"_s,
-                      u"Erreur fichier Data introuvable"_s, MessageBoxes::Buttons::Ok);
+        // The usual message, and where the file was looked for.
+        QStringList places;
+        for (const QString& dir : {stored.isEmpty() ? WithoutSlash(storedPathData) : QString(), current}) {
+            if (!dir.isEmpty() && !places.contains(dir))
+                places << dir;
+        }
+        QStringList quoted;
+        for (const QString& p : std::as_const(places))
+            quoted << u"« %1 »"_s.arg(p);
+        messages.show(
+            u"Un problème c'est produit, veuillez incérer le CD Rom, merçi\n\n"
+            u"Le fichier des textes %1 est introuvable dans %2."_s.arg(Fichiers::textes(), quoted.join(u" et dans "_s)),
+            u"Erreur fichier Data introuvable"_s, MessageBoxes::Buttons::Ok);
         return {};
     }
+    if (source)
+        *source = here;
     if (!IsReadOnly(here))
         return here;
-    // Read-only, as on the installation medium: work on a copy in the temporary directory.
-    const QString temp = locations.RepertoireTemp();
-    const QString copy = JoinPath(temp, Fichiers::textes());
-    if (QFileInfo::exists(copy)) {
-        QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner);
-        QFile::remove(copy);
-    }
-    if (!QFile::copy(here, copy))
+    // Read-only, as on the installation medium: work on a copy in the run's private directory.
+    const QString temp = locations.dossierPrive();
+    const QString copy = temp.isEmpty() ? QString() : JoinPath(temp, Fichiers::textes());
+    QFile::remove(copy);
+    if (copy.isEmpty() || !QFile::copy(here, copy))
         return here; // cannot copy: read it where it is
-    QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     session.PathData = WithSlash(temp);
     return copy;
 }

@@ -35,11 +35,12 @@ SelectionTerms ConditionSelection(const QString& choix);
 class Corpus
 {
 public:
-    enum class Open { Ok, Missing, Damaged };
+    enum class Open { Ok, Missing, Damaged, Busy };
 
     explicit Corpus(std::unique_ptr<Database> db);
 
-    // Opens the corpus database read-only and checks it holds the table of texts.
+    // Opens the corpus database read-only and checks it: a damaged file, a table of texts that lacks a
+    // field, holds no text or cannot be read to its end, is Damaged.
     static std::unique_ptr<Corpus> open(const QString& path, Open* status = nullptr);
 
     // Rebuilds the selection from the choice string; the cursor ends on the first selected record.
@@ -58,6 +59,9 @@ private:
 };
 
 // Where the corpus is opened from: the stored PathData, else the resource root; a read-only file is
-// first copied to the temporary directory. Sets session.PathData (with a trailing separator) and
-// returns the path to open, or an empty string after telling the learner that it is missing.
-QString OuvreBaseTextes(Session& session, const Locations& locations, MessageBoxes& messages);
+// first copied to the run's private temporary directory. Sets session.PathData (with a trailing
+// separator) and returns the path to open, or an empty string after telling the learner that it is
+// missing and where it was looked for.
+// `source`, when given, receives the file found (the original of a copy).
+QString OuvreBaseTextes(Session& session, const Locations& locations, MessageBoxes& messages,
+                        QString* source = nullptr);

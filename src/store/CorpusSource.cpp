@@ -44,21 +44,110 @@ constexpr std::array<LineKind, 8> kOrder {
     {{u"fr", 3}, {u"gb", 4}, {u"dl", 1}, {u"es", 2}, {u"ch", 0}, {u"hz", -1}, {u"phrase", -1}, {u"image", -1}}};
 constexpr int kRequiredLines = 6;
 
+// Code points that begin an emoji picture.
+bool isPictographic(char32_t c)
+{
+    return (c >= 0x1F000 && c <= 0x1FAFF && !(c >= 0x1F3FB && c <= 0x1F3FF)) || (c >= 0x2190 && c <= 0x21FF)
+        || (c >= 0x2300 && c <= 0x23FF) || (c >= 0x25A0 && c <= 0x27BF) || c == 0x2934 || c == 0x2935
+        || (c >= 0x2B05 && c <= 0x2B55) || c == 0x3030 || c == 0x303D || c == 0x3297 || c == 0x3299;
+}
+bool isRegionalIndicator(char32_t c)
+{
+    return c >= 0x1F1E6 && c <= 0x1F1FF;
+}
+// What may follow a picture inside the same emoji: presentation selector, skin tone, keycap, tags.
+bool isEmojiModifier(char32_t c)
+{
+    return c == 0xFE0F || (c >= 0x1F3FB && c <= 0x1F3FF) || c == 0x20E3 || (c >= 0xE0020 && c <= 0xE007F);
+}
+
+// Exactly one emoji: one picture with its modifiers, pictures joined by ZWJ into one, or one flag (a
+// pair of regional indicators).
 bool isEmojiText(const QString& s)
 {
-    if (s.isEmpty())
+    constexpr qsizetype kLongestEmoji = 32; // code units: far above any sequence, far below a stray line
+    if (s.isEmpty() || s.size() > kLongestEmoji)
         return false;
     const auto ucs4 = s.toUcs4();
-    bool pictographic = false;
-    for (char32_t c : ucs4) {
-        if (c == 0xFE0F || c == 0x200D)
+    int pictures = 0;
+    bool joined = false;
+    for (qsizetype i = 0; i < ucs4.size(); ++i) {
+        const char32_t c = ucs4[i];
+        if (c == 0x200D) {
+            if (pictures == 0 || joined)
+                return false;
+            joined = true;
+        } else if (isEmojiModifier(c)) {
+            if (pictures == 0 || joined)
+                return false;
+        } else if (isRegionalIndicator(c)) {
+            if (pictures != 0 || i + 1 >= ucs4.size() || !isRegionalIndicator(ucs4[i + 1]))
+                return false;
+            pictures = 1;
+            ++i;
+        } else if (isPictographic(c)) {
+            if (pictures != 0 && !joined)
+                return false;
+            pictures = 1;
+            joined = false;
+        } else {
+            return false;
+        }
+    }
+    return pictures == 1 && !joined;
+}
+
+QString hex(char32_t c)
+{
+    return u"U+"_s + QString::number(uint(c), 16).toUpper().rightJustified(4, u'0');
+}
+
+// The first character of a source line that has no place in it: controls, invisible format
+// characters (the joiner of an emoji aside), private or unassigned code points, the replacement
+// character left by bytes that were not UTF-8, spaces other than the plain blank. Empty when none.
+QString caractereInterdit(const QString& line, bool emojiLine)
+{
+    for (char32_t c : line.toUcs4()) {
+        if (c == u'\t' || c == u' ')
             continue;
-        if (c >= 0x2190 && c <= 0x1FAFF && !(c >= 0x3000 && c <= 0x9FFF))
-            pictographic = true;
-        else
+        if (c == 0xFFFD)
+            return u"octets qui ne sont pas de l'UTF-8 valide (%1)"_s.arg(hex(c));
+        switch (QChar::category(c)) {
+        case QChar::Other_Control:
+            return u"caractère de contrôle %1"_s.arg(hex(c));
+        case QChar::Other_Format:
+            if (emojiLine && c == 0x200D)
+                break;
+            return u"caractère invisible %1"_s.arg(hex(c));
+        case QChar::Other_PrivateUse:
+            return u"caractère à usage privé %1"_s.arg(hex(c));
+        case QChar::Other_NotAssigned:
+        case QChar::Other_Surrogate:
+            return u"caractère non attribué %1"_s.arg(hex(c));
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return u"espace %1 : seul le blanc ordinaire sépare les mots"_s.arg(hex(c));
+        default:
+            break;
+        }
+    }
+    return {};
+}
+
+// Pinyin is written in plain Latin letters (ü aside) with its tones in ASCII digits: a letter with a
+// tone mark, a look-alike from another alphabet or a digit of another script would be taken for
+// another syllable or tone.
+bool pinyinAscii(const QString& text)
+{
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool ok = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u' '
+            || u == u'ü' || u == u'Ü';
+        if (!ok)
             return false;
     }
-    return pictographic;
+    return true;
 }
 
 class Parser
@@ -83,6 +172,9 @@ public:
             const QString trimmed = line.trimmed();
             if (trimmed.isEmpty() || trimmed.startsWith(u'#'))
                 continue;
+            const QString bad = caractereInterdit(line, trimmed.startsWith(u"image"_s, Qt::CaseInsensitive));
+            if (!bad.isEmpty())
+                fault(number, bad);
             if (trimmed.startsWith(u'@')) {
                 header(trimmed, number);
                 continue;
@@ -191,6 +283,8 @@ private:
         }
         if (text.contains(u"  "_s) || text.contains(u'\t'))
             fault(number, u"texte %1 : les mots se séparent par un seul blanc"_s.arg(code));
+        if (langue == 0 && !pinyinAscii(text))
+            fault(number, u"texte CH : lettres latines sans accent (et ü), tons en chiffres 1 à 5, rien d'autre"_s);
         const int words = int(text.split(u' ', Qt::SkipEmptyParts).size());
         if (words > 9)
             fault(number, u"texte %1 : %2 mots, neuf au plus"_s.arg(code).arg(words));
@@ -247,7 +341,7 @@ private:
         m_current.image = k;
         m_current.emoji = parts.size() > 1 ? parts.mid(1).join(QString()) : QString();
         if (k > 0 && !isEmojiText(m_current.emoji))
-            fault(number, u"image %1 sans emoji"_s.arg(k));
+            fault(number, u"image %1 : il faut un seul emoji, et rien d'autre"_s.arg(k));
     }
 
     void finish()
@@ -292,8 +386,10 @@ private:
                               u"mot « %1 » : %2 caractères pour %3 syllabes"_s.arg(hz[w]).arg(chars).arg(
                                   forms.syllableCounts[w]));
                     for (char32_t c : hz[w].toUcs4()) {
-                        if (c < 0x3400 || (c > 0x9FFF && c < 0x20000))
-                            fault(lineHz, u"« %1 » : caractère chinois attendu"_s.arg(hz[w]));
+                        if (QChar::script(c) != QChar::Script_Han || !QChar::isLetterOrNumber(c)) {
+                            fault(lineHz, u"« %1 » : %2 n'est pas un caractère chinois"_s.arg(hz[w], hex(c)));
+                            break;
+                        }
                     }
                 }
                 if (total > 12)
@@ -342,7 +438,12 @@ CorpusSourceResult LitRepertoireCorpus(const QString& dir)
             result.faults << CorpusFault {name, 0, u"lecture impossible"_s};
             continue;
         }
-        LitSourceCorpus(name, QString::fromUtf8(f.readAll()), &result);
+        // Bytes that are not UTF-8 become U+FFFD here, which the parser reports with their line; a byte
+        // order mark that an editor put at the start is no part of the text.
+        QString content = QString::fromUtf8(f.readAll());
+        if (content.startsWith(QChar(0xFEFF)))
+            content.remove(0, 1);
+        LitSourceCorpus(name, content, &result);
     }
     return result;
 }

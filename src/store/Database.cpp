@@ -9,6 +9,14 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// SQLITE_BUSY and SQLITE_LOCKED: another connection holds the file.
+bool isBusy(const QSqlError& error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xFF; // extended codes keep the primary one low
+    return ok && (code == 5 || code == 6);
+}
+
 QString newConnectionName()
 {
     static QAtomicInteger<int> counter {0};
@@ -55,13 +63,25 @@ std::unique_ptr<Database> Database::open(const QString& path, Mode mode, Status*
         set(Status::Unreadable);
         return nullptr;
     }
-    // SQLite opens anything lazily: reading the schema is what tells a database from another file.
+    // SQLite opens anything lazily: reading the schema is what tells a database from another file, and
+    // the quick check of every page finds a damaged one (a few milliseconds on files of this size).
     QSqlQuery probe(db->m_db);
     if (!probe.exec(u"SELECT count(*) FROM sqlite_master"_s) || !probe.next()) {
-        set(Status::NotADatabase);
+        set(isBusy(probe.lastError()) ? Status::Busy : Status::NotADatabase);
         return nullptr;
     }
     probe.finish();
+    QSqlQuery check(db->m_db);
+    if (!check.exec(u"PRAGMA quick_check"_s) || !check.next()) {
+        set(isBusy(check.lastError()) ? Status::Busy : Status::NotADatabase);
+        return nullptr;
+    }
+    if (check.value(0).toString() != u"ok"_s) {
+        db->m_lastError = check.value(0).toString();
+        set(Status::NotADatabase);
+        return nullptr;
+    }
+    check.finish();
     if (mode == Mode::ReadWrite) {
         QSqlQuery pragma(db->m_db);
         // Each write is its own transaction, synced to disk before the call returns.

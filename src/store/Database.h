@@ -16,13 +16,16 @@ class Database
 {
 public:
     enum class Mode { ReadWrite, ReadOnly };
-    enum class Status { Ok, Missing, Unreadable, NotADatabase };
+    // NotADatabase: not a database, or a damaged one (SQLite's quick check failed); Busy: another
+    // program holds the file locked.
+    enum class Status { Ok, Missing, Unreadable, NotADatabase, Busy };
 
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens an existing file and checks that it is a readable database. Never creates nor changes a file.
+    // Opens an existing file and checks that it is a sound database: its schema reads and SQLite's quick
+    // check of every page passes. Never creates nor changes a file.
     static std::unique_ptr<Database> open(const QString& path, Mode mode, Status* status = nullptr);
     // Creates a new, empty database file (the file must not exist yet).
     static std::unique_ptr<Database> create(const QString& path);

@@ -1,7 +1,14 @@
 #include "store/FileLookup.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -85,4 +92,51 @@ QString FileLookup::find(const QString& path)
         base = JoinPath(base, real);
     }
     return base;
+}
+
+Lecture LitFichierRegulier(const QString& path, qint64 limit, QByteArray* bytes)
+{
+    bytes->clear();
+    const QByteArray name = QFile::encodeName(path);
+    // Opened without waiting (a FIFO would otherwise block here until a writer comes), then looked at
+    // through the open descriptor, so that what is read is what was checked.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? Lecture::Missing : Lecture::Unreadable;
+    struct FdCloser
+    {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer {fd};
+    struct stat st
+    {
+    };
+    if (::fstat(fd, &st) != 0)
+        return Lecture::Unreadable;
+    if (!S_ISREG(st.st_mode))
+        return Lecture::NotRegular;
+    if (st.st_size > limit)
+        return Lecture::TooLarge;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    // The size said is only a hint: a file that grows while it is read still stops at the limit.
+    QByteArray data;
+    data.reserve(qsizetype(st.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return Lecture::Unreadable;
+        }
+        if (got == 0)
+            break;
+        if (qint64(data.size()) + got > limit)
+            return Lecture::TooLarge;
+        data.append(buffer, qsizetype(got));
+    }
+    *bytes = std::move(data);
+    return Lecture::Ok;
 }

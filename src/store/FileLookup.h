@@ -30,3 +30,16 @@ QString WithSlash(const QString& dir);
 bool IsReadOnly(const QString& path);
 // The directory without a trailing separator (the root stays "/").
 QString WithoutSlash(const QString& dir);
+
+// What became of reading a file with LitFichierRegulier.
+enum class Lecture {
+    Ok,
+    Missing, // no such file
+    NotRegular, // a directory, a device, a FIFO, a socket: never opened, so never waited on
+    TooLarge, // more than the limit, whatever the file system says of its size
+    Unreadable,
+};
+// Reads a whole regular file (a link is followed) into `bytes`, at most `limit` bytes. Anything else
+// is refused without being read: a FIFO would hold the reader until someone writes to it, and a device
+// such as /dev/zero never ends.
+Lecture LitFichierRegulier(const QString& path, qint64 limit, QByteArray* bytes);

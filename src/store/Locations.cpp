@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -88,6 +89,18 @@ QString Locations::RepertoireSysteme() const
 QString Locations::RepertoireTemp() const
 {
     return WithoutSlash(QDir::tempPath());
+}
+
+QString Locations::dossierPrive() const
+{
+    if (!m_private) {
+        // mkdtemp: a new directory of mode 0700 under a name nobody could plant in advance.
+        auto dir = std::make_shared<QTemporaryDir>(JoinPath(RepertoireTemp(), u"vocarelle-XXXXXX"_s));
+        if (!dir->isValid())
+            return {};
+        m_private = std::move(dir);
+    }
+    return WithoutSlash(m_private->path());
 }
 
 QStringList Locations::mediaMountPoints(const QString& mountsTable)

@@ -6,6 +6,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+
+class QTemporaryDir;
 
 struct Session;
 class MessageBoxes;
@@ -50,6 +53,10 @@ public:
     QString RepertoireSysteme() const;
     // The temporary directory, without a trailing separator.
     QString RepertoireTemp() const;
+    // A directory of this run's own in the temporary directory, readable by its owner only, made at the
+    // first call and removed with the last copy of these locations (at the end of the run). The copies
+    // the program works on go there, never to a name others can guess. Empty when it cannot be made.
+    QString dossierPrive() const;
     // The program's resource root.
     QString resourceRoot() const { return m_resourceDir; }
 
@@ -73,6 +80,7 @@ private:
     QString m_setupProgram;
     std::function<QStringList()> m_driveLister;
     mutable FileLookup m_files;
+    mutable std::shared_ptr<QTemporaryDir> m_private;
 };
 
 // Digits in base 2 of a non-negative number, most significant first ("0" for zero).

@@ -59,6 +59,14 @@ bool RecordSet::load(Database& db, const QString& select, const QVariantList& va
         }
         m_rows.push_back(std::move(r));
     }
+    // A row that cannot be read (a damaged page) ends the loop above as the end of the table would:
+    // only the error tells them apart, and a set cut short is no set at all.
+    if (q.lastError().isValid()) {
+        db.setLastError(q.lastError().text());
+        m_rows.clear();
+        m_rowIds.clear();
+        return false;
+    }
     return true;
 }
 

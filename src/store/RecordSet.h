@@ -18,6 +18,7 @@ class RecordSet
 public:
     RecordSet() = default;
 
+    // Both open calls return false, with an empty set, when the source or any of its rows cannot be read.
     // Every record of a table (name in any case), in the file's natural order.
     bool openTable(Database& db, const QString& table);
     // The rows of a SELECT; `values` are bound to its placeholders in order. The query must select

@@ -1,5 +1,6 @@
 #include "store/SettingsStore.h"
 
+#include "store/RecordSet.h"
 #include "store/SettingsTable.h"
 
 #include <QDateTime>
@@ -157,10 +158,24 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const QString& path, Database
     auto db = Database::open(path, Database::Mode::ReadWrite, status);
     if (!db)
         return nullptr;
-    if (db->tableName(kGeneral).isEmpty()) {
+    auto damaged = [status] {
         if (status)
             *status = Database::Status::NotADatabase;
         return nullptr;
+    };
+    if (db->tableName(kGeneral).isEmpty())
+        return damaged();
+    // Every table read to its end once: a record that cannot be read would otherwise pass for a
+    // missing one, and the learner would play on wizard values without knowing it.
+    QStringList tables {kGeneral, u"StatistiquesTable"_s};
+    for (int slot = 1; slot <= Reglages::kNombreUtilisateurs; ++slot)
+        tables << Reglages::nomTableUtilisateur(slot);
+    for (const QString& table : std::as_const(tables)) {
+        if (db->tableName(table).isEmpty())
+            continue;
+        RecordSet all;
+        if (!all.openTable(*db, table))
+            return damaged();
     }
     return std::make_unique<SettingsStore>(std::move(db));
 }

@@ -41,7 +41,18 @@ QPixmap load(FileLookup& files, const QString& name)
     const QString path = files.find(QDir::current().absoluteFilePath(name));
     if (path.isEmpty())
         return {};
-    return QPixmap(path);
+    return loadFile(path);
+}
+
+QPixmap loadFile(const QString& path)
+{
+    // Far above any picture of the program.
+    constexpr qint64 kLargestPicture = 64LL * 1024 * 1024;
+    QByteArray bytes;
+    QPixmap pm;
+    if (LitFichierRegulier(path, kLargestPicture, &bytes) == Lecture::Ok)
+        pm.loadFromData(bytes);
+    return pm;
 }
 
 QPixmap loadOrDraw(FileLookup& files, const QString& name, QSize size)

@@ -13,6 +13,9 @@ namespace InterfacePictures {
 
 // The picture file of the current directory named `name`, or a null pixmap.
 QPixmap load(FileLookup& files, const QString& name);
+// The picture file at `path`, or a null pixmap. Only a regular file is opened: a FIFO or a device in
+// the resource tree must not hold the window.
+QPixmap loadFile(const QString& path);
 // The picture the setup program writes as `name` (any interface picture), drawn at `size`.
 QPixmap draw(const QString& name, QSize size);
 // The picture file named `name`, or, when it is missing, the same picture drawn at `size`.

@@ -12,6 +12,8 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(QtSoundOutput::Outcome)
@@ -62,6 +64,8 @@ private Q_SLOTS:
     void refusesWhatIsNotASound();
     void convertsToTheOutputFormat_data();
     void convertsToTheOutputFormat();
+    void convertedLengthIsBounded_data();
+    void convertedLengthIsBounded();
     void namesMatchWithoutCase();
     void missingOrDamagedFileIsNotHeard_data();
     void missingOrDamagedFileIsNotHeard();
@@ -159,6 +163,12 @@ void TestQtSoundOutput::refusesWhatIsNotASound_data()
     QTest::newRow("compressed") << riff(fmt(2, 1, 22050, 4) + chunk("data", QByteArray(8, '\0')));
     QTest::newRow("no channel") << riff(fmt(1, 0, 22050, 16) + chunk("data", QByteArray(8, '\0')));
     QTest::newRow("format chunk too short") << riff(chunk("fmt ", "abcd") + chunk("data", QByteArray(8, '\0')));
+    // A valid file in every other way: the rate alone makes it a damaged one.
+    QTest::newRow("1 Hz") << riff(fmt(1, 1, 1, 8) + chunk("data", QByteArray(64, '\x80')));
+    QTest::newRow("2 Hz") << riff(fmt(1, 1, 2, 8) + chunk("data", QByteArray(64, '\x80')));
+    QTest::newRow("3999 Hz") << riff(fmt(1, 1, 3999, 16) + chunk("data", QByteArray(64, '\0')));
+    QTest::newRow("192001 Hz") << riff(fmt(1, 1, 192001, 16) + chunk("data", QByteArray(64, '\0')));
+    QTest::newRow("4 GHz") << riff(fmt(1, 2, 0xFFFFFFFFU, 16) + chunk("data", QByteArray(64, '\0')));
 }
 
 void TestQtSoundOutput::refusesWhatIsNotASound()
@@ -233,6 +243,35 @@ void TestQtSoundOutput::convertsToTheOutputFormat()
     }
 }
 
+void TestQtSoundOutput::convertedLengthIsBounded_data()
+{
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("frames");
+    QTest::addColumn<qsizetype>("expectedBytes");
+    // Ten minutes once converted is the longest sound taken; one frame more is refused, as a damaged
+    // file is, rather than cut.
+    QTest::newRow("ten minutes at 4000 Hz: taken") << 4000 << 4000 * 600 << qsizetype(22050) * 600 * 2;
+    QTest::newRow("one frame more: refused") << 4000 << 4000 * 600 + 1 << qsizetype(0);
+    QTest::newRow("ten minutes at 44100 Hz: taken") << 44100 << 44100 * 600 << qsizetype(22050) * 600 * 2;
+    QTest::newRow("an hour at 8000 Hz: refused") << 8000 << 8000 * 3600 << qsizetype(0);
+    QTest::newRow("ten minutes already in the output format: taken")
+        << 22050 << 22050 * 600 << qsizetype(22050) * 600 * 2;
+    QTest::newRow("eleven minutes already in the output format: refused") << 22050 << 22050 * 660 << qsizetype(0);
+}
+
+void TestQtSoundOutput::convertedLengthIsBounded()
+{
+    QFETCH(int, rate);
+    QFETCH(int, frames);
+    QFETCH(qsizetype, expectedBytes);
+    WavSound wav;
+    wav.format.setSampleFormat(QAudioFormat::Int16);
+    wav.format.setChannelCount(1);
+    wav.format.setSampleRate(rate);
+    wav.samples = QByteArray(qsizetype(frames) * 2, '\0');
+    QCOMPARE(ConvertitPourSortie(wav).size(), expectedBytes);
+}
+
 void TestQtSoundOutput::namesMatchWithoutCase()
 {
     QtSoundOutput out;
@@ -253,6 +292,19 @@ void TestQtSoundOutput::missingOrDamagedFileIsNotHeard_data()
                                  << QtSoundOutput::Outcome::Unreadable;
     QTest::newRow("empty file") << u"Aide/Empty.wav"_s << QByteArray("") << QtSoundOutput::Outcome::Unreadable;
     QTest::newRow("a directory") << u"Aide"_s << QByteArray() << QtSoundOutput::Outcome::Unreadable;
+    // 1 MiB of 8-bit samples at 1 Hz would become 46 GB at the stream's rate.
+    QTest::newRow("1 Hz, 1 MiB") << u"Aide/Lent.wav"_s
+                                 << riff(fmt(1, 1, 1, 8) + chunk("data", QByteArray(1024 * 1024, '\x80')))
+                                 << QtSoundOutput::Outcome::Unreadable;
+    QTest::newRow("2 Hz, 64 KiB") << u"Aide/Lent2.wav"_s
+                                  << riff(fmt(1, 1, 2, 8) + chunk("data", QByteArray(64 * 1024, '\x80')))
+                                  << QtSoundOutput::Outcome::Unreadable;
+    // Special files, made by the test body from these markers.
+    QTest::newRow("a device behind the name")
+        << u"SonsFr/FR002.Wav"_s << QByteArray("<link to /dev/zero>") << QtSoundOutput::Outcome::Unreadable;
+    QTest::newRow("a FIFO") << u"SonsFr/FR003.Wav"_s << QByteArray("<fifo>") << QtSoundOutput::Outcome::Unreadable;
+    QTest::newRow("a link to a FIFO") << u"SonsFr/FR004.Wav"_s << QByteArray("<link to a fifo>")
+                                      << QtSoundOutput::Outcome::Unreadable;
 }
 
 void TestQtSoundOutput::missingOrDamagedFileIsNotHeard()
@@ -261,8 +313,17 @@ void TestQtSoundOutput::missingOrDamagedFileIsNotHeard()
     QFETCH(QByteArray, content);
     QFETCH(QtSoundOutput::Outcome, outcome);
     QDir().mkpath(m_dir->filePath(u"Aide"_s));
+    QDir().mkpath(m_dir->filePath(u"SonsFr"_s));
     const QString path = m_dir->filePath(name);
-    if (!content.isNull()) {
+    const QString fifo = m_dir->filePath(u"fifo"_s);
+    if (content.startsWith("<link to /dev/zero>")) {
+        QVERIFY(QFile::link(u"/dev/zero"_s, path));
+    } else if (content.startsWith("<fifo>")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    } else if (content.startsWith("<link to a fifo>")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+        QVERIFY(QFile::link(fifo, path));
+    } else if (!content.isNull()) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(content);

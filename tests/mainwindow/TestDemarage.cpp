@@ -190,8 +190,11 @@ void TestDemarage::missingCorpusEndsWithItsMessage()
 {
     QVERIFY(QFile::remove(m_f->resources + u"/VKData.mdb"_s));
     QCOMPARE(runMain(), ExitCodes::kCorpusMissing);
-    QCOMPARE(m_f->fakes.messages.texts,
-             QStringList {u"Un problème c'est produit, veuillez incérer le CD Rom, merçi"_s});
+    QCOMPARE(m_f->fakes.messages.texts.size(), 1);
+    // The usual text, then the file and the folder where it was looked for.
+    const QString text = m_f->fakes.messages.texts.constFirst();
+    QVERIFY(text.startsWith(u"Un problème c'est produit, veuillez incérer le CD Rom, merçi\n"_s));
+    QVERIFY2(text.contains(u"VKData.mdb"_s) && text.contains(u"« %1 »"_s.arg(m_f->resources)), qPrintable(text));
     QCOMPARE(m_f->fakes.messages.titles, QStringList {u"Erreur fichier Data introuvable"_s});
 }
 

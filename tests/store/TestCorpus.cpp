@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,6 +27,7 @@ private Q_SLOTS:
     void pathDataWithOrWithoutSlash_data();
     void pathDataWithOrWithoutSlash();
     void readOnlyCorpusIsCopiedToTemp();
+    void plantedLinkInTempIsLeftAlone();
     void missingCorpusIsReported();
 
 private:
@@ -150,12 +152,54 @@ void TestCorpus::readOnlyCorpusIsCopiedToTemp()
     const QString opened = OuvreBaseTextes(session, locations, messages);
     qunsetenv("TMPDIR");
 
-    QCOMPARE(opened, temp + u"/VKData.mdb"_s);
-    QCOMPARE(session.PathData, temp + u'/');
+    // The copy is in a folder of the run's own, which only its owner may enter, never at a name
+    // known in advance in the shared temporary folder.
+    const QFileInfo copy(opened);
+    QCOMPARE(copy.fileName(), u"VKData.mdb"_s);
+    QVERIFY2(copy.absolutePath().startsWith(temp + u"/vocarelle-"_s), qPrintable(opened));
+    QCOMPARE(QFileInfo(copy.absolutePath()).permissions()
+                 & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::ExeGroup | QFileDevice::ExeOther),
+             QFileDevice::Permissions());
+    QVERIFY(!QFileInfo::exists(temp + u"/VKData.mdb"_s));
+    QCOMPARE(session.PathData, copy.absolutePath() + u'/');
     QVERIFY(!IsReadOnly(opened));
     QVERIFY(IsReadOnly(original));
-    auto corpus = Corpus::open(opened);
-    QVERIFY(corpus);
+    QVERIFY(Corpus::open(opened));
+}
+
+void TestCorpus::plantedLinkInTempIsLeftAlone()
+{
+    // Another user of the machine plants a link at the name a copy once went to.
+    const QString medium = m_dir.filePath(u"medium2"_s);
+    QDir().mkpath(medium);
+    QVERIFY(QFile::copy(m_full, medium + u"/VKData.mdb"_s));
+    QVERIFY(QFile::setPermissions(medium + u"/VKData.mdb"_s, QFileDevice::ReadOwner));
+    const QString temp = m_dir.filePath(u"tmp2"_s);
+    QDir().mkpath(temp);
+    const QString victim = m_dir.filePath(u"victim"_s);
+    {
+        QFile f(victim);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QFile::setPermissions(victim, QFileDevice::ReadOwner));
+    QVERIFY(QFile::link(victim, temp + u"/VKData.mdb"_s));
+    qputenv("TMPDIR", temp.toLocal8Bit());
+    QString privateDir;
+    {
+        Session session;
+        QDir::setCurrent(medium);
+        Locations locations({m_dir.filePath(u"cfg"_s), medium});
+        ScriptedMessageBoxes messages;
+        const QString opened = OuvreBaseTextes(session, locations, messages);
+        privateDir = QFileInfo(opened).absolutePath();
+        QVERIFY(privateDir != temp);
+    }
+    qunsetenv("TMPDIR");
+    QVERIFY(QFileInfo(temp + u"/VKData.mdb"_s).isSymLink());
+    QCOMPARE(QFile::permissions(victim) & (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+             QFileDevice::Permissions());
+    // The private folder goes with the run.
+    QVERIFY(!QFileInfo::exists(privateDir));
 }
 
 void TestCorpus::missingCorpusIsReported()

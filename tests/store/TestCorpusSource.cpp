@@ -18,6 +18,10 @@ private Q_SLOTS:
     void toneConversion();
     void faultsNameTheirLine_data();
     void faultsNameTheirLine();
+    void hostileSourcesAreRefused_data();
+    void hostileSourcesAreRefused();
+    void emojiPicturesAreAccepted_data();
+    void emojiPicturesAreAccepted();
     void wellFormedTextCompiles();
     void faultyCorpusLeavesThePreviousDatabase();
     void realCorpusCompilesClean();
@@ -82,7 +86,7 @@ void TestCorpusSource::faultsNameTheirLine_data()
     QTest::newRow("characters not matching syllables") << u"白 马"_s << u"白马 马"_s << 8 << u"2 caractères pour 1"_s;
     QTest::newRow("key word 1 missing in one language")
         << u"| 3 2\nes"_s << u"| - 2\nes"_s << 2 << u"mot clé 1 absent en DL"_s;
-    QTest::newRow("picture without emoji") << u"image: 1 🐎"_s << u"image: 1"_s << 10 << u"sans emoji"_s;
+    QTest::newRow("picture without emoji") << u"image: 1 🐎"_s << u"image: 1"_s << 10 << u"un seul emoji"_s;
     QTest::newRow("picture of a missing key word") << u"image: 1 🐎"_s << u"image: 3 🐎"_s << 2 << u"mot clé 3"_s;
     QTest::newRow("gap in the numbers") << u"= 1\n"_s << u"= 1\n"_s + kGood.mid(kGood.indexOf(u"fr:"_s)) + u"= 3\n"_s
                                         << 11 << u"sans trou"_s;
@@ -107,6 +111,110 @@ void TestCorpusSource::faultsNameTheirLine()
             found = true;
     }
     QVERIFY2(found, qPrintable(result.faults.constFirst().toString()));
+}
+
+void TestCorpusSource::hostileSourcesAreRefused_data()
+{
+    // The bytes of the good source, with `from` replaced by `to`, read from a file as the setup program
+    // reads them: each case is one fault, reported with its file and line.
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("message");
+    const QByteArray horse = u"🐎"_s.toUtf8();
+    QTest::newRow("bytes that are not UTF-8") << QByteArray("blanc |")
+                                              << QByteArray("bl\xff\xfe"
+                                                            "anc |")
+                                              << 3 << u"UTF-8"_s;
+    QTest::newRow("NUL") << QByteArray("cheval") << QByteArray("che\0val", 7) << 3 << u"contrôle U+0000"_s;
+    QTest::newRow("ESC") << QByteArray("cheval") << QByteArray("\x1b[31mcheval") << 3 << u"contrôle U+001B"_s;
+    QTest::newRow("DEL") << QByteArray("cheval") << QByteArray("che\x7fval") << 3 << u"contrôle U+007F"_s;
+    QTest::newRow("right-to-left override")
+        << QByteArray("white") << u"wh\u202Eite"_s.toUtf8() << 4 << u"invisible U+202E"_s;
+    QTest::newRow("byte order mark inside a text")
+        << QByteArray("caballo") << u"cab\uFEFFallo"_s.toUtf8() << 6 << u"invisible U+FEFF"_s;
+    QTest::newRow("no-break space inside a text")
+        << QByteArray("le cheval") << u"le\u00A0cheval"_s.toUtf8() << 3 << u"espace U+00A0"_s;
+    QTest::newRow("ideographic space between characters")
+        << u"白 马"_s.toUtf8() << u"白\u3000马"_s.toUtf8() << 8 << u"espace U+3000"_s;
+    QTest::newRow("tone in an Arabic-Indic digit")
+        << QByteArray("ma3 |") << u"ma\u0663 |"_s.toUtf8() << 7 << u"texte CH"_s;
+    QTest::newRow("tone in a full-width digit")
+        << QByteArray("ma3 |") << u"ma\uFF13 |"_s.toUtf8() << 7 << u"texte CH"_s;
+    QTest::newRow("tone-marked vowel") << QByteArray("bai2") << u"bái2"_s.toUtf8() << 7 << u"texte CH"_s;
+    QTest::newRow("Cyrillic look-alike") << QByteArray("ma3 |") << u"m\u04303 |"_s.toUtf8() << 7 << u"texte CH"_s;
+    QTest::newRow("private-use character") << u"马"_s.toUtf8() << u"\uE000"_s.toUtf8() << 8 << u"usage privé"_s;
+    QTest::newRow("hexagram") << u"马"_s.toUtf8() << u"䷀"_s.toUtf8() << 8 << u"pas un caractère chinois"_s;
+    QTest::newRow("Latin letter among the characters")
+        << u"马"_s.toUtf8() << QByteArray("M") << 8 << u"pas un caractère chinois"_s;
+    QTest::newRow("Hangul for a picture") << horse << u"한"_s.toUtf8() << 10 << u"un seul emoji"_s;
+    QTest::newRow("letters for a picture") << horse << QByteArray("cheval") << 10 << u"un seul emoji"_s;
+    QTest::newRow("three emoji") << horse << horse + horse + horse << 10 << u"un seul emoji"_s;
+    QTest::newRow("262,144 emoji") << horse << horse.repeated(262144) << 10 << u"un seul emoji"_s;
+    QTest::newRow("a joiner with nothing after it")
+        << horse << horse + u"\u200D"_s.toUtf8() << 10 << u"un seul emoji"_s;
+    // Key-word codes: one digit 1 to 9 per word, each naming a word of the text.
+    QTest::newRow("code digit 0") << QByteArray("| 2 3\ngb") << QByteArray("| 0 3\ngb") << 3 << u"chiffres 1 à 9"_s;
+    QTest::newRow("code in an Arabic-Indic digit")
+        << QByteArray("| 2 3\ngb") << u"| \u0662 3\ngb"_s.toUtf8() << 3 << u"chiffres 1 à 9"_s;
+    QTest::newRow("code in a full-width digit")
+        << QByteArray("| 2 3\ngb") << u"| \uFF12 3\ngb"_s.toUtf8() << 3 << u"chiffres 1 à 9"_s;
+    QTest::newRow("code with a letter") << QByteArray("| 2 3\ngb") << QByteArray("| 2a 3\ngb") << 3
+                                        << u"chiffres 1 à 9"_s;
+    QTest::newRow("code of six digits") << QByteArray("| 2 3\ngb") << QByteArray("| 123123 3\ngb") << 3
+                                        << u"cinq au plus"_s;
+    QTest::newRow("code digit beyond the words")
+        << QByteArray("| 2 3\ngb") << QByteArray("| 24 3\ngb") << 3 << u"vise le mot 4, le texte en a 3"_s;
+    QTest::newRow("code digit 9 on a short text")
+        << QByteArray("| 3 2\ndl") << QByteArray("| 3 9\ndl") << 4 << u"vise le mot 9"_s;
+}
+
+void TestCorpusSource::hostileSourcesAreRefused()
+{
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(int, line);
+    QFETCH(QString, message);
+    QByteArray source = kGood.toUtf8();
+    const qsizetype at = source.indexOf(from);
+    QVERIFY(at >= 0);
+    source.replace(at, from.size(), to);
+    QTemporaryDir dir;
+    QFile f(dir.filePath(u"01-essai.txt"_s));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(source);
+    f.close();
+    const CorpusSourceResult result = LitRepertoireCorpus(dir.path());
+    QStringList all;
+    bool found = false;
+    for (const CorpusFault& fault : result.faults) {
+        all << fault.toString().left(200);
+        if (fault.file == u"01-essai.txt"_s && fault.line == line && fault.message.contains(message))
+            found = true;
+    }
+    QVERIFY2(found, qPrintable(all.isEmpty() ? u"no fault"_s : all.join(u'\n')));
+}
+
+void TestCorpusSource::emojiPicturesAreAccepted_data()
+{
+    QTest::addColumn<QString>("emoji");
+    QTest::newRow("one picture") << u"🐎"_s;
+    QTest::newRow("with its presentation selector") << u"🏔️"_s;
+    QTest::newRow("with a skin tone") << u"👋🏽"_s;
+    QTest::newRow("pictures joined into one") << u"👨\u200D👩\u200D👧"_s;
+    QTest::newRow("a flag") << u"🇫🇷"_s;
+    QTest::newRow("a symbol of the older blocks") << u"☀️"_s;
+}
+
+void TestCorpusSource::emojiPicturesAreAccepted()
+{
+    QFETCH(QString, emoji);
+    QString source = kGood;
+    source.replace(u"🐎"_s, emoji);
+    CorpusSourceResult result;
+    LitSourceCorpus(u"essai.txt"_s, source, &result);
+    QVERIFY2(result.faults.isEmpty(), qPrintable(result.faults.value(0).toString()));
+    QCOMPARE(result.texts.value(0).emoji, emoji);
 }
 
 void TestCorpusSource::wellFormedTextCompiles()

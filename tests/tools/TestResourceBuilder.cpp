@@ -90,6 +90,8 @@ private Q_SLOTS:
     void voicesKeepWithinTheirTime();
     void rerunMakesNothing();
     void changedOrMissingFilesAloneAreRemade();
+    void killedRunKeepsWhatItFinished();
+    void journalLineCutByAKillIsPassedOver();
     void faultWritesNothing_data();
     void faultWritesNothing();
     void voiceFilesWithoutScriptsWriteNothing();
@@ -262,6 +264,79 @@ void TestResourceBuilder::changedOrMissingFilesAloneAreRemade()
     QCOMPARE(made, (QStringList {u"DFR.BMP"_s, ResourceNames::textSoundPath(u"ES"_s, 2)}));
     // Drawing is deterministic: the picture made again is the same picture.
     QCOMPARE(digestOf(flag), flagDigest);
+}
+
+// A run killed midway leaves in the manifest every file it had finished: the next run makes only the
+// rest. The kill is taken as the manifest stood at a progress report in the middle of a real run.
+void TestResourceBuilder::killedRunKeepsWhatItFinished()
+{
+    const QString root = m_dir.filePath(u"killed"_s);
+    const QString manifestFile = QDir(root).filePath(QString::fromUtf16(Manifest::kFileName));
+    BuildOptions o = options();
+    o.root = root;
+    o.corpus = o.sounds = o.voices = false;
+    o.threads = 1;
+    QByteArray atTheKill;
+    int total = 0;
+    o.progress = [&](int done, int all) {
+        total = all;
+        if (atTheKill.isEmpty() && done > 0 && done < all) {
+            QFile f(manifestFile);
+            if (f.open(QIODevice::ReadOnly))
+                atTheKill = f.readAll();
+        }
+    };
+    const BuildReport first = ResourceBuilder(o).run();
+    QVERIFY(first.ok());
+    if (atTheKill.isEmpty())
+        QSKIP("the run ended before any progress report in its middle");
+    // What a kill at that moment leaves: the journal so far, and the files made since (they are on
+    // disk, but not in the manifest, so they are made again).
+    const Manifest journal = [&] {
+        QFile f(manifestFile);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write(atTheKill);
+        f.close();
+        return Manifest::load(root);
+    }();
+    QVERIFY(journal.size() > 0);
+    QVERIFY(journal.size() < first.planned);
+
+    o.progress = {};
+    const BuildReport again = ResourceBuilder(o).run();
+    QVERIFY(again.ok());
+    QCOMPARE(again.upToDate, int(journal.size()));
+    QCOMPARE(again.made, first.planned - int(journal.size()));
+    for (const QString& path : again.madePaths)
+        QVERIFY2(!journal.contains(path), qPrintable(path));
+}
+
+void TestResourceBuilder::journalLineCutByAKillIsPassedOver()
+{
+    const QString root = m_dir.filePath(u"journal"_s);
+    QVERIFY(QDir().mkpath(root));
+    for (const QString& name : {u"a.bmp"_s, u"b.bmp"_s, u"c.bmp"_s})
+        QVERIFY(writeText(QDir(root).filePath(name), name));
+    QVERIFY(Manifest::journal(root, u"a.bmp"_s, u"recette-a"_s));
+    QVERIFY(Manifest::journal(root, u"b.bmp"_s, u"recette-b"_s));
+    // Killed in the middle of the next line.
+    const QString file = QDir(root).filePath(QString::fromUtf16(Manifest::kFileName));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("c.bmp\trecette-c\t5");
+    }
+    Manifest m = Manifest::load(root);
+    QVERIFY(m.isUpToDate(root, u"a.bmp"_s, u"recette-a"_s));
+    QVERIFY(m.isUpToDate(root, u"b.bmp"_s, u"recette-b"_s));
+    QVERIFY(!m.isUpToDate(root, u"c.bmp"_s, u"recette-c"_s));
+    // The next run's lines start on a line of their own; a later line for a path wins.
+    QVERIFY(Manifest::journal(root, u"c.bmp"_s, u"recette-c"_s));
+    QVERIFY(Manifest::journal(root, u"a.bmp"_s, u"recette-a2"_s));
+    m = Manifest::load(root);
+    QVERIFY(m.isUpToDate(root, u"c.bmp"_s, u"recette-c"_s));
+    QVERIFY(m.isUpToDate(root, u"a.bmp"_s, u"recette-a2"_s));
+    QCOMPARE(m.size(), 3);
 }
 
 void TestResourceBuilder::faultWritesNothing_data()

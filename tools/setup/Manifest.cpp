@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -51,10 +53,8 @@ bool Manifest::save(const QString& root, QString* error) const
     QTextStream out(&f);
     out.setEncoding(QStringConverter::Utf8);
     out << kHeader << u'\n';
-    for (const QString& path : paths()) {
-        const Entry& e = m_entries[path];
-        out << path << u'\t' << e.recipe << u'\t' << e.size << u'\t' << e.modified << u'\n';
-    }
+    for (const QString& path : paths())
+        out << line(path, m_entries.value(path));
     out.flush();
     if (!f.commit()) {
         if (error)
@@ -62,6 +62,40 @@ bool Manifest::save(const QString& root, QString* error) const
         return false;
     }
     return true;
+}
+
+Manifest::Entry Manifest::onDisk(const QString& root, const QString& path, const QString& recipe)
+{
+    const QFileInfo info(JoinPath(root, path));
+    return Entry {recipe, info.size(), info.lastModified().toMSecsSinceEpoch()};
+}
+
+QString Manifest::line(const QString& path, const Entry& e)
+{
+    return u"%1\t%2\t%3\t%4\n"_s.arg(path, e.recipe).arg(e.size).arg(e.modified);
+}
+
+bool Manifest::journal(const QString& root, const QString& path, const QString& recipe)
+{
+    static QMutex mutex;
+    const QByteArray bytes = line(path, onDisk(root, path, recipe)).toUtf8();
+    QMutexLocker lock(&mutex);
+    QFile f(JoinPath(root, QString::fromUtf16(kFileName)));
+    const bool fresh = !f.exists();
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+        return false;
+    // A line cut short by an earlier kill ends here, so that this one starts on its own line.
+    if (!fresh && f.size() > 0) {
+        QFile reader(f.fileName());
+        if (reader.open(QIODevice::ReadOnly) && reader.seek(f.size() - 1)) {
+            char last = '\n';
+            if (reader.getChar(&last) && last != '\n')
+                f.write("\n", 1);
+        }
+    }
+    if (fresh)
+        f.write(kHeader.toString().toUtf8() + '\n');
+    return f.write(bytes) == bytes.size() && f.flush();
 }
 
 bool Manifest::isUpToDate(const QString& root, const QString& path, const QString& recipe) const
@@ -75,8 +109,7 @@ bool Manifest::isUpToDate(const QString& root, const QString& path, const QStrin
 
 void Manifest::record(const QString& root, const QString& path, const QString& recipe)
 {
-    const QFileInfo info(JoinPath(root, path));
-    m_entries.insert(path, Entry {recipe, info.size(), info.lastModified().toMSecsSinceEpoch()});
+    m_entries.insert(path, onDisk(root, path, recipe));
 }
 
 QStringList Manifest::paths() const

@@ -415,6 +415,8 @@ BuildReport ResourceBuilder::run()
             Outcome out = speak(speaker, products[i], &pcm);
             if (out.ok)
                 out.ok = writeFile(root, products[i].path, toWav(pcm), &out.error);
+            if (out.ok)
+                Manifest::journal(root, products[i].path, products[i].recipe);
             outcomes[i] = out;
             ++done;
         }
@@ -431,6 +433,8 @@ BuildReport ResourceBuilder::run()
             out.error = u"%1 : rien à dessiner"_s.arg(products[i].path);
         else
             out.ok = writeFile(root, products[i].path, bytes, &out.error);
+        if (out.ok)
+            Manifest::journal(root, products[i].path, products[i].recipe);
         outcomes[i] = out;
         ++done;
     };
@@ -447,6 +451,8 @@ BuildReport ResourceBuilder::run()
         t.start();
         Outcome out;
         out.ok = CompileCorpus(corpus.texts, QDir(root).filePath(products[corpusIndex].path), &out.error);
+        if (out.ok)
+            Manifest::journal(root, products[corpusIndex].path, products[corpusIndex].recipe);
         outcomes[corpusIndex] = out;
         ++done;
         report.corpusMs = t.elapsed();
@@ -460,7 +466,8 @@ BuildReport ResourceBuilder::run()
     speechThread.join();
     reportProgress();
 
-    // 6. Record what was made.
+    // 6. Record what was made (each file is already in the manifest's journal: the whole manifest is
+    // now written again, one line per file).
     for (qsizetype i : std::as_const(todo)) {
         const Outcome& out = outcomes[i];
         const Product& p = products[i];

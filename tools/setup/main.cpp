@@ -5,6 +5,7 @@
 #include "store/CorpusSource.h"
 #include "store/FileLookup.h"
 #include "store/Locations.h"
+#include "store/OuvertureBases.h"
 #include "store/SettingsStore.h"
 
 #include <QCommandLineParser>
@@ -28,9 +29,16 @@ int makeSettings(Terminal& term, const QString& configDir, const QString& resour
 {
     const QString target = JoinPath(configDir, Fichiers::reglages());
     FileLookup files;
-    if (!files.find(target).isEmpty()) {
+    // Whatever stands at the settings' name is the learner's: kept, and a link that leads nowhere (a
+    // drive not mounted) is never replaced by new settings.
+    const EtatReglages etat = ExamineReglages(configDir, files);
+    if (etat.cas == EtatReglages::Cas::Present) {
         term.say(u"Réglages : VKini.mdb présent, laissé tel quel."_s);
         return 0;
+    }
+    if (etat.cas != EtatReglages::Cas::Absent) {
+        term.complain(u"Réglages : "_s + etat.message);
+        return 1;
     }
     QString error;
     if (!QDir().mkpath(configDir) || !SettingsStore::createDefault(target, WithSlash(resources), &error)) {
@@ -143,7 +151,6 @@ int main(int argc, char* argv[])
     resourceDir = QDir(resourceDir).absolutePath();
     if (parser.isSet(contactSheet))
         return makeContactSheet(term, resourceDir, parser.value(contactSheet));
-    QDir().mkpath(resourceDir);
 
     const QStringList known {u"settings"_s, u"corpus"_s, u"resources"_s, u"sounds"_s, u"pictures"_s, u"voices"_s};
     const QStringList parts = parser.isSet(only) ? parser.value(only).split(u',', Qt::SkipEmptyParts)
@@ -165,6 +172,19 @@ int main(int argc, char* argv[])
     options.voices = all || parts.contains(u"voices"_s);
     options.force = parser.isSet(force);
     options.threads = parser.value(threads).toInt();
+
+    // A folder that cannot take the files is told at once, before seconds of work that would all be lost.
+    if (options.corpus || options.sounds || options.pictures || options.voices) {
+        QDir().mkpath(resourceDir);
+        const QString why = RaisonDossierInutilisable(resourceDir);
+        if (!why.isEmpty()) {
+            term.complain(u"Le dossier des ressources « %1 » ne peut pas servir : %2. Rien n'a été préparé."_s.arg(
+                resourceDir, why));
+            return 1;
+        }
+    }
+    if (parts.contains(u"settings"_s) && !options.corpus && !options.sounds && !options.pictures && !options.voices)
+        QDir().mkpath(resourceDir);
 
     int status = makeResources(term, options);
     if (parts.contains(u"settings"_s))

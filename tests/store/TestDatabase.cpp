@@ -1,0 +1,116 @@
+#include "store/Database.h"
+#include "store/RecordSet.h"
+#include "store/SettingsStore.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+// A database is checked whole when it is opened, and a row that cannot be read is an error: a damaged
+// file never passes for a shorter good one.
+class TestDatabase : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void aRowThatFailsIsAnError();
+    void damagedOrHeldFileIsRefused_data();
+    void damagedOrHeldFileIsRefused();
+
+private:
+    bool fill(int rows);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+};
+
+void TestDatabase::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    m_path = m_dir->filePath(u"essai.mdb"_s);
+    QVERIFY(fill(400));
+}
+
+bool TestDatabase::fill(int rows)
+{
+    auto db = Database::create(m_path);
+    if (!db)
+        return false;
+    QSqlQuery q(db->connection());
+    bool ok = q.exec(u"CREATE TABLE General (GIdent TEXT, GNum INTEGER, GTxt TEXT)"_s);
+    db->connection().transaction();
+    q.prepare(u"INSERT INTO General VALUES (?, ?, ?)"_s);
+    for (int i = 1; ok && i <= rows; ++i) {
+        q.addBindValue(u"Ident%1"_s.arg(i));
+        q.addBindValue(i);
+        q.addBindValue(QString(40, QChar(char16_t(u'a' + i % 26))));
+        ok = q.exec();
+    }
+    return ok && db->connection().commit();
+}
+
+void TestDatabase::aRowThatFailsIsAnError()
+{
+    auto db = Database::open(m_path, Database::Mode::ReadOnly);
+    QVERIFY(db);
+    RecordSet set;
+    // The 200th row cannot be computed: the rows before it must not pass for the whole set.
+    QVERIFY(!set.openQuery(*db,
+                           u"SELECT GNum, CASE WHEN GNum = 200 THEN abs(-9223372036854775807 - 1) ELSE 0 END "
+                           "FROM General"_s,
+                           {}, QString()));
+    QCOMPARE(set.recordCount(), 0);
+    QVERIFY(!db->lastError().isEmpty());
+    QVERIFY(set.openQuery(*db, u"SELECT GNum FROM General"_s, {}, QString()));
+    QCOMPARE(set.recordCount(), 400);
+}
+
+void TestDatabase::damagedOrHeldFileIsRefused_data()
+{
+    QTest::addColumn<int>("garbledPage"); // -1: none
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<Database::Status>("status");
+    QTest::newRow("sound file") << -1 << false << Database::Status::Ok;
+    QTest::newRow("garbled root page") << 1 << false << Database::Status::NotADatabase;
+    QTest::newRow("garbled page in the middle") << 4 << false << Database::Status::NotADatabase;
+    QTest::newRow("held by another connection") << -1 << true << Database::Status::Busy;
+}
+
+void TestDatabase::damagedOrHeldFileIsRefused()
+{
+    QFETCH(int, garbledPage);
+    QFETCH(bool, held);
+    QFETCH(Database::Status, status);
+    if (garbledPage >= 0) {
+        QFile f(m_path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.size() > qint64(garbledPage + 1) * 4096);
+        f.seek(qint64(garbledPage) * 4096);
+        f.write(QByteArray(4096, '\x5a'));
+    }
+    const QString lockName = u"holder"_s;
+    {
+        QSqlDatabase holder = QSqlDatabase::addDatabase(u"QSQLITE"_s, lockName);
+        holder.setDatabaseName(m_path);
+        QVERIFY(holder.open());
+        if (held)
+            QVERIFY(QSqlQuery(holder).exec(u"BEGIN EXCLUSIVE"_s));
+        for (Database::Mode mode : {Database::Mode::ReadOnly, Database::Mode::ReadWrite}) {
+            Database::Status got = Database::Status::Missing;
+            const auto db = Database::open(m_path, mode, &got);
+            QCOMPARE(got, status);
+            QCOMPARE(bool(db), status == Database::Status::Ok);
+        }
+        if (held)
+            holder.rollback();
+        holder.close();
+    }
+    QSqlDatabase::removeDatabase(lockName);
+}
+
+QTEST_GUILESS_MAIN(TestDatabase)
+#include "TestDatabase.moc"
