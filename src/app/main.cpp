@@ -183,7 +183,9 @@ int main(int argc, char* argv[])
         const qint64 total = sinceStart.elapsed() - qint64(demarage.fixedWait().count());
         std::printf("startup_ms=%lld\n", static_cast<long long>(total));
         std::fflush(stdout);
-        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+        // Leaves the event loop as it is: quit() would ask the main window to close, which opens the
+        // closing window instead.
+        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
     }
     return QApplication::exec();
 }
