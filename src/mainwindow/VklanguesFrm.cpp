@@ -21,12 +21,14 @@
 #include "games/ResultDisplay.h"
 #include "games/Resultat.h"
 #include "mainwindow/DemarageFrm.h"
+#include "noscreen/MSEfrm.h"
 #include "store/Corpus.h"
 #include "store/FichierPositionFrm.h"
 #include "store/FileLookup.h"
 #include "store/Locations.h"
 #include "store/SettingsStore.h"
 #include "ui/InterfacePictures.h"
+#include "ui/OpenWindows.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -199,9 +201,15 @@ void VklanguesFrm::buildMenus()
     later(fichier->addAction(u"Activer ou modifier un utilisateur"_s));
     later(fichier->addAction(u"Timeur"_s));
     fichier->addSeparator();
-    QAction* sansEcran = fichier->addAction(u"Acivation du Mode Sans Ecran"_s);
-    sansEcran->setShortcut(QKeySequence(Qt::Key_F3));
-    later(sansEcran);
+    // The screen-less mode, opened on its menu (F3), on learning, on playing or on configuring.
+    const auto sansEcranEntry = [this](QMenu* menu, const QString& text, const QString& name, int mode) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, [this, mode] { MnuSansEcran_Click(mode); });
+        return a;
+    };
+    sansEcranEntry(fichier, u"Acivation du Mode Sans Ecran"_s, u"MnuSansEcranActivation"_s, 4)
+        ->setShortcut(QKeySequence(Qt::Key_F3));
     QAction* cassette = fichier->addAction(u"Réalisation de cassette ou CD audio"_s);
     cassette->setShortcut(QKeySequence(Qt::Key_F8));
     later(cassette);
@@ -335,10 +343,11 @@ void VklanguesFrm::buildMenus()
             m_controleur->MnuAleatoire_Click();
     });
     m_menuJeux->addSeparator();
-    later(m_menuJeux->addAction(u"Jeu sans écran"_s));
+    sansEcranEntry(m_menuJeux, u"Jeu sans écran"_s, u"MnuSansEcranJeu"_s, 2);
 
     QMenu* apprentissage = bar->addMenu(u"A&pprentissage"_s);
-    for (const QString& text : {u"Apprentissage sans écran"_s, u"Des heures"_s, u"Des dates"_s, u"Des couleurs"_s})
+    sansEcranEntry(apprentissage, u"Apprentissage sans écran"_s, u"MnuSansEcranApprentissage"_s, 1);
+    for (const QString& text : {u"Des heures"_s, u"Des dates"_s, u"Des couleurs"_s})
         later(apprentissage->addAction(text));
 
     QMenu* configuration = bar->addMenu(u"&Configuration"_s);
@@ -348,7 +357,7 @@ void VklanguesFrm::buildMenus()
         = addEntry(configuration, u"Entendre les mauvais résultats"_s, true, u"MnuEntendreMauvaisresultat"_s);
     connect(m_mnuEntendreMauvais, &QAction::triggered, this, &VklanguesFrm::MnuEntendreMauvais_Click);
     later(configuration->addAction(u"Assistant de configuration"_s));
-    later(configuration->addAction(u"Mode Sans Ecran"_s));
+    sansEcranEntry(configuration, u"Mode Sans Ecran"_s, u"MnuSansEcranConfiguration"_s, 0);
 
     QMenu* aide = bar->addMenu(u"A&ide"_s);
     QAction* aideVocale = aide->addAction(u"Aide"_s);
@@ -539,6 +548,21 @@ void VklanguesFrm::MnuLocalisation_Click()
     auto* window = new FichierPositionFrm(m_session, this);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
+}
+
+void VklanguesFrm::MnuSansEcran_Click(int mode)
+{
+    // One registry of open windows per main window, kept as its child.
+    auto* windows = findChild<OpenWindows*>(u"OpenWindows"_s, Qt::FindDirectChildrenOnly);
+    if (!windows) {
+        windows = new OpenWindows(m_session, this);
+        windows->setObjectName(u"OpenWindows"_s);
+    }
+    if (windows->find<MSEfrm>())
+        return;
+    m_session.ModeSansEcran = qint16(mode);
+    windows->showSingle<MSEfrm>(
+        [this] { return new MSEfrm(m_session, m_services, m_settings.get(), m_corpus.get(), nullptr, this); });
 }
 
 void VklanguesFrm::fail(int code)

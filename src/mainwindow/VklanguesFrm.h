@@ -99,6 +99,8 @@ public:
     // Menu "Fichier": the setup program from the installation medium, the file locations window.
     void MnuSetup_Click();
     void MnuLocalisation_Click();
+    // The screen-less window on an activity (0 configure, 1 learn, 2 play, 4 its menu).
+    void MnuSansEcran_Click(int mode);
 
 Q_SIGNALS:
     // The board shown in the play area changed (a new game was laid out).
