@@ -11,10 +11,12 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -96,6 +98,9 @@ void MSEfrm::buildUi()
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(kStyle);
     setWindowModality(Qt::ApplicationModal);
+    // The whole screen, also where no window manager honours the maximised state.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     setWindowState(Qt::WindowMaximized);
     // Every key comes to the window, none to a button.
     setFocusPolicy(Qt::StrongFocus);
@@ -204,6 +209,9 @@ bool MSEfrm::event(QEvent* event)
 
 void MSEfrm::keyPressEvent(QKeyEvent* event)
 {
+    // A key held down counts once: a held "2" would otherwise start turn after turn.
+    if (event->isAutoRepeat())
+        return;
     if (event->text().isEmpty()) {
         DialogWindow::keyPressEvent(event);
         return;
