@@ -511,6 +511,12 @@ void ModeSansEcran::finDeTourJouer()
         return m_repeter || m_suivant;
     };
     attendre(1s, finit, [this, finit] {
+        // Found or asked again within the second: the next turn at once, rather than the answer cut
+        // off as soon as it starts.
+        if (finit()) {
+            tourJouer();
+            return;
+        }
         joueTexte(m_langue2, m_q);
         attendre(kTempo, finit, [this] { tourJouer(); });
     });

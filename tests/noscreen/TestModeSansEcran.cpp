@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -187,6 +188,34 @@ private Q_SLOTS:
         QCOMPARE(b.depuis(3),
                  QStringList({u"18.0 FR010.Wav"_s, u"19.0 cloche"_s, u"19.5 MseBRAVO.wav"_s, u"20.5 FR001.Wav"_s,
                               u"25.5 GB001.Wav"_s}));
+    }
+
+    // After the reveal, the right number within the second goes on to the next turn; a wrong one is
+    // not counted any more.
+    void playRightAnswerAfterTheReveal_data()
+    {
+        QTest::addColumn<QString>("touche");
+        QTest::addColumn<QStringList>("ensuite");
+        QTest::newRow("right") << u"1"_s << QStringList {u"38.5 FR011.Wav"_s, u"43.5 GB011.Wav"_s};
+        QTest::newRow("repeat") << u"0"_s << QStringList {u"38.5 FR010.Wav"_s, u"43.5 GB010.Wav"_s};
+        QTest::newRow("wrong") << u"2"_s << QStringList {u"39.0 GB010.Wav"_s, u"44.0 FR011.Wav"_s};
+    }
+
+    void playRightAnswerAfterTheReveal()
+    {
+        QFETCH(QString, touche);
+        QFETCH(QStringList, ensuite);
+        Banc b(m_dir.path(), ModeSansEcran::kJouer);
+        for (int tour = 0; tour < 2; ++tour) {
+            for (int v : {10, 20, 30})
+                b.random.push(pourTirage(v + tour, 50));
+            b.random.push(pourTirage(1, 6));
+        }
+        b.mode->Form_Activate();
+        b.a(38.5);
+        b.mode->Form_KeyPress(touche);
+        b.a(44.5);
+        QCOMPARE(b.depuis(7), QStringList({u"38.0 cloche"_s}) + ensuite);
     }
 
     void playRepeatHearsTheSameTurn()
@@ -399,6 +428,26 @@ private Q_SLOTS:
         QCOMPARE(b.reglages->LitGeneral(u"MseLangue1"_s, u"GNum"_s).toInt(), 4);
         QCOMPARE(b.reglages->LitGeneral(u"MseLangue2"_s, u"GNum"_s).toInt(), 5);
         QVERIFY(!b.ecoute.heard.join(u' ').contains(u"Mse1LG1c"_s));
+    }
+
+    // The two languages are stored together or not at all; the learner is told why.
+    void languagesAreStoredInOneTransaction()
+    {
+        QTemporaryDir dir;
+        Banc b(dir.path(), ModeSansEcran::kConfigurer, 4, 5);
+        QSqlQuery refus(b.reglages->database().connection());
+        QVERIFY(refus.exec(u"CREATE TRIGGER refus BEFORE UPDATE ON General WHEN lower(NEW.GIdent) = 'mselangue2' "
+                           "BEGIN SELECT RAISE(ABORT, 'disque plein'); END"_s));
+        QSignalSpy echec(b.mode.get(), &ModeSansEcran::echecEnregistrement);
+        b.mode->Form_Activate();
+        // Chinese as language 1 (offered at 17 s), then language 2 left as it was.
+        b.a(17.5);
+        b.mode->Form_KeyPress(u"1"_s);
+        b.a(80.0);
+        QCOMPARE(echec.count(), 1);
+        QVERIFY2(echec.at(0).at(0).toString().contains(u"disque plein"_s), qPrintable(echec.at(0).at(0).toString()));
+        QCOMPARE(b.reglages->LitGeneral(u"MseLangue1"_s, u"GNum"_s).toInt(), 4);
+        QCOMPARE(b.reglages->LitGeneral(u"MseLangue2"_s, u"GNum"_s).toInt(), 5);
     }
 
     void storedLanguagesOutOfRange_data()
