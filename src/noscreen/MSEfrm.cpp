@@ -80,7 +80,7 @@ MSEfrm::MSEfrm(Session& session, Services& services, SettingsStore* settings, Co
         cloche = m_ownCloche.get();
     }
     auto textes = [corpus](int langue, int num) {
-        return corpus ? TexteParNumero(corpus->database(), langue, num) : QString();
+        return corpus ? MseTexte(corpus->database(), langue, num) : QString();
     };
     m_mode = std::make_unique<ModeSansEcran>(session, services.clock, services.random, services.sound, *cloche,
                                              settings, textes);

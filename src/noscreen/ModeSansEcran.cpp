@@ -355,7 +355,7 @@ void ModeSansEcran::joue(const QString& fichier)
     JoueSon(m_voix, FichierRessource(fichier));
 }
 
-void ModeSansEcran::joueTexte(int langue, int num)
+void ModeSansEcran::MseJoueSon(int langue, int num)
 {
     if (!langueValide(langue))
         return;
@@ -375,6 +375,12 @@ void ModeSansEcran::montre()
     Q_EMIT changed();
 }
 
+// Only the first fifty texts are used by this mode.
+int ModeSansEcran::MseNumeroAuHasard()
+{
+    return m_random.draw(kTextesUtilises);
+}
+
 // ---- Learn ----
 
 void ModeSansEcran::MseApprendre()
@@ -387,7 +393,7 @@ void ModeSansEcran::MseApprendre()
 void ModeSansEcran::tourApprendre()
 {
     if (!m_repeter)
-        m_n = m_random.draw(kTextesUtilises);
+        m_n = MseNumeroAuHasard();
     m_apprendreTxt[1] = m_textes ? m_textes(m_langue1, m_n) : QString();
     m_apprendreTxt[2] = m_textes ? m_textes(m_langue2, m_n) : QString();
     montre();
@@ -396,13 +402,13 @@ void ModeSansEcran::tourApprendre()
     const auto finit = [this] {
         return m_repeter || m_suivant;
     };
-    joueTexte(m_langue1, m_n);
+    MseJoueSon(m_langue1, m_n);
     attendre(kTempo, finit, [this, finit] {
         if (finit()) {
             tourApprendre();
             return;
         }
-        joueTexte(m_langue2, m_n);
+        MseJoueSon(m_langue2, m_n);
         attendre(kTempo, finit, [this] { tourApprendre(); });
     });
 }
@@ -425,9 +431,9 @@ void ModeSansEcran::tourJouer()
         int x = 0;
         int y = 0;
         do {
-            q = m_random.draw(kTextesUtilises);
-            x = m_random.draw(kTextesUtilises);
-            y = m_random.draw(kTextesUtilises);
+            q = MseNumeroAuHasard();
+            x = MseNumeroAuHasard();
+            y = MseNumeroAuHasard();
         } while (q == x || q == y || x == y);
         const int k = m_random.draw(6);
         m_q = q;
@@ -440,7 +446,7 @@ void ModeSansEcran::tourJouer()
     for (std::size_t p = 1; p <= 3; ++p)
         m_jouerTxt[p] = m_textes ? m_textes(m_langue2, m_position[p]) : QString();
     montre();
-    joueTexte(m_langue1, m_q);
+    MseJoueSon(m_langue1, m_q);
     attendre(
         kTempo, [this] { return attenteReponseFinie(); }, [this] { candidatJouer(1); });
 }
@@ -485,7 +491,7 @@ void ModeSansEcran::candidatJouer(int position)
         finDeTourJouer();
         return;
     }
-    joueTexte(m_langue2, m_position[std::size_t(position)]);
+    MseJoueSon(m_langue2, m_position[std::size_t(position)]);
     attendre(
         kTempo, [this] { return attenteReponseFinie(); }, [this, position] { candidatJouer(position + 1); });
 }
@@ -517,7 +523,7 @@ void ModeSansEcran::finDeTourJouer()
             tourJouer();
             return;
         }
-        joueTexte(m_langue2, m_q);
+        MseJoueSon(m_langue2, m_q);
         attendre(kTempo, finit, [this] { tourJouer(); });
     });
 }
@@ -662,7 +668,7 @@ void ModeSansEcran::enregistreLangues()
 
 // ---- Texts ----
 
-QString TexteParNumero(Database& corpus, int langue, int num)
+QString MseTexte(Database& corpus, int langue, int num)
 {
     if (!langueValide(langue))
         return {};

@@ -122,7 +122,8 @@ private:
     void verifieAttente();
 
     void joue(const QString& fichier);
-    void joueTexte(int langue, int num);
+    int MseNumeroAuHasard();
+    void MseJoueSon(int langue, int num);
     void effaceRequetes();
     void montre();
 
@@ -194,4 +195,4 @@ private:
 // The texts of the corpus by number, without moving any cursor: field "TCH" … "TGB" of the record whose
 // Num is `num` in the corpus table; empty when there is none.
 class Database;
-QString TexteParNumero(Database& corpus, int langue, int num);
+QString MseTexte(Database& corpus, int langue, int num);

@@ -502,10 +502,10 @@ private Q_SLOTS:
         QVERIFY(corpus);
         QVERIFY(corpus->SelectionDesTextes(u"Num1000000000"_s));
         const int avant = corpus->selection().value(u"Num"_s).toInt();
-        QCOMPARE(TexteParNumero(corpus->database(), 4, 37), u"le mot 37"_s);
-        QCOMPARE(TexteParNumero(corpus->database(), 2, 55), u"das Wort 55"_s);
-        QCOMPARE(TexteParNumero(corpus->database(), 4, 999), QString());
-        QCOMPARE(TexteParNumero(corpus->database(), 6, 1), QString());
+        QCOMPARE(MseTexte(corpus->database(), 4, 37), u"le mot 37"_s);
+        QCOMPARE(MseTexte(corpus->database(), 2, 55), u"das Wort 55"_s);
+        QCOMPARE(MseTexte(corpus->database(), 4, 999), QString());
+        QCOMPARE(MseTexte(corpus->database(), 6, 1), QString());
         QCOMPARE(corpus->selection().value(u"Num"_s).toInt(), avant);
     }
 };
