@@ -29,6 +29,7 @@
 #include "games/Resultat.h"
 #include "games/SentenceBoardView.h"
 #include "mainwindow/DemarageFrm.h"
+#include "noscreen/MSEfrm.h"
 #include "store/Corpus.h"
 #include "store/FichierPositionFrm.h"
 #include "store/FileLookup.h"
@@ -264,9 +265,15 @@ void VklanguesFrm::buildMenus()
     connect(addEntry(fichier, u"Timeur"_s, false, u"MnuTimeur"_s), &QAction::triggered, this,
             &VklanguesFrm::MnuTimeur_Click);
     fichier->addSeparator();
-    QAction* sansEcran = fichier->addAction(u"Acivation du Mode Sans Ecran"_s);
-    sansEcran->setShortcut(QKeySequence(Qt::Key_F3));
-    later(sansEcran);
+    // The screen-less mode, opened on its menu (F3), on learning, on playing or on configuring.
+    const auto sansEcranEntry = [this](QMenu* menu, const QString& text, const QString& name, int mode) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, [this, mode] { MnuSansEcran_Click(mode); });
+        return a;
+    };
+    sansEcranEntry(fichier, u"Acivation du Mode Sans Ecran"_s, u"MnuSansEcranActivation"_s, 4)
+        ->setShortcut(QKeySequence(Qt::Key_F3));
     QAction* cassette = fichier->addAction(u"Réalisation de cassette ou CD audio"_s);
     cassette->setShortcut(QKeySequence(Qt::Key_F8));
     later(cassette);
@@ -403,10 +410,11 @@ void VklanguesFrm::buildMenus()
             m_controleur->MnuAleatoire_Click();
     });
     m_menuJeux->addSeparator();
-    later(m_menuJeux->addAction(u"Jeu sans écran"_s));
+    sansEcranEntry(m_menuJeux, u"Jeu sans écran"_s, u"MnuSansEcranJeu"_s, 2);
 
     QMenu* apprentissage = bar->addMenu(u"A&pprentissage"_s);
-    for (const QString& text : {u"Apprentissage sans écran"_s, u"Des heures"_s, u"Des dates"_s, u"Des couleurs"_s})
+    sansEcranEntry(apprentissage, u"Apprentissage sans écran"_s, u"MnuSansEcranApprentissage"_s, 1);
+    for (const QString& text : {u"Des heures"_s, u"Des dates"_s, u"Des couleurs"_s})
         later(apprentissage->addAction(text));
 
     QMenu* configuration = bar->addMenu(u"&Configuration"_s);
@@ -419,7 +427,7 @@ void VklanguesFrm::buildMenus()
         = addEntry(configuration, u"Entendre les mauvais résultats"_s, true, u"MnuEntendreMauvaisresultat"_s);
     connect(m_mnuEntendreMauvais, &QAction::triggered, this, &VklanguesFrm::MnuEntendreMauvais_Click);
     users(configuration, u"Assistant de configuration"_s, u"MnuAssistant"_s, &GestionUtilisateurs::MnuAssistant_Click);
-    later(configuration->addAction(u"Mode Sans Ecran"_s));
+    sansEcranEntry(configuration, u"Mode Sans Ecran"_s, u"MnuSansEcranConfiguration"_s, 0);
 
     QMenu* aide = bar->addMenu(u"A&ide"_s);
     QAction* aideVocale = aide->addAction(u"Aide"_s);
@@ -661,6 +669,15 @@ void VklanguesFrm::MnuApropos_Click()
         return new AproposFrm(
             m_services, m_files, [this] { MnuInfoSysteme_Click(); }, this);
     });
+}
+
+void VklanguesFrm::MnuSansEcran_Click(int mode)
+{
+    if (m_fenetres->find<MSEfrm>())
+        return;
+    m_session.ModeSansEcran = qint16(mode);
+    m_fenetres->showSingle<MSEfrm>(
+        [this] { return new MSEfrm(m_session, m_services, m_settings.get(), m_corpus.get(), nullptr, this); });
 }
 
 void VklanguesFrm::fail(int code)

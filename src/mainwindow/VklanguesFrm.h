@@ -114,6 +114,8 @@ public:
 
     // The secondary windows open at the moment.
     OpenWindows* openWindows() const { return m_fenetres; }
+    // The screen-less window on an activity (0 configure, 1 learn, 2 play, 4 its menu).
+    void MnuSansEcran_Click(int mode);
 
 Q_SIGNALS:
     // The board shown in the play area changed (a new game was laid out).
