@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QToolButton>
 
@@ -48,14 +47,6 @@ constexpr std::array<double, 2> kLignes {3120, 4800};
 constexpr double kGaucheLigne = 120;
 constexpr double kDroiteLigne = 6960;
 constexpr double kPoliceTexte = 9;
-
-// Centred on the screen, as the window is built at its final size.
-void centre(QWidget* w)
-{
-    w->adjustSize();
-    if (const QScreen* s = w->screen())
-        w->move(s->availableGeometry().center() - w->rect().center());
-}
 } // namespace
 
 RechercheFrm* RechercheFrm::ouvre(const Session& session, Services& services, Database* corpus, FileLookup& files,
@@ -83,7 +74,7 @@ RechercheFrm::RechercheFrm(const Session& session, Services& services, FileLooku
     setObjectName(u"RechercheFrm"_s);
     setCloseOnFocusLoss(true);
     buildUi();
-    centre(this);
+    centreOnScreen();
     connectSignals();
     CacheLignes();
     m_dataRecherche->hide();

@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 
 using namespace Qt::StringLiterals;
@@ -25,14 +24,6 @@ constexpr double kTexte[4] = {2280, 120, 5055, 1095};
 constexpr double kEntendre[4] = {4080, 1200, 1575, 495};
 constexpr double kOk[4] = {5760, 1200, 1575, 495};
 constexpr double kPoliceTexte = 15.75;
-
-// Centred on the screen, as the window is built at its final size.
-void centre(QWidget* w)
-{
-    w->adjustSize();
-    if (const QScreen* s = w->screen())
-        w->move(s->availableGeometry().center() - w->rect().center());
-}
 } // namespace
 
 VoirFrm::VoirFrm(const Session& session, Services& services, Database* corpus, FileLookup& files,
@@ -48,7 +39,7 @@ VoirFrm::VoirFrm(const Session& session, Services& services, Database* corpus, F
     setObjectName(u"VoirFrm"_s);
     setCloseOnFocusLoss(true);
     buildUi();
-    centre(this);
+    centreOnScreen();
     connectSignals();
     Form_Load();
 }

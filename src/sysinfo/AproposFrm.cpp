@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -21,14 +20,6 @@ namespace {
 constexpr int kFlagIntervalMs = 1500;
 const QSize kFlagSize(136, 103);
 const QSize kPictureSize(96, 96);
-
-// Centred on the screen, as the window is built at its final size.
-void centre(QWidget* w)
-{
-    w->adjustSize();
-    if (const QScreen* s = w->screen())
-        w->move(s->availableGeometry().center() - w->rect().center());
-}
 } // namespace
 
 AproposFrm::AproposFrm(Services& services, FileLookup& files, std::function<void()> openSysInfo, QWidget* parent)
@@ -40,7 +31,7 @@ AproposFrm::AproposFrm(Services& services, FileLookup& files, std::function<void
     setObjectName(u"AproposFrm"_s);
     setCloseOnFocusLoss(true);
     buildUi();
-    centre(this);
+    centreOnScreen();
     connectSignals();
     // A random start among the first four flags.
     m_flag = std::clamp(int(m_services.random.Rnd() * 4), 0, 3);

@@ -29,14 +29,6 @@ QString orIndetermine(const QString& text)
 {
     return text.trimmed().isEmpty() ? InfoSysteme::indetermine() : text;
 }
-
-// Centred on the screen, as the window is built at its final size.
-void centre(QWidget* w)
-{
-    w->adjustSize();
-    if (const QScreen* s = w->screen())
-        w->move(s->availableGeometry().center() - w->rect().center());
-}
 } // namespace
 
 InfosysFrm::InfosysFrm(const Session& session, FileLookup& files, QWidget* parent)
@@ -47,7 +39,7 @@ InfosysFrm::InfosysFrm(const Session& session, FileLookup& files, QWidget* paren
     setObjectName(u"InfosysFrm"_s);
     setCloseOnFocusLoss(true);
     buildUi();
-    centre(this);
+    centreOnScreen();
     connectSignals();
     TabStrip1_Click(0);
     restartBar();

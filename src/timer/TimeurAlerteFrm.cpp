@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -19,14 +18,6 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int kAnimationMs = 150;
 const QSize kLogoSize(128, 128);
-
-// Centred on the screen, as the window is built at its final size.
-void centre(QWidget* w)
-{
-    w->adjustSize();
-    if (const QScreen* s = w->screen())
-        w->move(s->availableGeometry().center() - w->rect().center());
-}
 } // namespace
 
 TimeurAlerteFrm::TimeurAlerteFrm(Services& services, Timeur& timeur, FileLookup& files, QWidget* parent)
@@ -39,7 +30,7 @@ TimeurAlerteFrm::TimeurAlerteFrm(Services& services, Timeur& timeur, FileLookup&
     setCloseOnFocusLoss(true);
     setWindowModality(Qt::ApplicationModal);
     buildUi();
-    centre(this);
+    centreOnScreen();
     connectSignals();
     TimeurAlerteTimer_Timer();
     m_timer->start(kAnimationMs);

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QSlider>
 #include <QTimer>
@@ -29,14 +28,6 @@ constexpr int kHeuresMax = 23;
 constexpr int kPasMinutesMax = 11; // 55 minutes
 constexpr int kFinAnimation = 8;
 const QSize kLogoSize(96, 96);
-
-// Centred on the screen, as the window is built at its final size.
-void centre(QWidget* w)
-{
-    w->adjustSize();
-    if (const QScreen* s = w->screen())
-        w->move(s->availableGeometry().center() - w->rect().center());
-}
 } // namespace
 
 TimeurFrm::TimeurFrm(Session& session, Services& services, Timeur& timeur, SettingsStore* settings, FileLookup& files,
@@ -51,7 +42,7 @@ TimeurFrm::TimeurFrm(Session& session, Services& services, Timeur& timeur, Setti
     setObjectName(u"TimeurFrm"_s);
     setCloseOnFocusLoss(true);
     buildUi();
-    centre(this);
+    centreOnScreen();
 
     // The window shows the settings as they are; moving a slider arms the alarm, not the opening.
     m_toutesSessions->setChecked(isTrue(m_session.TimeurTouteSession));

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QScreen>
 #include <QTimer>
 
 DialogWindow::DialogWindow(QWidget* parent)
@@ -37,6 +38,13 @@ void DialogWindow::release()
         if (m_busy == 0 && !m_closed)
             close();
     });
+}
+
+void DialogWindow::centreOnScreen()
+{
+    adjustSize();
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
 }
 
 void DialogWindow::requestClose()

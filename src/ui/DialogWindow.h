@@ -43,6 +43,8 @@ public:
 
     // Closes the window now, or as soon as no Busy guard is held.
     void requestClose();
+    // Sizes the window to its contents and centres it on its screen: called once it is built.
+    void centreOnScreen();
 
 Q_SIGNALS:
     // Emitted once, when the window has closed (whichever way).

@@ -1,4 +1,5 @@
 // The view and search windows opened from the real main window, offscreen.
+#include "MainWindowUnderTest.h"
 #include "StartupFixture.h"
 #include "audio/Sons.h"
 #include "consult/Consultation.h"
@@ -79,28 +80,17 @@ VklanguesFrm* TestConsultWindows::start()
     }
     if (!writeCorpus(m_f->resources + u"/VKData.mdb"_s, texts))
         return nullptr;
-    m_demarage = std::make_unique<Demarage>(m_f->session, m_f->fakes.services, m_f->locations);
-    if (m_demarage->Main() != 0)
-        return nullptr;
-    VklanguesFrm* main = m_demarage->mainWindow();
-    return activate(main) ? main : nullptr;
+    return MainWindowUnderTest::start(*m_f, m_demarage);
 }
 
 template <class W> QList<W*> TestConsultWindows::open() const
 {
-    QList<W*> list;
-    for (W* w : m_demarage->mainWindow()->findChildren<W*>()) {
-        if (w->isVisible())
-            list << w;
-    }
-    return list;
+    return MainWindowUnderTest::visible<W>(m_demarage->mainWindow());
 }
 
 bool TestConsultWindows::activate(QWidget* w)
 {
-    w->show();
-    w->activateWindow();
-    return QTest::qWaitForWindowActive(w);
+    return MainWindowUnderTest::activate(w);
 }
 
 QAction* TestConsultWindows::action(const QString& name) const

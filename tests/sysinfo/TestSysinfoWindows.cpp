@@ -1,4 +1,5 @@
 // The About and system information windows opened from the real main window, offscreen.
+#include "MainWindowUnderTest.h"
 #include "StartupFixture.h"
 #include "mainwindow/Demarage.h"
 #include "mainwindow/VklanguesFrm.h"
@@ -62,28 +63,17 @@ VklanguesFrm* TestSysinfoWindows::start()
 {
     if (!writeFixtureCorpus(m_f->resources + u"/VKData.mdb"_s, 42))
         return nullptr;
-    m_demarage = std::make_unique<Demarage>(m_f->session, m_f->fakes.services, m_f->locations);
-    if (m_demarage->Main() != 0)
-        return nullptr;
-    VklanguesFrm* main = m_demarage->mainWindow();
-    return activate(main) ? main : nullptr;
+    return MainWindowUnderTest::start(*m_f, m_demarage);
 }
 
 template <class W> QList<W*> TestSysinfoWindows::open() const
 {
-    QList<W*> list;
-    for (W* w : m_demarage->mainWindow()->findChildren<W*>()) {
-        if (w->isVisible())
-            list << w;
-    }
-    return list;
+    return MainWindowUnderTest::visible<W>(m_demarage->mainWindow());
 }
 
 bool TestSysinfoWindows::activate(QWidget* w)
 {
-    w->show();
-    w->activateWindow();
-    return QTest::qWaitForWindowActive(w);
+    return MainWindowUnderTest::activate(w);
 }
 
 void TestSysinfoWindows::aboutOpensOnceAndClosesOnFocusLoss_data()

@@ -1,4 +1,5 @@
 // The clock, its menu and the alarm in the real main window, offscreen and in virtual time.
+#include "MainWindowUnderTest.h"
 #include "StartupFixture.h"
 #include "mainwindow/Demarage.h"
 #include "mainwindow/VklanguesFrm.h"
@@ -76,28 +77,17 @@ VklanguesFrm* TestTimerWindows::start()
 {
     if (!writeFixtureCorpus(m_f->resources + u"/VKData.mdb"_s, 42))
         return nullptr;
-    m_demarage = std::make_unique<Demarage>(m_f->session, m_f->fakes.services, m_f->locations);
-    if (m_demarage->Main() != 0)
-        return nullptr;
-    VklanguesFrm* main = m_demarage->mainWindow();
-    return activate(main) ? main : nullptr;
+    return MainWindowUnderTest::start(*m_f, m_demarage);
 }
 
 template <class W> QList<W*> TestTimerWindows::open() const
 {
-    QList<W*> list;
-    for (W* w : m_demarage->mainWindow()->findChildren<W*>()) {
-        if (w->isVisible())
-            list << w;
-    }
-    return list;
+    return MainWindowUnderTest::visible<W>(m_demarage->mainWindow());
 }
 
 bool TestTimerWindows::activate(QWidget* w)
 {
-    w->show();
-    w->activateWindow();
-    return QTest::qWaitForWindowActive(w);
+    return MainWindowUnderTest::activate(w);
 }
 
 QVariant TestTimerWindows::stored(const QString& key, const QString& kind) const
