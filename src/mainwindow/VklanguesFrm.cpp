@@ -29,6 +29,7 @@
 #include "games/Resultat.h"
 #include "games/SentenceBoardView.h"
 #include "mainwindow/DemarageFrm.h"
+#include "mainwindow/MenuEntries.h"
 #include "noscreen/MSEfrm.h"
 #include "store/Corpus.h"
 #include "store/FichierPositionFrm.h"
@@ -93,39 +94,6 @@ bool toucheDuJeu(const QKeyEvent* event)
 {
     return !event->text().isEmpty() && event->text().at(0).isPrint()
         && !event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-}
-
-// The menu bar's style: pressing and releasing Alt alone does not put the bar in keyboard mode, where a
-// plain letter would open a menu. Alt with a letter still opens that letter's menu.
-class BarreSansNavigationAlt : public QProxyStyle
-{
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == QStyle::SH_MenuBar_AltKeyNavigation)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
-
-// A tool-bar picture: the first letters of a game on a coloured tile.
-QIcon gameIcon(const QString& text, const QColor& colour)
-{
-    QPixmap pm(32, 32);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(colour.darker(150), 1));
-    p.setBrush(colour);
-    p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 6, 6);
-    QFont f;
-    f.setBold(true);
-    f.setPixelSize(text.size() > 1 ? 13 : 18);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, text);
-    return QIcon(pm);
 }
 
 } // namespace
@@ -220,323 +188,6 @@ void VklanguesFrm::buildUi()
     buildToolBar();
     buildStatusBar();
     m_clock = new MainClock(m_session, m_services, *m_fenetres, m_files, m_fond, m_menuHorloge);
-}
-
-void VklanguesFrm::buildMenus()
-{
-    QMenuBar* bar = menuBar();
-    auto* style = new BarreSansNavigationAlt;
-    style->setParent(bar);
-    bar->setStyle(style);
-    // Letters typed while the bar has the keyboard (after a menu was closed with Escape) are the
-    // game's, as everywhere else in the window.
-    bar->installEventFilter(this);
-    const auto addEntry = [this](QMenu* menu, const QString& text, bool checkable, const QString& name) {
-        QAction* a = menu->addAction(text);
-        a->setCheckable(checkable);
-        a->setObjectName(name);
-        return a;
-    };
-    // Entries whose windows come later are shown but not yet available.
-    const auto later = [](QAction* a) {
-        a->setEnabled(false);
-    };
-    // Entries of the learners and their configuration: one handler each.
-    const auto users
-        = [this](QMenu* menu, const QString& text, const QString& name, void (GestionUtilisateurs::*handler)()) {
-              QAction* a = menu->addAction(text);
-              a->setObjectName(name);
-              connect(a, &QAction::triggered, m_utilisateurs, handler);
-              return a;
-          };
-
-    QMenu* fichier = bar->addMenu(u"&Fichier"_s);
-    fichier->setObjectName(u"MnuFichier"_s);
-    QAction* setup = fichier->addAction(u"Setup (installation de fichier)"_s);
-    setup->setObjectName(u"MnuSetup"_s);
-    connect(setup, &QAction::triggered, this, &VklanguesFrm::MnuSetup_Click);
-    QAction* localisation = fichier->addAction(u"Localisation des fichiers"_s);
-    localisation->setObjectName(u"MnuLocalisation"_s);
-    connect(localisation, &QAction::triggered, this, &VklanguesFrm::MnuLocalisation_Click);
-    users(fichier, u"Changer d'utilisateur"_s, u"MnuChangerUtilisateur"_s,
-          &GestionUtilisateurs::MnuChangerUtilisateur_Click);
-    users(fichier, u"Activer ou modifier un utilisateur"_s, u"MnuDefinirUtilisateur"_s,
-          &GestionUtilisateurs::MnuDefinirUtilisateur_Click);
-    connect(addEntry(fichier, u"Timeur"_s, false, u"MnuTimeur"_s), &QAction::triggered, this,
-            &VklanguesFrm::MnuTimeur_Click);
-    fichier->addSeparator();
-    // The screen-less mode, opened on its menu (F3), on learning, on playing or on configuring.
-    const auto sansEcranEntry = [this](QMenu* menu, const QString& text, const QString& name, int mode) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, [this, mode] { MnuSansEcran_Click(mode); });
-        return a;
-    };
-    sansEcranEntry(fichier, u"Acivation du Mode Sans Ecran"_s, u"MnuSansEcranActivation"_s, 4)
-        ->setShortcut(QKeySequence(Qt::Key_F3));
-    QAction* cassette = fichier->addAction(u"Réalisation de cassette ou CD audio"_s);
-    cassette->setShortcut(QKeySequence(Qt::Key_F8));
-    later(cassette);
-    fichier->addSeparator();
-    QAction* quitter = fichier->addAction(u"Quitter"_s);
-    quitter->setObjectName(u"MnuQuitter"_s);
-    connect(quitter, &QAction::triggered, this, &QWidget::close);
-
-    QMenu* edition = bar->addMenu(u"&Edition"_s);
-    const std::array<QString, 5> langues {u"Chinois"_s, u"Allemand"_s, u"Espagnol"_s, u"Français"_s, u"Anglais"_s};
-    for (int i = 1; i <= 5; ++i) {
-        QAction* a = addEntry(edition, u"Ecouter en "_s + langues[std::size_t(i - 1)], false, u"MnuEcouter%1"_s.arg(i));
-        connect(a, &QAction::triggered, this, [this, i] { EcouteLangue(m_session, m_services.sound, i); });
-    }
-    edition->addSeparator();
-    for (int i = 1; i <= 5; ++i) {
-        QAction* a = addEntry(edition, u"Voir en "_s + langues[std::size_t(i - 1)], false, u"MnuVoir%1"_s.arg(i));
-        connect(a, &QAction::triggered, this, [this, i] { MnuVoir_Click(i); });
-    }
-    edition->addSeparator();
-    QAction* rechercher = addEntry(edition, u"Rechercher"_s, false, u"MnuRechercher"_s);
-    rechercher->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    connect(rechercher, &QAction::triggered, this, &VklanguesFrm::MnuRechercher_Click);
-
-    QMenu* affichage = bar->addMenu(u"&Affichage"_s);
-    m_menuTypeResultat = affichage->addMenu(u"Type de Résultat"_s);
-    m_menuTypeResultat->setObjectName(u"MenuResultat"_s);
-    const std::array<QString, 11> types {u"Droit en haut "_s,
-                                         u"Droit à gauche"_s,
-                                         u"Droit en bas"_s,
-                                         u"Droit à droite"_s,
-                                         u"Arrondi en haut à gauche"_s,
-                                         u"Arrondi en bas à gauche"_s,
-                                         u"Arrondi en bas à droite"_s,
-                                         u"Arrondi en haut à droite"_s,
-                                         u"Animation de Droits "_s,
-                                         u"Animation d'Arrondis"_s,
-                                         u"Sans animation"_s};
-    for (int i = 1; i <= 11; ++i) {
-        m_mnuResultat[std::size_t(i)]
-            = addEntry(m_menuTypeResultat, types[std::size_t(i - 1)], true, u"mnuresultat%1"_s.arg(i));
-        connect(m_mnuResultat[std::size_t(i)], &QAction::triggered, this, [this, i] {
-            if (m_resultat)
-                m_resultat->mnuresultat_Click(i);
-        });
-    }
-    m_menuJocker = affichage->addMenu(u"Jocker"_s);
-    m_menuJocker->setObjectName(u"MnuJocker"_s);
-    const std::array<QString, 3> jokers {u"Trèfle"_s, u"Hippocampe"_s, u"Coquillage"_s};
-    for (int i = 1; i <= 3; ++i) {
-        m_mnuJocker[std::size_t(i)] = addEntry(m_menuJocker, jokers[std::size_t(i - 1)], true, u"MnuJocker%1"_s.arg(i));
-        connect(m_mnuJocker[std::size_t(i)], &QAction::triggered, this, [this, i] {
-            if (m_resultat)
-                m_resultat->MnuJocker_Click(i);
-        });
-    }
-    m_menuLogo = affichage->addMenu(u"Logo"_s);
-    m_menuLogo->setObjectName(u"MnuLogo"_s);
-    m_mnuLogoFixe = addEntry(m_menuLogo, u"Fixe"_s, true, u"MnuLogoFixe"_s);
-    m_mnuLogoMobile = addEntry(m_menuLogo, u"Mobile  à chaque nouveau jeu"_s, true, u"MnuLogoMobile"_s);
-    connect(m_mnuLogoFixe, &QAction::triggered, this, &VklanguesFrm::MnuLogoFixe_Click);
-    connect(m_mnuLogoMobile, &QAction::triggered, this, &VklanguesFrm::MnuLogoMobile_Click);
-
-    m_menuClavier = affichage->addMenu(u"Clavier"_s);
-    m_menuClavier->setObjectName(u"MnuClavier0"_s);
-    const std::array<QString, 3> claviers {u"Aphabétique"_s, u"Azerty"_s, u"Qwerty"_s};
-    for (int i = 1; i <= 3; ++i) {
-        m_mnuClavier[std::size_t(i)]
-            = addEntry(m_menuClavier, claviers[std::size_t(i - 1)], true, u"MnuClavier%1"_s.arg(i));
-        connect(m_mnuClavier[std::size_t(i)], &QAction::triggered, this, [this, i] { MnuClavier_Click(i); });
-    }
-    m_menuClavier->addSeparator();
-    const std::array<QString, 2> marques {u"Ne pas souligner A E I O U"_s, u"Souligner A E I O U"_s};
-    for (int i = 0; i <= 1; ++i) {
-        m_mnuClavierMarque[std::size_t(i)]
-            = addEntry(m_menuClavier, marques[std::size_t(i)], true, u"MnuClavierMarque%1"_s.arg(i));
-        connect(m_mnuClavierMarque[std::size_t(i)], &QAction::triggered, this,
-                [this, i] { MnuClavierMarque_Click(i); });
-    }
-    m_menuHorloge = affichage->addMenu(u"Horloge"_s);
-    m_menuHorloge->setObjectName(u"MnuHorloge"_s);
-
-    m_menuPause = affichage->addMenu(u"Bouton de pause"_s);
-    m_menuPause->setObjectName(u"xMnuPause"_s);
-    const std::array<QString, 2> pauses {u"Ne pas l'afficher"_s, u"L'afficher en fin de jeu"_s};
-    for (int i = 0; i <= 1; ++i) {
-        m_mnuPause[std::size_t(i)] = addEntry(m_menuPause, pauses[std::size_t(i)], true, u"MnuPause%1"_s.arg(i));
-        connect(m_mnuPause[std::size_t(i)], &QAction::triggered, this, [this, i] {
-            if (m_controleur)
-                m_controleur->xMnuPause_Click(i);
-        });
-    }
-    QMenu* tempo = affichage->addMenu(u"Temps de La pause en fin de jeu"_s);
-    const std::array<QString, 3> tempos {u"3 Secondes"_s, u"5 Secondes"_s, u"7 Secondes"_s};
-    for (int i = 1; i <= 3; ++i) {
-        m_mnuPauseTempo[std::size_t(i)]
-            = addEntry(tempo, tempos[std::size_t(i - 1)], true, u"MnuPauseTempo%1"_s.arg(i));
-        connect(m_mnuPauseTempo[std::size_t(i)], &QAction::triggered, this, [this, i] { MnuPauseTempo_Click(i); });
-    }
-    m_mnuBarreIcon = addEntry(affichage, u"Barre d'icônes"_s, true, u"MnuBarreIcon"_s);
-    connect(m_mnuBarreIcon, &QAction::triggered, this, &VklanguesFrm::MnuBarreIcon_Click);
-    m_menuChinois = affichage->addMenu(u"Caractères Chinois"_s);
-    m_menuChinois->setObjectName(u"MnuChinois"_s);
-    const std::array<QString, 3> chinois {u"Cacher"_s, u"Voir au début du jeux"_s, u"Voir à la fin du jeux"_s};
-    for (int i = 0; i <= 2; ++i) {
-        m_mnuChinois[std::size_t(i)] = addEntry(m_menuChinois, chinois[std::size_t(i)], true, u"MnuChinois%1"_s.arg(i));
-        connect(m_mnuChinois[std::size_t(i)], &QAction::triggered, this, [this, i] { MnuChinois_Click(i); });
-    }
-    QMenu* fond = affichage->addMenu(u"Couleur de fond"_s);
-    fond->setObjectName(u"MnuFond"_s);
-    const std::array<QString, 7> fonds {u"Marbre blanc"_s, u"Marbre gris"_s, u"Marbre gris foncé"_s, u"Marbre rose"_s,
-                                        u"Marbre jaune"_s, u"Marbre bleu"_s, u"Standard système"_s};
-    for (int i = 1; i <= 7; ++i) {
-        m_mnuFond[std::size_t(i)] = addEntry(fond, fonds[std::size_t(i - 1)], true, u"MnuFond%1"_s.arg(i));
-        connect(m_mnuFond[std::size_t(i)], &QAction::triggered, this, [this, i] { MnuFond_Click(i); });
-    }
-
-    m_menuJeux = bar->addMenu(u"&Jeux"_s);
-    m_menuJeux->setObjectName(u"MnuJeux"_s);
-    for (const JeuInfo& jeu : listeDesJeux()) {
-        const int n = jeu.numero;
-        m_mnuJeux[std::size_t(n)] = addEntry(m_menuJeux, jeu.menu, true, u"MnuJeux%1"_s.arg(n));
-        connect(m_mnuJeux[std::size_t(n)], &QAction::triggered, this, [this, n] {
-            if (m_controleur)
-                m_controleur->MnuJeux_Click(n);
-        });
-    }
-    m_menuJeux->addSeparator();
-    users(m_menuJeux, u"Configuration de l'aléatoire"_s, u"MnuConfigAleatoire"_s,
-          &GestionUtilisateurs::MnuConfigAleatoire_Click);
-    m_mnuAleatoire = addEntry(m_menuJeux, u"Aléatoire"_s, true, u"MnuAleatoire"_s);
-    connect(m_mnuAleatoire, &QAction::triggered, this, [this] {
-        if (m_controleur)
-            m_controleur->MnuAleatoire_Click();
-    });
-    m_menuJeux->addSeparator();
-    sansEcranEntry(m_menuJeux, u"Jeu sans écran"_s, u"MnuSansEcranJeu"_s, 2);
-
-    QMenu* apprentissage = bar->addMenu(u"A&pprentissage"_s);
-    sansEcranEntry(apprentissage, u"Apprentissage sans écran"_s, u"MnuSansEcranApprentissage"_s, 1);
-    for (const QString& text : {u"Des heures"_s, u"Des dates"_s, u"Des couleurs"_s})
-        later(apprentissage->addAction(text));
-
-    QMenu* configuration = bar->addMenu(u"&Configuration"_s);
-    users(configuration, u"Des textes"_s, u"MnuConfigTextes"_s, &GestionUtilisateurs::MnuConfigTextes_Click);
-    users(configuration, u"Des jeux"_s, u"MnuConfigJeux"_s, &GestionUtilisateurs::MnuConfigJeux_Click);
-    users(configuration, u"Des langues"_s, u"MnuConfigLangues"_s, &GestionUtilisateurs::MnuConfigLangues_Click);
-    connect(addEntry(configuration, u"Du Timeur"_s, false, u"MnuDuTimeur"_s), &QAction::triggered, this,
-            &VklanguesFrm::MnuTimeur_Click);
-    m_mnuEntendreMauvais
-        = addEntry(configuration, u"Entendre les mauvais résultats"_s, true, u"MnuEntendreMauvaisresultat"_s);
-    connect(m_mnuEntendreMauvais, &QAction::triggered, this, &VklanguesFrm::MnuEntendreMauvais_Click);
-    users(configuration, u"Assistant de configuration"_s, u"MnuAssistant"_s, &GestionUtilisateurs::MnuAssistant_Click);
-    sansEcranEntry(configuration, u"Mode Sans Ecran"_s, u"MnuSansEcranConfiguration"_s, 0);
-
-    QMenu* aide = bar->addMenu(u"A&ide"_s);
-    QAction* aideVocale = aide->addAction(u"Aide"_s);
-    aideVocale->setShortcut(QKeySequence(Qt::Key_F1));
-    later(aideVocale);
-    m_mnuAideEnLigne = addEntry(aide, u"Aide en ligne"_s, true, u"MnuAideEnLigne"_s);
-    connect(m_mnuAideEnLigne, &QAction::triggered, this, &VklanguesFrm::MnuAideEnLigne_Click);
-    m_menuAideSonore = aide->addMenu(u"Bouton \"Répéter Règle\""_s);
-    m_menuAideSonore->setObjectName(u"MnuAideSonore"_s);
-    const std::array<QString, 3> regles {u"Répéter les règles à chaque nouveau jeu"_s,
-                                         u"Afficher le bouton sans répéter"_s, u"Ne pas afficher le bouton"_s};
-    for (int i = 1; i <= 3; ++i) {
-        m_mnuAideSonore[std::size_t(i)]
-            = addEntry(m_menuAideSonore, regles[std::size_t(i - 1)], true, u"MnuAideSonore%1"_s.arg(i));
-        connect(m_mnuAideSonore[std::size_t(i)], &QAction::triggered, this, [this, i] {
-            if (m_controleur)
-                m_controleur->MnuAideSonore_Click(i);
-        });
-    }
-    aide->addSeparator();
-    later(aide->addAction(u"Présentation du logiciel"_s));
-    users(aide, u"Information utilisateur"_s, u"MnuInfoUtilisateur"_s, &GestionUtilisateurs::MnuInfoUtilisateur_Click);
-    connect(addEntry(aide, u"Information système"_s, false, u"MnuInfoSysteme"_s), &QAction::triggered, this,
-            &VklanguesFrm::MnuInfoSysteme_Click);
-    connect(addEntry(aide, u"A propos"_s, false, u"MnuApropos"_s), &QAction::triggered, this,
-            &VklanguesFrm::MnuApropos_Click);
-}
-
-void VklanguesFrm::buildToolBar()
-{
-    m_iconBar = addToolBar(u"Barre d'icônes"_s);
-    m_iconBar->setObjectName(u"IconBar"_s);
-    m_iconBar->setMovable(false);
-    m_iconBar->setIconSize(QSize(28, 28));
-    m_iconBar->setStyleSheet(
-        u"QToolBar { spacing: 3px; padding: 2px; }"
-        "QToolButton:checked { background: #f3d66b; border: 1px solid #9c7d18; border-radius: 4px; }"_s);
-    const auto later = [this](const QString& key, const QString& tip, const QString& glyph) {
-        QAction* a = m_iconBar->addAction(gameIcon(glyph, QColor(0x8a, 0x8f, 0x99)), key);
-        a->setObjectName(u"Icon"_s + QString(key).remove(u' '));
-        a->setToolTip(tip);
-        a->setEnabled(false);
-        return a;
-    };
-    // Keys that open a window: they leave the game and the random mode as they are.
-    const auto window = [this](QAction* a, void (VklanguesFrm::*handler)()) {
-        a->setEnabled(true);
-        connect(a, &QAction::triggered, this, handler);
-    };
-    QAction* utilisateur = later(u"Utilisateur"_s, u"Pour changer d'Utilisateur"_s, u"U"_s);
-    utilisateur->setEnabled(true);
-    connect(utilisateur, &QAction::triggered, m_utilisateurs, &GestionUtilisateurs::MnuChangerUtilisateur_Click);
-    later(u"Aide"_s, u"Pour lancer la fenêtre d'aide vocale"_s, u"?"_s);
-    window(later(u"Rechercher"_s, u"Pour ouvrir la fenêtre de recherche"_s, u"R"_s),
-           &VklanguesFrm::MnuRechercher_Click);
-    window(later(u"Timeur"_s, u"Pour ouvrir la fenêtre de configuration du Timeur"_s, u"T"_s),
-           &VklanguesFrm::MnuTimeur_Click);
-    m_iconBar->addSeparator();
-    const std::array<QString, 8> glyphs {u"Pe"_s, u"An"_s, u"Ch"_s, u"Fo"_s, u"MB"_s, u"Pu"_s, u"Mc"_s, u"Im"_s};
-    const std::array<QColor, 8> colours {QColor(0xc0, 0x39, 0x2b), QColor(0x2e, 0x86, 0xc1), QColor(0x27, 0xae, 0x60),
-                                         QColor(0x8e, 0x44, 0xad), QColor(0xd3, 0x54, 0x00), QColor(0x16, 0xa0, 0x85),
-                                         QColor(0x7f, 0x8c, 0x8d), QColor(0xb7, 0x95, 0x0b)};
-    for (const JeuInfo& jeu : listeDesJeux()) {
-        const int n = jeu.numero;
-        QAction* a
-            = m_iconBar->addAction(gameIcon(glyphs[std::size_t(n - 1)], colours[std::size_t(n - 1)]), jeu.bouton);
-        a->setObjectName(u"IconJeu%1"_s.arg(n));
-        a->setToolTip(jeu.infoBulle);
-        a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, n, a] {
-            // The pressed state follows the game being played, not the click.
-            a->setChecked(!a->isChecked());
-            if (m_controleur)
-                m_controleur->IconBar_ButtonClick(n);
-        });
-        m_iconJeux[std::size_t(n)] = a;
-    }
-    m_iconBar->addSeparator();
-    m_iconAleatoire = m_iconBar->addAction(gameIcon(u"?!"_s, QColor(0x34, 0x49, 0x5e)), u"Aleatoire"_s);
-    m_iconAleatoire->setObjectName(u"IconAleatoire"_s);
-    m_iconAleatoire->setToolTip(u"Mise en fonction du mode Aléatoire"_s);
-    m_iconAleatoire->setCheckable(true);
-    connect(m_iconAleatoire, &QAction::triggered, this, [this] {
-        m_iconAleatoire->setChecked(!m_iconAleatoire->isChecked());
-        if (m_controleur)
-            m_controleur->IconBar_ButtonClick(9);
-    });
-    window(later(u"A Propos"_s, u"Pour ouvrir la fenêtre A Propos"_s, u"i"_s), &VklanguesFrm::MnuApropos_Click);
-}
-
-void VklanguesFrm::buildStatusBar()
-{
-    statusBar()->setObjectName(u"sbStatusBar"_s);
-    m_panelAide = new QLabel(u"État"_s, this);
-    m_panelAide->setObjectName(u"sbStatusBarPanel1"_s);
-    m_panelAide->setToolTip(u"Aide pour l'utilisateur"_s);
-    m_panelJeu = new QLabel(u"Jeux"_s, this);
-    m_panelJeu->setObjectName(u"sbStatusBarPanel2"_s);
-    m_panelJeu->setToolTip(u"Indique le jeu en court"_s);
-    m_panelJeu->setAlignment(Qt::AlignCenter);
-    QFont f = m_panelJeu->font();
-    f.setBold(true);
-    m_panelJeu->setFont(f);
-    for (QLabel* panel : {m_panelAide, m_panelJeu}) {
-        panel->setFrameShape(QFrame::StyledPanel);
-        panel->installEventFilter(this);
-    }
-    statusBar()->addWidget(m_panelAide, 4);
-    statusBar()->addWidget(m_panelJeu, 1);
 }
 
 void VklanguesFrm::connectSignals()
@@ -808,27 +459,21 @@ void VklanguesFrm::ChargementEtConfigurationDesVariables()
     m_clock->ChargementReglages(m_settings.get());
     m_corpus->SelectionDesTextes(m_session.ChoixDesTextes);
 
-    // Bring the menus and controls in line with the settings just read.
-    m_mnuAideEnLigne->setChecked(isTrue(m_session.AideEnLigneActif));
-    if (m_controleur)
-        m_controleur->MnuAideSonore_Click(m_session.AideVocaleActif);
-    m_mnuEntendreMauvais->setChecked(isTrue(m_session.EntendreMauvaisresultat));
-    MnuChinois_Click(m_session.CaractereVoir);
-    MnuClavier_Click(m_session.TypeClavier);
-    MnuClavierMarque_Click(isTrue(m_session.ClavierMarque) ? 1 : 0);
-    m_mnuBarreIcon->setChecked(isTrue(m_session.BarreIconVoir));
-    m_iconBar->setVisible(isTrue(m_session.BarreIconVoir));
-    checkResultType(m_session.TypeResultat);
-    if (isTrue(m_session.LogoPrincipaleFixe))
-        MnuLogoFixe_Click();
-    else
-        MnuLogoMobile_Click();
+    // Bring the menus and controls in line with the settings just read, group by group of the options
+    // table: each is set as its menu would set it.
     if (m_resultat)
         m_resultat->appliqueReglages();
-    if (m_session.PauseTempo == 3 || m_session.PauseTempo == 5 || m_session.PauseTempo == 7)
-        MnuPauseTempo_Click((m_session.PauseTempo - 1) / 2);
-    if (m_controleur)
-        m_controleur->xMnuPause_Click(isTrue(m_session.PauseAffichage) ? 1 : 0);
+    QStringView replayed;
+    for (const OptionEntry& e : optionEntries()) {
+        if (e.replay != Replay::Handler || QStringView(e.group) == replayed)
+            continue;
+        replayed = QStringView(e.group);
+        if (e.toggle)
+            option(e)->setChecked(optionOn(m_session.*(e.field)));
+        else if (const OptionEntry* current = currentOption(e.group, m_session))
+            option(*current)->trigger();
+    }
+    m_iconBar->setVisible(isTrue(m_session.BarreIconVoir));
     statusBar()->setVisible(true);
 }
 
@@ -861,15 +506,6 @@ void VklanguesFrm::AppliqueCouleurDeFond(qint16 choix)
     // The panels are transparent: the window's picture shows through all of them.
     m_fond->setPalette(palette);
     m_fond->update();
-}
-
-void VklanguesFrm::MnuFond_Click(int choix)
-{
-    for (int i = 1; i <= 7; ++i)
-        m_mnuFond[std::size_t(i)]->setChecked(i == choix);
-    m_session.CouleurDeFond = qint16(choix);
-    m_settings->EcritGeneral(u"CouleurDeFond"_s, u"Gnum"_s, choix);
-    AppliqueCouleurDeFond(qint16(choix));
 }
 
 void VklanguesFrm::AffichePresentation()
@@ -1125,12 +761,6 @@ void VklanguesFrm::showResult(const AffichageResultat& affichage)
     m_resultDisplay->setFigure(affichage.ResultatPourCent);
 }
 
-void VklanguesFrm::checkResultType(int type)
-{
-    for (int i = 1; i <= 11; ++i)
-        m_mnuResultat[std::size_t(i)]->setChecked(i == type);
-}
-
 void VklanguesFrm::showJokers(bool first, bool second)
 {
     m_jockerImage[0]->setVisible(first);
@@ -1144,48 +774,6 @@ void VklanguesFrm::showJokerPictures(const QString& fichier1, const QString& fic
     m_jockerImage[1]->setPixmap(InterfacePictures::loadOrDraw(m_files, fichier2, size));
 }
 
-void VklanguesFrm::checkJokerSet(int set)
-{
-    for (int i = 1; i <= 3; ++i)
-        m_mnuJocker[std::size_t(i)]->setChecked(i == set);
-}
-
-void VklanguesFrm::checkPauseMenu(bool afficher)
-{
-    m_mnuPause[0]->setChecked(!afficher);
-    m_mnuPause[1]->setChecked(afficher);
-}
-
-void VklanguesFrm::checkRulesMenu(int aideVocale)
-{
-    for (int i = 1; i <= 3; ++i)
-        m_mnuAideSonore[std::size_t(i)]->setChecked(i == aideVocale);
-}
-
-void VklanguesFrm::popupMenu(PopupMenu menu)
-{
-    QMenu* m = nullptr;
-    switch (menu) {
-    case PopupMenu::TypeResultat:
-        m = m_menuTypeResultat;
-        break;
-    case PopupMenu::Jocker:
-        m = m_menuJocker;
-        break;
-    case PopupMenu::Pause:
-        m = m_menuPause;
-        break;
-    case PopupMenu::AideSonore:
-        m = m_menuAideSonore;
-        break;
-    case PopupMenu::Chinois:
-        m = m_menuChinois;
-        break;
-    }
-    if (m)
-        m->popup(QCursor::pos());
-}
-
 void VklanguesFrm::Beep()
 {
     QApplication::beep();
@@ -1195,8 +783,7 @@ void VklanguesFrm::Beep()
 
 void VklanguesFrm::MnuLogoFixe_Click()
 {
-    m_mnuLogoFixe->setChecked(true);
-    m_mnuLogoMobile->setChecked(false);
+    tick(u"MnuLogo", 1);
     m_timer1->stop();
     m_session.LogoPrincipaleFixe = kTrue;
     store(u"LogoPrincipaleFixe"_s, u"Log"_s, int(kTrue));
@@ -1205,8 +792,7 @@ void VklanguesFrm::MnuLogoFixe_Click()
 
 void VklanguesFrm::MnuLogoMobile_Click()
 {
-    m_mnuLogoMobile->setChecked(true);
-    m_mnuLogoFixe->setChecked(false);
+    tick(u"MnuLogo", 0);
     m_timer1->start(kLogoIntervalMs);
     m_session.LogoPrincipaleFixe = kFalse;
     store(u"LogoPrincipaleFixe"_s, u"Log"_s, int(kFalse));
@@ -1220,75 +806,6 @@ void VklanguesFrm::logoMousePress(Qt::MouseButton button)
     }
     MnuLogoMobile_Click();
     LogoTourneUneFois();
-}
-
-void VklanguesFrm::MnuClavier_Click(int type)
-{
-    for (int i = 1; i <= 3; ++i)
-        m_mnuClavier[std::size_t(i)]->setChecked(i == type);
-    m_session.TypeClavier = qint16(type);
-    if (m_keyboard)
-        m_keyboard->ChargeClavier();
-    store(u"TypeClavier"_s, u"Num"_s, type);
-}
-
-void VklanguesFrm::MnuClavierMarque_Click(int item)
-{
-    m_mnuClavierMarque[0]->setChecked(item == 0);
-    m_mnuClavierMarque[1]->setChecked(item == 1);
-    m_session.ClavierMarque = item == 1 ? kTrue : kFalse;
-    if (m_keyboard)
-        m_keyboard->ChargeClavier();
-    store(u"ClavierMarque"_s, u"Log"_s, int(m_session.ClavierMarque));
-}
-
-void VklanguesFrm::MnuPauseTempo_Click(int item)
-{
-    for (int i = 1; i <= 3; ++i)
-        m_mnuPauseTempo[std::size_t(i)]->setChecked(i == item);
-    m_session.PauseTempo = qint16(item * 2 + 1);
-    store(u"PauseTempo"_s, u"Num"_s, int(m_session.PauseTempo));
-}
-
-void VklanguesFrm::MnuBarreIcon_Click()
-{
-    const bool visible = !isTrue(m_session.BarreIconVoir);
-    m_session.BarreIconVoir = visible ? kTrue : kFalse;
-    m_mnuBarreIcon->setChecked(visible);
-    m_iconBar->setVisible(visible);
-    store(u"BarreIconVoir"_s, u"Log"_s, int(m_session.BarreIconVoir));
-}
-
-void VklanguesFrm::appliqueCaractereVoir()
-{
-    const bool visible = m_session.CaractereVoir != 0;
-    m_caligraphie->setVisible(visible);
-}
-
-void VklanguesFrm::MnuChinois_Click(int item)
-{
-    for (int i = 0; i <= 2; ++i)
-        m_mnuChinois[std::size_t(i)]->setChecked(i == item);
-    m_session.CaractereVoir = qint16(item);
-    appliqueCaractereVoir();
-    store(u"CaractereVoir"_s, u"Num"_s, item);
-}
-
-void VklanguesFrm::MnuAideEnLigne_Click()
-{
-    const bool on = !isTrue(m_session.AideEnLigneActif);
-    m_session.AideEnLigneActif = on ? kTrue : kFalse;
-    m_mnuAideEnLigne->setChecked(on);
-    AideStatut(on ? u"Aide Activée"_s : u"Aide désactivé"_s);
-    store(u"AideEnLigneActif"_s, u"Log"_s, int(m_session.AideEnLigneActif));
-}
-
-void VklanguesFrm::MnuEntendreMauvais_Click()
-{
-    const bool on = !isTrue(m_session.EntendreMauvaisresultat);
-    m_session.EntendreMauvaisresultat = on ? kTrue : kFalse;
-    m_mnuEntendreMauvais->setChecked(on);
-    store(u"EntendreMauvaisresultat"_s, u"Log"_s, int(m_session.EntendreMauvaisresultat));
 }
 
 // ---- Input -------------------------------------------------------------------------------------

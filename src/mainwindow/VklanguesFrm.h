@@ -7,6 +7,8 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 
 class QAction;
@@ -25,6 +27,7 @@ class GameBoard;
 class GestionUtilisateurs;
 class KeyboardPanel;
 class Locations;
+struct OptionEntry;
 class MainClock;
 class OpenWindows;
 class ResultDisplay;
@@ -132,6 +135,12 @@ protected:
 private:
     void buildUi();
     void buildMenus();
+    // The entries of one group of the options table, added to a menu; the handler receives the
+    // entry's item number.
+    QList<QAction*> addOptions(QMenu* menu, QStringView group, const std::function<void(int)>& handler);
+    QAction* option(const OptionEntry& entry) const;
+    // Ticks the entry of a group with that item number and unticks the others.
+    void tick(QStringView group, int item);
     void buildToolBar();
     void buildStatusBar();
     void connectSignals();
@@ -203,20 +212,8 @@ private:
     QMenu* m_menuHorloge {nullptr};
     std::array<QAction*, 9> m_mnuJeux {};
     QAction* m_mnuAleatoire {nullptr};
-    std::array<QAction*, 12> m_mnuResultat {};
-    std::array<QAction*, 4> m_mnuJocker {};
-    QAction* m_mnuLogoFixe {nullptr};
-    QAction* m_mnuLogoMobile {nullptr};
-    std::array<QAction*, 4> m_mnuClavier {};
-    std::array<QAction*, 2> m_mnuClavierMarque {};
-    std::array<QAction*, 2> m_mnuPause {};
-    std::array<QAction*, 4> m_mnuPauseTempo {};
-    QAction* m_mnuBarreIcon {nullptr};
-    std::array<QAction*, 3> m_mnuChinois {};
-    std::array<QAction*, 8> m_mnuFond {};
-    QAction* m_mnuEntendreMauvais {nullptr};
-    QAction* m_mnuAideEnLigne {nullptr};
-    std::array<QAction*, 4> m_mnuAideSonore {};
+    // The display options, by their line of the options table.
+    std::map<const OptionEntry*, QAction*> m_options;
 
     // Tool bar: the game buttons 1 … 8 and the random button.
     QToolBar* m_iconBar {nullptr};
