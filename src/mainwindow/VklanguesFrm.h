@@ -27,6 +27,7 @@ class KeyboardPanel;
 class Locations;
 class MainClock;
 class OpenWindows;
+class PresentationFRM;
 class ResultDisplay;
 class Resultat;
 class SettingsStore;
@@ -110,6 +111,7 @@ public:
     void MnuTimeur_Click();
     // Menu "Aide": the system information and About windows.
     void MnuInfoSysteme_Click();
+    void MnuPresentation_Click();
     void MnuApropos_Click();
 
     // The secondary windows open at the moment.
@@ -145,7 +147,7 @@ private:
     void ChoixUtilisateurAuDemarrage();
     bool VerificationDesFichiers(DemarageFrm* splash);
     void AppliqueCouleurDeFond(qint16 choix);
-    void AffichePresentation();
+    PresentationFRM* AffichePresentation();
     void LanceJeuAuHasard();
     void Timer1_Timer();
     QPixmap logoFrame(int n);
