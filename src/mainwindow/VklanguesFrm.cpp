@@ -28,6 +28,7 @@
 #include "games/ResultDisplay.h"
 #include "games/Resultat.h"
 #include "games/SentenceBoardView.h"
+#include "help/AideFrm.h"
 #include "help/PresentationFRM.h"
 #include "mainwindow/DemarageFrm.h"
 #include "noscreen/MSEfrm.h"
@@ -431,9 +432,9 @@ void VklanguesFrm::buildMenus()
     sansEcranEntry(configuration, u"Mode Sans Ecran"_s, u"MnuSansEcranConfiguration"_s, 0);
 
     QMenu* aide = bar->addMenu(u"A&ide"_s);
-    QAction* aideVocale = aide->addAction(u"Aide"_s);
+    QAction* aideVocale = addEntry(aide, u"Aide"_s, false, u"MnuAide"_s);
     aideVocale->setShortcut(QKeySequence(Qt::Key_F1));
-    later(aideVocale);
+    connect(aideVocale, &QAction::triggered, this, &VklanguesFrm::MnuAide_Click);
     m_mnuAideEnLigne = addEntry(aide, u"Aide en ligne"_s, true, u"MnuAideEnLigne"_s);
     connect(m_mnuAideEnLigne, &QAction::triggered, this, &VklanguesFrm::MnuAideEnLigne_Click);
     m_menuAideSonore = aide->addMenu(u"Bouton \"Répéter Règle\""_s);
@@ -482,7 +483,7 @@ void VklanguesFrm::buildToolBar()
     QAction* utilisateur = later(u"Utilisateur"_s, u"Pour changer d'Utilisateur"_s, u"U"_s);
     utilisateur->setEnabled(true);
     connect(utilisateur, &QAction::triggered, m_utilisateurs, &GestionUtilisateurs::MnuChangerUtilisateur_Click);
-    later(u"Aide"_s, u"Pour lancer la fenêtre d'aide vocale"_s, u"?"_s);
+    window(later(u"Aide"_s, u"Pour lancer la fenêtre d'aide vocale"_s, u"?"_s), &VklanguesFrm::MnuAide_Click);
     window(later(u"Rechercher"_s, u"Pour ouvrir la fenêtre de recherche"_s, u"R"_s),
            &VklanguesFrm::MnuRechercher_Click);
     window(later(u"Timeur"_s, u"Pour ouvrir la fenêtre de configuration du Timeur"_s, u"T"_s),
@@ -885,6 +886,11 @@ PresentationFRM* VklanguesFrm::AffichePresentation()
     if (p && nouvelle)
         p->Form_Load();
     return p;
+}
+
+void VklanguesFrm::MnuAide_Click()
+{
+    m_fenetres->showSingle<AideFrm>([this] { return new AideFrm(m_session, m_services, m_files, this); });
 }
 
 void VklanguesFrm::MnuPresentation_Click()

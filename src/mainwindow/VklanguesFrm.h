@@ -112,6 +112,7 @@ public:
     // Menu "Aide": the system information and About windows.
     void MnuInfoSysteme_Click();
     void MnuPresentation_Click();
+    void MnuAide_Click();
     void MnuApropos_Click();
 
     // The secondary windows open at the moment.
