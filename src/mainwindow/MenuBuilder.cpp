@@ -257,10 +257,9 @@ void VklanguesFrm::buildMenus()
     sansEcranEntry(configuration, u"Mode Sans Ecran"_s, u"MnuSansEcranConfiguration"_s, 0);
 
     QMenu* aide = bar->addMenu(u"A&ide"_s);
-    QAction* aideVocale = aide->addAction(u"Aide"_s);
+    QAction* aideVocale = addEntry(aide, u"Aide"_s, false, u"MnuAide"_s);
     aideVocale->setShortcut(QKeySequence(Qt::Key_F1));
-    aideVocale->setObjectName(u"MnuAide"_s);
-    later(aideVocale);
+    connect(aideVocale, &QAction::triggered, this, &VklanguesFrm::MnuAide_Click);
     addOptions(aide, u"MnuAideEnLigne", [this](int) { MnuAideEnLigne_Click(); });
     m_menuAideSonore = aide->addMenu(u"Bouton \"Répéter Règle\""_s);
     m_menuAideSonore->setObjectName(u"MnuAideSonore"_s);
@@ -269,7 +268,8 @@ void VklanguesFrm::buildMenus()
             m_controleur->MnuAideSonore_Click(i);
     });
     aide->addSeparator();
-    later(addEntry(aide, u"Présentation du logiciel"_s, false, u"MnuPresentation"_s));
+    connect(addEntry(aide, u"Présentation du logiciel"_s, false, u"MnuPresentation"_s), &QAction::triggered, this,
+            &VklanguesFrm::MnuPresentation_Click);
     users(aide, u"Information utilisateur"_s, u"MnuInfoUtilisateur"_s, &GestionUtilisateurs::MnuInfoUtilisateur_Click);
     connect(addEntry(aide, u"Information système"_s, false, u"MnuInfoSysteme"_s), &QAction::triggered, this,
             &VklanguesFrm::MnuInfoSysteme_Click);
@@ -327,7 +327,7 @@ void VklanguesFrm::buildToolBar()
     QAction* utilisateur = later(u"Utilisateur"_s, u"Pour changer d'Utilisateur"_s, u"U"_s);
     utilisateur->setEnabled(true);
     connect(utilisateur, &QAction::triggered, m_utilisateurs, &GestionUtilisateurs::MnuChangerUtilisateur_Click);
-    later(u"Aide"_s, u"Pour lancer la fenêtre d'aide vocale"_s, u"?"_s);
+    window(later(u"Aide"_s, u"Pour lancer la fenêtre d'aide vocale"_s, u"?"_s), &VklanguesFrm::MnuAide_Click);
     window(later(u"Rechercher"_s, u"Pour ouvrir la fenêtre de recherche"_s, u"R"_s),
            &VklanguesFrm::MnuRechercher_Click);
     window(later(u"Timeur"_s, u"Pour ouvrir la fenêtre de configuration du Timeur"_s, u"T"_s),

@@ -28,6 +28,8 @@
 #include "games/ResultDisplay.h"
 #include "games/Resultat.h"
 #include "games/SentenceBoardView.h"
+#include "help/AideFrm.h"
+#include "help/PresentationFRM.h"
 #include "mainwindow/DemarageFrm.h"
 #include "mainwindow/MenuEntries.h"
 #include "noscreen/MSEfrm.h"
@@ -434,13 +436,16 @@ bool VklanguesFrm::Form_Load(DemarageFrm* splash)
     if (m_controleur)
         m_controleur->AfficheCaractereVide();
     m_session.ModeAleatoire = kTrue;
-    if (m_settings->LitGeneral(u"Presentation"_s, u"GNum"_s).toInt() == 0)
-        AffichePresentation();
     m_session.NbBonsResultats = 10;
     m_session.NbResultats = 10;
     // The panel was drawn with the settings, before these counts: it shows them from the first look.
     if (m_resultat)
         m_resultat->Reaffiche();
+    // On a first start the presentation is seen to its end before the first game.
+    if (m_settings->LitGeneral(u"Presentation"_s, u"GNum"_s).toInt() == 0) {
+        if (PresentationFRM* p = AffichePresentation(); p && m_fenetres->wait(p, [this] { LanceJeuAuHasard(); }))
+            return true;
+    }
     LanceJeuAuHasard();
     return true;
 }
@@ -508,9 +513,24 @@ void VklanguesFrm::AppliqueCouleurDeFond(qint16 choix)
     m_fond->update();
 }
 
-void VklanguesFrm::AffichePresentation()
+PresentationFRM* VklanguesFrm::AffichePresentation()
 {
-    // The presentation window comes with the help subsystem.
+    const bool nouvelle = m_fenetres->find<PresentationFRM>() == nullptr;
+    PresentationFRM* p = m_fenetres->showSingle<PresentationFRM>(
+        [this] { return new PresentationFRM(m_session, m_services, m_settings.get(), m_files, this); });
+    if (p && nouvelle)
+        p->Form_Load();
+    return p;
+}
+
+void VklanguesFrm::MnuAide_Click()
+{
+    m_fenetres->showSingle<AideFrm>([this] { return new AideFrm(m_session, m_services, m_files, this); });
+}
+
+void VklanguesFrm::MnuPresentation_Click()
+{
+    AffichePresentation();
 }
 
 void VklanguesFrm::LanceJeuAuHasard()

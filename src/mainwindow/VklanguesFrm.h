@@ -30,6 +30,7 @@ class Locations;
 struct OptionEntry;
 class MainClock;
 class OpenWindows;
+class PresentationFRM;
 class ResultDisplay;
 class Resultat;
 class SettingsStore;
@@ -113,6 +114,8 @@ public:
     void MnuTimeur_Click();
     // Menu "Aide": the system information and About windows.
     void MnuInfoSysteme_Click();
+    void MnuPresentation_Click();
+    void MnuAide_Click();
     void MnuApropos_Click();
 
     // The secondary windows open at the moment.
@@ -154,7 +157,7 @@ private:
     void ChoixUtilisateurAuDemarrage();
     bool VerificationDesFichiers(DemarageFrm* splash);
     void AppliqueCouleurDeFond(qint16 choix);
-    void AffichePresentation();
+    PresentationFRM* AffichePresentation();
     void LanceJeuAuHasard();
     void Timer1_Timer();
     QPixmap logoFrame(int n);

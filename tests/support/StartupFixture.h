@@ -25,6 +25,12 @@ struct StartupFixture
         QDir().mkpath(config);
         QDir().mkpath(resources);
         settingsCreated = SettingsStore::createDefault(config + QStringLiteral("/VKini.mdb"), resources + u'/');
+        // The presentation has been seen: the program starts straight on a game. A test of the first
+        // start writes 0 back.
+        if (settingsCreated) {
+            if (auto store = SettingsStore::open(config + QStringLiteral("/VKini.mdb")))
+                store->EcritGeneral(QStringLiteral("Presentation"), QStringLiteral("GNum"), 1);
+        }
         QDir::setCurrent(resources);
         locations.setDriveLister([] { return QStringList(); });
     }

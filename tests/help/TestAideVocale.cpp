@@ -1,0 +1,140 @@
+#include "Fixtures.h"
+#include "StartupFixture.h"
+#include "core/Session.h"
+#include "help/AideFrm.h"
+#include "help/AideVocale.h"
+#include "mainwindow/Demarage.h"
+#include "mainwindow/VklanguesFrm.h"
+#include "store/FileLookup.h"
+#include "ui/OpenWindows.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <chrono>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+class TestAideVocale : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init()
+    {
+        m_f = std::make_unique<StartupFixture>();
+        QVERIFY(m_f->settingsCreated);
+    }
+    void cleanup()
+    {
+        m_demarage.reset();
+        m_f.reset();
+    }
+
+    void leafSpeaksThenReturnsToItsOwnPage_data();
+    void leafSpeaksThenReturnsToItsOwnPage();
+    void stopCutsTheExplanationShort();
+    void aideEntryAndKeyOpenTheHelpOnTheRealWindow();
+
+private:
+    QString lastSound() const { return m_f->fakes.sound.played.last().section(u'/', -1); }
+
+    std::unique_ptr<StartupFixture> m_f;
+    std::unique_ptr<Demarage> m_demarage;
+    FileLookup m_files;
+};
+
+void TestAideVocale::leafSpeaksThenReturnsToItsOwnPage_data()
+{
+    QTest::addColumn<QList<int>>("items");
+    QTest::addColumn<QString>("son");
+    QTest::addColumn<int>("secondes");
+    QTest::addColumn<QString>("retour");
+    QTest::addColumn<QString>("chemin");
+
+    QTest::newRow("hangman's goal") << QList<int> {1, 1, 1} << u"AidePE.WAV"_s << 6 << u"011"_s
+                                    << u"Sommaire-Jeux-Pendu"_s;
+    QTest::newRow("random, item 10") << QList<int> {1, 10} << u"AideALE.WAV"_s << 9 << u"01"_s << u"Sommaire-Jeux"_s;
+    QTest::newRow("screen flags, item 10")
+        << QList<int> {9, 10} << u"AideDRP.WAV"_s << 8 << u"09"_s << u"Sommaire-Ecran"_s;
+    QTest::newRow("first-level leaf") << QList<int> {4} << u"AideUTI.WAV"_s << 16 << u"0"_s << u"Sommaire"_s;
+    QTest::newRow("assistant, 1 s") << QList<int> {3, 5} << u"AideCFas.WAV"_s << 1 << u"03"_s
+                                    << u"Sommaire-Configuration"_s;
+}
+
+void TestAideVocale::leafSpeaksThenReturnsToItsOwnPage()
+{
+    QFETCH(QList<int>, items);
+    QFETCH(QString, son);
+    QFETCH(int, secondes);
+    QFETCH(QString, retour);
+    QFETCH(QString, chemin);
+    AideVocale aide(m_f->session, m_f->fakes.services, m_files);
+    aide.Form_Load();
+    for (int i : items)
+        aide.AideBtChoix_Click(i);
+    QVERIFY(aide.parle());
+    QCOMPARE(lastSound(), son);
+    QVERIFY(aide.stopVisible() && !aide.itemsActifs());
+    // Nothing but Stop acts meanwhile.
+    aide.Btprecedent_Click();
+    aide.AideBtChoix_Click(1);
+    QVERIFY(aide.parle());
+    m_f->fakes.clock.advance(std::chrono::seconds(secondes) - 1ms);
+    QVERIFY(aide.parle());
+    m_f->fakes.clock.advance(1ms);
+    QVERIFY(!aide.parle());
+    QCOMPARE(aide.code(), retour);
+    QCOMPARE(aide.chemin(), chemin);
+    QCOMPARE(aide.navigationVisible(), retour != u"0"_s);
+    QCOMPARE(aide.items(), AideVocale::itemsDe(retour));
+}
+
+void TestAideVocale::stopCutsTheExplanationShort()
+{
+    AideVocale aide(m_f->session, m_f->fakes.services, m_files);
+    aide.Form_Load();
+    aide.AideBtChoix_Click(5);
+    QCOMPARE(aide.titre(), u"TIMEUR"_s);
+    QCOMPARE(lastSound(), u"AideTIM.WAV"_s);
+    m_f->fakes.clock.advance(3s);
+    aide.StopBT_Click();
+    QCOMPARE(lastSound(), u"clack.WAV"_s);
+    QVERIFY(!aide.parle());
+    QCOMPARE(aide.code(), u"0"_s);
+    QCOMPARE(aide.titre(), u"SOMMAIRE"_s);
+    // The stopped explanation's end does not come back later.
+    aide.AideBtChoix_Click(1);
+    m_f->fakes.clock.advance(20s);
+    QCOMPARE(aide.code(), u"01"_s);
+}
+
+void TestAideVocale::aideEntryAndKeyOpenTheHelpOnTheRealWindow()
+{
+    QVERIFY(m_f->writeCheckedFiles() && writeFixtureCorpus(m_f->resources + u"/VKData.mdb"_s, 42));
+    m_demarage = std::make_unique<Demarage>(m_f->session, m_f->fakes.services, m_f->locations);
+    QCOMPARE(m_demarage->Main(), 0);
+    VklanguesFrm* main = m_demarage->mainWindow();
+    for (const QString& name : {u"MnuAide"_s, u"IconAide"_s}) {
+        QAction* a = main->findChild<QAction*>(name);
+        QVERIFY2(a && a->isEnabled(), qPrintable(name));
+        a->trigger();
+        AideFrm* w = main->openWindows()->find<AideFrm>();
+        QVERIFY(w);
+        w->findChild<QPushButton*>(u"AideBtChoix4"_s)->click();
+        QVERIFY(w->aide().parle());
+        const int stops = m_f->fakes.sound.stops;
+        // Leaving while it speaks silences the explanation, then closes.
+        w->close();
+        QVERIFY(m_f->fakes.sound.stops > stops);
+        QTRY_VERIFY(!main->openWindows()->find<AideFrm>());
+    }
+    QCOMPARE(main->findChild<QAction*>(u"MnuAide"_s)->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+QTEST_MAIN(TestAideVocale)
+#include "TestAideVocale.moc"
