@@ -7,7 +7,7 @@ JOBS ?= $(shell nproc)
 CONFIG_DIR ?= $(HOME)/.config/vocarelle
 RESOURCES ?= $(CURDIR)/$(BUILD)/resources
 
-.PHONY: all deps configure build run data test test-asan bench format format-check install-check package clean
+.PHONY: all deps configure build run data test test-asan fuzz bench format format-check install-check package clean
 
 all: build
 
@@ -36,6 +36,14 @@ test-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The libFuzzer targets, built apart with clang in build-fuzz/, each run FUZZ_SECONDS on seeds taken from
+# data/. A finding stops the run and leaves its input in build-fuzz/findings/.
+FUZZ_SECONDS ?= 45
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	./fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
 
 bench: build
 	./benchmarks/run.sh $(BUILD)

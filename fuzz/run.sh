@@ -1,0 +1,66 @@
+#!/bin/sh
+# Runs every fuzz target of a fuzz build for a bounded time: fuzz/run.sh BUILD_DIR SECONDS.
+# Seeds are taken from data/ at each run (nothing binary is kept in the sources); inputs found are
+# kept in BUILD_DIR/corpus/<target> between runs, and a crashing input in BUILD_DIR/findings/.
+set -eu
+build=$(cd "$1" && pwd)
+seconds=${2:-45}
+root=$(cd "$(dirname "$0")/.." && pwd)
+seeds=$build/seeds
+rm -rf "$seeds"
+mkdir -p "$seeds" "$build/findings"
+
+# Corpus sources whole, and line by line for the small parsers.
+mkdir -p "$seeds/corpus_source" "$seeds/lines" "$seeds/pinyin" "$seeds/settings_value" "$seeds/wav"
+cp "$root"/data/corpus/*.txt "$seeds/corpus_source/"
+# "fr: le chien | 2": the text for the pinyin (ch lines) and, with its positions on a first line, for
+# the word picking.
+awk -v dir="$seeds" '
+    /^(fr|gb|dl|es|ch):/ {
+        line = $0; sub(/^[a-z]+:[ \t]*/, "", line)
+        text = line; sub(/[ \t]*\|.*$/, "", text)
+        pos = line; if (pos ~ /\|/) { sub(/^.*\|[ \t]*/, "", pos) } else { pos = "" }
+        n++
+        if (n <= 400) { printf "%s\n%s", pos, text > (dir "/lines/" n); close(dir "/lines/" n) }
+        if ($0 ~ /^ch:/ && ++c <= 200) { printf "%s", text > (dir "/pinyin/" c); close(dir "/pinyin/" c) }
+    }' "$root"/data/corpus/*.txt
+i=0
+for v in -1 0 1 32767 -32768 99999999999 2026-01-05T09:00:00 1899-12-30T00:00:00 Log Num Txt Tim "" x; do
+    i=$((i + 1))
+    printf '%s' "$v" > "$seeds/settings_value/$i"
+done
+# WAV seeds: the program's format and a few others, written from the voice texts of data/voices.
+python3 - "$seeds/wav" "$root/data/voices" <<'PY'
+import os, struct, sys, wave
+out, voices = sys.argv[1], sys.argv[2]
+texts = sorted(os.listdir(voices))
+for n, (rate, channels, width) in enumerate([(22050, 1, 2), (44100, 2, 2), (8000, 1, 1), (16000, 2, 1)]):
+    data = open(os.path.join(voices, texts[n % len(texts)]), 'rb').read()[:400]
+    with wave.open(os.path.join(out, f'{n}.wav'), 'wb') as w:
+        w.setnchannels(channels)
+        w.setsampwidth(width)
+        w.setframerate(rate)
+        w.writeframes(data[: len(data) // (channels * width) * channels * width])
+PY
+
+status=0
+for target in corpus_source pinyin extrait_mots lettre_sans_accent settings_value wav; do
+    case $target in
+    corpus_source) seed=$seeds/corpus_source ;;
+    pinyin) seed=$seeds/pinyin ;;
+    settings_value) seed=$seeds/settings_value ;;
+    wav) seed=$seeds/wav ;;
+    *) seed=$seeds/lines ;;
+    esac
+    mkdir -p "$build/corpus/$target"
+    echo "== fuzz_$target: $seconds s"
+    if ! "$build/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
+        -print_final_stats=1 -artifact_prefix="$build/findings/$target-" "$build/corpus/$target" "$seed" \
+        > "$build/findings/$target.log" 2>&1; then
+        tail -n 60 "$build/findings/$target.log"
+        status=1
+    else
+        grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|#[0-9]+.*DONE)' "$build/findings/$target.log" || true
+    fi
+done
+exit $status
