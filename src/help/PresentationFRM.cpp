@@ -5,9 +5,13 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -52,13 +56,26 @@ void PresentationFRM::buildUi()
     setObjectName(u"PresentationFRM"_s);
     setWindowTitle(u"Présentation du logiciel"_s);
     setWindowModality(Qt::ApplicationModal);
-    setFixedSize(px(4680), px(4200) - 30);
+    // As wide as drawn; as high as its lowest buttons and a margin, so that "Passer" and the box are
+    // inside the window whatever the height of the title bar.
+    setFixedSize(px(4680), px(3720 + 375 + 120));
 
     static const std::array<QString, 5> sujets {u"Présentation du logiciel"_s, u"Les drapeaux"_s,
                                                 u"Bouton des règles"_s, u"Bouton de pause"_s,
                                                 u"Lancement du logiciel"_s};
-    QFont font(u"Arial"_s, 12);
+    QFont font(u"Arial"_s);
     font.setBold(true);
+    font.setPixelSize(16);
+    // A font wider than Arial would cut the longest subject: the size comes down until it fits.
+    const auto widest = [&font] {
+        const QFontMetrics metrics(font);
+        int w = 0;
+        for (const QString& sujet : sujets)
+            w = std::max(w, metrics.horizontalAdvance(sujet));
+        return w;
+    };
+    while (font.pixelSize() > 9 && widest() > px(3015))
+        font.setPixelSize(font.pixelSize() - 1);
     for (int i = 0; i < 5; ++i) {
         auto* l = new QLabel(sujets[std::size_t(i)], this);
         l->setObjectName(u"Label1_%1"_s.arg(i));
@@ -85,13 +102,15 @@ void PresentationFRM::buildUi()
     m_command2->setGeometry(px(3240), px(3240), px(1335), px(375));
     m_check1 = new QCheckBox(u"Ne plus afficher au démarrage"_s, this);
     m_check1->setObjectName(u"Check1"_s);
-    m_check1->setGeometry(px(120), px(3720), px(2895), px(255));
+    // Up to the buttons, so that its whole caption shows.
+    m_check1->setGeometry(px(120), px(3720), px(3240 - 120) - 8, px(255));
     m_command1 = new QPushButton(u"Passer"_s, this);
     m_command1->setObjectName(u"Command1"_s);
     m_command1->setToolTip(u"Passer la présentation"_s);
     m_command1->setGeometry(px(3240), px(3720), px(1335), px(375));
     m_command1->setDefault(true);
     m_command1->setAutoDefault(true);
+    centreOnScreen();
 }
 
 void PresentationFRM::connectSignals()
