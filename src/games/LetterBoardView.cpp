@@ -2,6 +2,7 @@
 
 #include "core/Session.h"
 #include "games/Anagramme.h"
+#include "games/BoardFlags.h"
 #include "games/Chenille.h"
 #include "games/Drapeaux.h"
 #include "games/LetterBoard.h"
@@ -54,16 +55,8 @@ void LetterBoardView::buildUi()
     const QFontMetrics fm(m_font);
     m_cellWidth = fm.horizontalAdvance(u'W');
     m_cellHeight = fm.height();
-    for (int i = 0; i < 3; ++i) {
-        auto* flag = new QLabel(this);
-        flag->setObjectName(u"Drapeau%1"_s.arg(i + 1));
-        flag->setScaledContents(true);
-        flag->setCursor(Qt::PointingHandCursor);
-        flag->setToolTip(u"Clic : écouter le texte dans cette langue ; clic droit : afficher la réponse."_s);
-        flag->installEventFilter(this);
-        flag->hide();
-        m_flags[std::size_t(i)] = flag;
-    }
+    // The letter games let a row be given up at any time: the flags themselves refuse nothing.
+    m_flagLabels = new BoardFlags(this, m_drapeaux, m_files, {});
     DrapeauGestion();
 }
 
@@ -74,30 +67,18 @@ LetterBoard* LetterBoardView::board() const
 
 QLabel* LetterBoardView::flag(int slot) const
 {
-    return slot >= 1 && slot <= 3 ? m_flags[std::size_t(slot - 1)] : nullptr;
+    return m_flagLabels ? m_flagLabels->flag(slot) : nullptr;
 }
 
 void LetterBoardView::DrapeauGestion()
 {
-    if (!m_board)
+    if (!m_board || !m_flagLabels)
         return;
     const double e = m_session.EchelleEcran;
     const QSize size(m_scale.px(kFlagWidth * e), m_scale.px(kFlagHeight * e));
-    for (int slot = 1; slot <= 3; ++slot) {
-        QLabel* f = m_flags[std::size_t(slot - 1)];
-        const Drapeaux::Drapeau& d = m_drapeaux.flag(slot);
-        if (d.image != m_flagImages[std::size_t(slot - 1)]) {
-            m_flagImages[std::size_t(slot - 1)] = d.image;
-            const QPixmap pm = InterfacePictures::load(m_files, d.image);
-            // "DFR.BMP" names the flag of "FR".
-            const QString code = d.image.mid(1, 2).toUpper();
-            f->setPixmap(pm.isNull() ? InterfacePictures::drawFlag(code, size) : pm);
-        }
-        // The flag's lower edge stands at the middle of its row's cells.
-        const int rowTop = m_scale.px(m_board->rowTop(slot));
-        f->setGeometry(0, rowTop + m_cellHeight / 2 - size.height(), size.width(), size.height());
-        f->setVisible(d.visible && !d.image.isEmpty());
-    }
+    // The flag's lower edge stands at the middle of its row's cells.
+    m_flagLabels->place(size,
+                        [&](int slot) { return m_scale.px(m_board->rowTop(slot)) + m_cellHeight / 2 - size.height(); });
 }
 
 QRect LetterBoardView::cellRect(const LetterCell& cell) const
@@ -269,17 +250,4 @@ void LetterBoardView::mouseMoveEvent(QMouseEvent* event)
         if (ana > 0)
             chenille->AnaL1_MouseMove(ana);
     }
-}
-
-bool LetterBoardView::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress) {
-        for (int slot = 1; slot <= 3; ++slot) {
-            if (watched == m_flags[std::size_t(slot - 1)]) {
-                m_drapeaux.Drapeau_MouseDown(slot, static_cast<QMouseEvent*>(event)->button());
-                return true;
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }

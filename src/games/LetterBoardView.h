@@ -11,6 +11,7 @@
 
 class QLabel;
 class FileLookup;
+class BoardFlags;
 class Drapeaux;
 class LetterBoard;
 struct LetterCell;
@@ -54,7 +55,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildUi();
@@ -73,6 +73,5 @@ private:
     int m_cellWidth {0};
     int m_cellHeight {0};
     int m_hoverAna {-1};
-    std::array<QLabel*, 3> m_flags {};
-    std::array<QString, 3> m_flagImages;
+    BoardFlags* m_flagLabels {nullptr};
 };

@@ -1,6 +1,7 @@
 #include "games/SentenceBoardView.h"
 
 #include "core/Session.h"
+#include "games/BoardFlags.h"
 #include "games/Drapeaux.h"
 #include "games/Fouillis.h"
 #include "games/JeuImage.h"
@@ -89,16 +90,8 @@ void SentenceBoardView::buildUi()
         m_cellWidth = int(m_cellWidth * reduction);
         m_cellHeight = int(m_cellHeight * reduction);
     }
-    for (int i = 0; i < 3; ++i) {
-        auto* flag = new QLabel(this);
-        flag->setObjectName(u"Drapeau%1"_s.arg(i + 1));
-        flag->setScaledContents(true);
-        flag->setCursor(Qt::PointingHandCursor);
-        flag->setToolTip(u"Clic : écouter le texte dans cette langue ; clic droit : afficher la réponse."_s);
-        flag->installEventFilter(this);
-        flag->hide();
-        m_flags[std::size_t(i)] = flag;
-    }
+    // Giving a row up is an answer of its kind: a finished text takes none.
+    m_flagLabels = new BoardFlags(this, m_drapeaux, m_files, [this] { return m_board && m_board->acceptsInput(); });
     loadPicture();
     DrapeauGestion();
 }
@@ -110,27 +103,16 @@ SentenceBoard* SentenceBoardView::board() const
 
 QLabel* SentenceBoardView::flag(int slot) const
 {
-    return slot >= 1 && slot <= 3 ? m_flags[std::size_t(slot - 1)] : nullptr;
+    return m_flagLabels ? m_flagLabels->flag(slot) : nullptr;
 }
 
 void SentenceBoardView::DrapeauGestion()
 {
-    if (!m_board)
+    if (!m_board || !m_flagLabels)
         return;
     const double e = m_session.EchelleEcran;
     const QSize size(m_scale.px(SentenceBoard::kFlagWidth * e), m_scale.px(kFlagHeight * e));
-    for (int slot = 1; slot <= 3; ++slot) {
-        QLabel* f = m_flags[std::size_t(slot - 1)];
-        const Drapeaux::Drapeau& d = m_drapeaux.flag(slot);
-        if (d.image != m_flagImages[std::size_t(slot - 1)]) {
-            m_flagImages[std::size_t(slot - 1)] = d.image;
-            const QPixmap pm = InterfacePictures::load(m_files, d.image);
-            const QString code = d.image.mid(1, 2).toUpper();
-            f->setPixmap(pm.isNull() ? InterfacePictures::drawFlag(code, size) : pm);
-        }
-        f->setGeometry(0, m_scale.px(m_board->flagTop(slot)), size.width(), size.height());
-        f->setVisible(d.visible && !d.image.isEmpty());
-    }
+    m_flagLabels->place(size, [&](int slot) { return m_scale.px(m_board->flagTop(slot)); });
 }
 
 void SentenceBoardView::loadPicture()
@@ -412,20 +394,4 @@ void SentenceBoardView::leaveEvent(QEvent*)
 {
     if (m_board && !m_dragging)
         hover(QPoint(-1, -1));
-}
-
-bool SentenceBoardView::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress) {
-        for (int slot = 1; slot <= 3; ++slot) {
-            if (watched != m_flags[std::size_t(slot - 1)])
-                continue;
-            const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
-            // Giving a row up is an answer of its kind: a finished text takes none.
-            if (button != Qt::RightButton || (m_board && m_board->acceptsInput()))
-                m_drapeaux.Drapeau_MouseDown(slot, button);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -11,6 +11,7 @@
 
 class QLabel;
 class FileLookup;
+class BoardFlags;
 class Drapeaux;
 
 // The game panel `Pendu` of the five sentence games: it paints the rows `MotFra` of word labels, the
@@ -49,7 +50,6 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildUi();
@@ -79,6 +79,5 @@ private:
     QPoint m_dragPos; // the top left of the dragged piece's outline
     QPixmap m_picture;
     QString m_pictureFile;
-    std::array<QLabel*, 3> m_flags {};
-    std::array<QString, 3> m_flagImages;
+    BoardFlags* m_flagLabels {nullptr};
 };
