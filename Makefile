@@ -39,7 +39,7 @@ test-asan: deps
 
 # The libFuzzer targets, built apart with clang in build-fuzz/, each run FUZZ_SECONDS on seeds taken from
 # data/. A finding stops the run and leaves its input in build-fuzz/findings/.
-FUZZ_SECONDS ?= 45
+FUZZ_SECONDS ?= 60
 fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)

@@ -10,8 +10,6 @@
 #include <QHash>
 
 #include <chrono>
-#include <functional>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -262,18 +260,20 @@ void AideVocale::demarreTimer()
     if (m_timer)
         return;
     m_timer = true;
-    const int tick = ++m_tick;
-    auto planifie = std::make_shared<std::function<void()>>();
-    *planifie = [this, tick, planifie] {
-        m_services.clock.after(std::chrono::milliseconds(kIntervalleMs), this, [this, tick, planifie] {
-            if (!m_timer || tick != m_tick)
-                return;
-            PapotTimer_Timer();
-            if (m_timer && tick == m_tick)
-                (*planifie)();
-        });
-    };
-    (*planifie)();
+    planifieTic(++m_tick);
+}
+
+// One frame of the head every interval while the timer runs; a later start (a new tick number) or a
+// stop ends this chain.
+void AideVocale::planifieTic(int tick)
+{
+    m_services.clock.after(std::chrono::milliseconds(kIntervalleMs), this, [this, tick] {
+        if (!m_timer || tick != m_tick)
+            return;
+        PapotTimer_Timer();
+        if (m_timer && tick == m_tick)
+            planifieTic(tick);
+    });
 }
 
 void AideVocale::PapotTimer_Timer()

@@ -74,6 +74,7 @@ private:
     void finDeParole();
     void clignement();
     void demarreTimer();
+    void planifieTic(int tick);
     void joue(const QString& path);
 
     Session& m_session;

@@ -305,7 +305,12 @@ void TestSoak::thousandsOfTextsEndAndMemoryStaysFlat()
     for (int n = 1; n <= 8; ++n)
         QVERIFY2(perGame[std::size_t(n)] > 0, qPrintable(u"game %1 never played"_s.arg(n)));
     QVERIFY(afterFirstHundred > 0);
+#ifndef __SANITIZE_ADDRESS__
     QVERIFY2(atEnd <= afterFirstHundred * 11 / 10, "the memory used grew by more than 10 %");
+#else
+    // The address sanitizer keeps freed blocks in quarantine, so the resident size grows by design;
+    // its own leak check at exit stands in for this measure.
+#endif
     m_demarage.reset();
     m_f.reset();
 }
