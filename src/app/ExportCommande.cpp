@@ -109,7 +109,7 @@ int ExportEnLigneDeCommande(const QCommandLineParser& parser)
         dernier = Programme::kNombreTextes;
     choix.dernier = dernier;
     if (!entier(parser, u"from"_s, 1, dernier, &choix.premier) || !entier(parser, u"to"_s, 1, dernier, &choix.dernier)
-        || !entier(parser, u"count"_s, 1, 1000000, &choix.nombre))
+        || !entier(parser, u"count"_s, 1, Programme::kPlusDeTextesExportes, &choix.nombre))
         return 2;
     if (choix.dernier < choix.premier) {
         dit(u"--to est avant --from."_s);

@@ -26,6 +26,8 @@ struct ChoixProgramme
 namespace Programme {
 // The texts of the corpus.
 inline constexpr int kNombreTextes = 510;
+// The most texts an export takes: about a day of sound, still far from the size a WAV file can hold.
+inline constexpr int kPlusDeTextesExportes = 10000;
 
 // Captions of the lists "Ordre :" and "Tempo :", in the order of their items.
 QList<QString> ordres();

@@ -297,7 +297,7 @@ void MCassetteFrm::bornesExport()
     }
     if (m_exportAu->value() < m_exportDu->value())
         m_exportAu->setValue(m_exportDu->value());
-    m_exportNombre->setRange(0, 100000);
+    m_exportNombre->setRange(0, Programme::kPlusDeTextesExportes);
 }
 
 void MCassetteFrm::Parcourir_Click()

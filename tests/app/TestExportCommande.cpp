@@ -103,6 +103,7 @@ void TestExportCommande::wrongOptionsWriteNothing_data()
     QTest::newRow("unknown order") << QStringList {u"--order"_s, u"hasard"_s} << 2;
     QTest::newRow("tempo") << QStringList {u"--tempo"_s, u"7"_s} << 2;
     QTest::newRow("past the corpus") << QStringList {u"--to"_s, u"13"_s} << 2;
+    QTest::newRow("too many texts") << QStringList {u"--count"_s, u"10001"_s} << 2;
     QTest::newRow("to before from") << QStringList {u"--from"_s, u"5"_s, u"--to"_s, u"4"_s} << 2;
 }
 

@@ -382,7 +382,7 @@ void TestMCassetteFrm::cancelledExportLeavesNoFile()
     }
     m_w->findChild<QLineEdit*>(u"ExportFichier"_s)->setText(out);
     // A long programme, so that "Annuler" comes while it is written.
-    m_w->findChild<QSpinBox*>(u"ExportNombre"_s)->setValue(20000);
+    m_w->findChild<QSpinBox*>(u"ExportNombre"_s)->setValue(10000);
     QSignalSpy fin(m_w.data(), &MCassetteFrm::exportTermine);
     click(u"ExportBt"_s);
     QVERIFY(m_w->findChild<QPushButton*>(u"ExportAnnuler"_s)->isEnabled());
