@@ -7,7 +7,7 @@ PACKAGES="build-essential cmake make pkg-config git \
 qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-multimedia-dev libqt6multimedia6 \
 libgl-dev libvulkan-dev \
 gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
-libespeak-ng-dev espeak-ng-data \
+libespeak-ng-dev espeak-ng-data libsndfile1-dev \
 fonts-noto-cjk fonts-noto-color-emoji fonts-dejavu-core \
 xvfb xauth clang-format clang libclang-rt-14-dev \
 qt6-charts-dev libqt6opengl6-dev \

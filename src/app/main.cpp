@@ -1,10 +1,12 @@
 #include "BuildPaths.h"
+#include "ExportCommande.h"
 #include "audio/QtSoundOutput.h"
 #include "core/Clock.h"
 #include "core/MessageBoxes.h"
 #include "core/Random.h"
 #include "core/Services.h"
 #include "core/Session.h"
+#include "core/SortieReservable.h"
 #include "mainwindow/Demarage.h"
 #include "mainwindow/VklanguesFrm.h"
 #include "store/Locations.h"
@@ -31,6 +33,7 @@ void describeOptions(QCommandLineParser& parser)
     parser.addVersionOption();
     parser.addOption({u"config"_s, u"Répertoire des réglages (VKini.mdb)."_s, u"DIR"_s});
     parser.addOption({u"resources"_s, u"Répertoire des ressources (sons, images, textes)."_s, u"DIR"_s});
+    OptionsExportProgramme(parser);
     QCommandLineOption benchmark(u"startup-benchmark"_s, u"Mesure le démarrage, l'écrit et quitte."_s);
     benchmark.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(benchmark);
@@ -131,6 +134,15 @@ int main(int argc, char* argv[])
             return 0;
         }
     }
+    // An export of the listening programme needs no display either.
+    if (ExportDemande(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationVersion(QStringLiteral(VOCARELLE_VERSION));
+        QCommandLineParser parser;
+        describeOptions(parser);
+        parser.process(app);
+        return ExportEnLigneDeCommande(parser);
+    }
     if (!affichageAnnonce()) {
         std::fputs(kSansAffichage, stderr);
         return 1;
@@ -164,7 +176,8 @@ int main(int argc, char* argv[])
     TerminalMessageBoxes terminalMessages;
     MessageBoxes& messages = parser.isSet(u"messages-terminal"_s) ? static_cast<MessageBoxes&>(terminalMessages)
                                                                   : static_cast<MessageBoxes&>(windowMessages);
-    Services services {clock, random, sound, messages};
+    SortieReservable sortie(sound);
+    Services services {clock, random, sortie, messages, &sortie};
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&clock] { clock.abortAll(); });
 
     if (parser.isSet(u"screenshot"_s)) {

@@ -3,6 +3,7 @@
 class Clock;
 class RandomSource;
 class SoundOutput;
+class SortieReservable;
 class MessageBoxes;
 
 // The collaborators injected beside the session: production objects in the program, fakes in tests.
@@ -12,4 +13,7 @@ struct Services
     RandomSource& random;
     SoundOutput& sound;
     MessageBoxes& messages;
+    // The same output as `sound`, which the listening programme holds alone while it plays (null: it
+    // cannot be held, as in tools that play nothing).
+    SortieReservable* sortie {nullptr};
 };

@@ -157,7 +157,7 @@ void VklanguesFrm::buildMenus()
     QAction* cassette = fichier->addAction(u"Réalisation de cassette ou CD audio"_s);
     cassette->setObjectName(u"MnuCassette"_s);
     cassette->setShortcut(QKeySequence(Qt::Key_F8));
-    later(cassette);
+    connect(cassette, &QAction::triggered, this, &VklanguesFrm::MnuCassette_Click);
     fichier->addSeparator();
     QAction* quitter = fichier->addAction(u"Quitter"_s);
     quitter->setObjectName(u"MnuQuitter"_s);

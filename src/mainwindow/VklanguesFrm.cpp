@@ -32,6 +32,7 @@
 #include "help/PresentationFRM.h"
 #include "mainwindow/DemarageFrm.h"
 #include "mainwindow/MenuEntries.h"
+#include "noscreen/MCassetteFrm.h"
 #include "noscreen/MSEfrm.h"
 #include "store/Corpus.h"
 #include "store/FichierPositionFrm.h"
@@ -331,6 +332,12 @@ void VklanguesFrm::MnuSansEcran_Click(int mode)
     m_session.ModeSansEcran = qint16(mode);
     m_fenetres->showSingle<MSEfrm>(
         [this] { return new MSEfrm(m_session, m_services, m_settings.get(), m_corpus.get(), nullptr, this); });
+}
+
+void VklanguesFrm::MnuCassette_Click()
+{
+    m_fenetres->showSingle<MCassetteFrm>(
+        [this] { return new MCassetteFrm(m_session, m_services, m_settings.get(), m_corpus.get(), this); });
 }
 
 void VklanguesFrm::fail(int code)

@@ -122,6 +122,8 @@ public:
     OpenWindows* openWindows() const { return m_fenetres; }
     // The screen-less window on an activity (0 configure, 1 learn, 2 play, 4 its menu).
     void MnuSansEcran_Click(int mode);
+    // "Réalisation de cassette ou CD audio" (F8): the recording window.
+    void MnuCassette_Click();
 
 Q_SIGNALS:
     // The board shown in the play area changed (a new game was laid out).

@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/Services.h"
 #include "core/Session.h"
+#include "core/SortieReservable.h"
 #include "store/SettingsStore.h"
 #include "timer/TimeurAlerteFrm.h"
 #include "timer/TimeurFrm.h"
@@ -131,6 +132,9 @@ void MainClock::TimeurTemps_Timer()
 {
     MiseAJourHorloge();
     if (!m_timeur.AlarmeEchue() || m_windows.find<TimeurAlerteFrm>())
+        return;
+    // While the listening programme plays, the alarm waits: it rings at the first tick after the end.
+    if (m_services.sortie && m_services.sortie->reservee())
         return;
     TimeurAlerteFrm* alerte = m_windows.showSingle<TimeurAlerteFrm>(
         [this] { return new TimeurAlerteFrm(m_services, m_timeur, m_files, m_area->window()); });

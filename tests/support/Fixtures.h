@@ -5,6 +5,7 @@
 #include "ScriptedRandom.h"
 #include "VirtualClock.h"
 #include "core/Services.h"
+#include "core/SortieReservable.h"
 #include "store/CorpusSource.h"
 
 #include <QString>
@@ -27,5 +28,7 @@ struct FakeServices
     ScriptedRandom random;
     RecordingSoundOutput sound;
     ScriptedMessageBoxes messages;
-    Services services {clock, random, sound, messages};
+    // Every request goes through the output that the listening programme may hold, as in the program.
+    SortieReservable sortie {sound};
+    Services services {clock, random, sortie, messages, &sortie};
 };

@@ -1,0 +1,241 @@
+#include "audio/ExportProgramme.h"
+
+#include "audio/QtSoundOutput.h"
+#include "audio/Sons.h"
+#include "store/CorpusSource.h"
+#include "store/FileLookup.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// Far more than any text sound; a larger file is not one of them.
+constexpr qint64 kPlusGrosSon = 64LL * 1024 * 1024;
+// Silence is written by pieces of this many frames.
+constexpr qint64 kMorceauSilence = 8192;
+// Vorbis quality, 0 … 1: speech stays clear and the file small.
+constexpr double kQualiteVorbis = 0.4;
+
+int formatSndfile(ExportProgramme::Format f)
+{
+    switch (f) {
+    case ExportProgramme::Format::OggVorbis:
+        return SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+    case ExportProgramme::Format::Flac:
+        return SF_FORMAT_FLAC | SF_FORMAT_PCM_16;
+    case ExportProgramme::Format::Wav:
+        break;
+    }
+    return SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+}
+
+QString avecSuffixe(const QString& chemin, const QString& suffixe)
+{
+    const QFileInfo info(chemin);
+    return info.dir().filePath(info.completeBaseName() + suffixe);
+}
+} // namespace
+
+struct ExportProgramme::Fichier
+{
+    SNDFILE* son {nullptr};
+    FileLookup fichiers;
+};
+
+std::optional<ExportProgramme::Format> ExportProgramme::formatDuFichier(const QString& chemin)
+{
+    const QString suffixe = QFileInfo(chemin).suffix().toLower();
+    if (suffixe == u"ogg"_s || suffixe == u"oga"_s)
+        return Format::OggVorbis;
+    if (suffixe == u"flac"_s)
+        return Format::Flac;
+    if (suffixe == u"wav"_s)
+        return Format::Wav;
+    return std::nullopt;
+}
+
+int ExportProgramme::frequence()
+{
+    return FormatDeSortie().sampleRate();
+}
+
+ExportProgramme::ExportProgramme(const Session& session, const ChoixProgramme& choix, QList<int> textes, QString chemin)
+    : m_session(session)
+    , m_choix(choix)
+    , m_textes(std::move(textes))
+    , m_fichier(std::move(chemin))
+    , m_son(std::make_unique<Fichier>())
+{
+}
+
+ExportProgramme::~ExportProgramme()
+{
+    abandonne();
+}
+
+bool ExportProgramme::ouvre(QString* erreur)
+{
+    const auto format = formatDuFichier(m_fichier);
+    if (!format) {
+        *erreur = u"Le fichier doit finir par .ogg, .flac ou .wav : %1"_s.arg(m_fichier);
+        return false;
+    }
+    m_format = *format;
+    SF_INFO info {};
+    info.samplerate = frequence();
+    info.channels = 1;
+    info.format = formatSndfile(m_format);
+    if (sf_format_check(&info) == 0) {
+        m_format = Format::Wav;
+        m_fichier = avecSuffixe(m_fichier, u".wav"_s);
+        info.format = formatSndfile(m_format);
+    }
+    m_sortie = std::make_unique<QSaveFile>(m_fichier);
+    if (!m_sortie->open(QIODevice::WriteOnly)) {
+        *erreur = u"Impossible d'écrire le fichier %1 : %2"_s.arg(m_fichier, m_sortie->errorString());
+        m_sortie.reset();
+        return false;
+    }
+    m_son->son = sf_open_fd(m_sortie->handle(), SFM_WRITE, &info, 0);
+    if (!m_son->son) {
+        *erreur = u"Impossible d'écrire le fichier %1 : %2"_s.arg(m_fichier, QString::fromUtf8(sf_strerror(nullptr)));
+        abandonne();
+        return false;
+    }
+    if (m_format == Format::OggVorbis) {
+        double qualite = kQualiteVorbis;
+        sf_command(m_son->son, SFC_SET_VBR_ENCODING_QUALITY, &qualite, sizeof(qualite));
+    }
+    m_fait = 0;
+    m_images = 0;
+    return true;
+}
+
+bool ExportProgramme::etape(QString* erreur)
+{
+    if (!m_son->son || fini())
+        return false;
+    const int n = m_textes[m_fait];
+    const qint64 silence = qint64(m_choix.tempo) * frequence();
+    if (!ecritSon(m_choix.langue1, n, erreur) || !ecritSilence(silence, erreur) || !ecritSon(m_choix.langue2, n, erreur)
+        || !ecritSilence(silence, erreur))
+        return false;
+    ++m_fait;
+    return true;
+}
+
+bool ExportProgramme::termine(QString* erreur)
+{
+    if (!m_son->son) {
+        *erreur = u"Aucun fichier en cours d'écriture."_s;
+        return false;
+    }
+    ferme();
+    if (!m_sortie->commit()) {
+        *erreur = u"Impossible d'écrire le fichier %1 : %2"_s.arg(m_fichier, m_sortie->errorString());
+        m_sortie.reset();
+        return false;
+    }
+    m_sortie.reset();
+    return true;
+}
+
+void ExportProgramme::abandonne()
+{
+    ferme();
+    if (m_sortie) {
+        m_sortie->cancelWriting();
+        m_sortie.reset();
+    }
+}
+
+void ExportProgramme::ferme()
+{
+    if (m_son->son) {
+        sf_close(m_son->son);
+        m_son->son = nullptr;
+    }
+}
+
+bool ExportProgramme::ecritSon(int langue, int num, QString* erreur)
+{
+    if (langue < 1 || langue > 5)
+        return true;
+    const QString chemin
+        = CheminSonTexte(m_session, QString::fromUtf16(CorpusLangues::kCodes[std::size_t(langue - 1)]), num);
+    const QString trouve = chemin.isEmpty() ? QString() : m_son->fichiers.find(chemin);
+    if (trouve.isEmpty())
+        return true;
+    QByteArray octets;
+    WavSound wav;
+    if (LitFichierRegulier(trouve, kPlusGrosSon, &octets) != Lecture::Ok || !LitWav(octets, &wav))
+        return true;
+    // Unreadable or damaged: not heard, as when it is played.
+    const QByteArray pcm = ConvertitPourSortie(wav);
+    if (pcm.isEmpty())
+        return true;
+    static_assert(sizeof(short) == 2);
+    std::vector<short> echantillons(std::size_t(pcm.size() / 2));
+    std::memcpy(echantillons.data(), pcm.constData(), echantillons.size() * 2);
+    if constexpr (Q_BYTE_ORDER == Q_BIG_ENDIAN) {
+        for (short& e : echantillons)
+            e = qFromLittleEndian<qint16>(&e);
+    }
+    return ecrit(echantillons.data(), qint64(echantillons.size()), erreur);
+}
+
+bool ExportProgramme::ecritSilence(qint64 images, QString* erreur)
+{
+    static const std::vector<short> zeros(std::size_t(kMorceauSilence), 0);
+    while (images > 0) {
+        const qint64 morceau = std::min(images, kMorceauSilence);
+        if (!ecrit(zeros.data(), morceau, erreur))
+            return false;
+        images -= morceau;
+    }
+    return true;
+}
+
+bool ExportProgramme::ecrit(const short* donnees, qint64 images, QString* erreur)
+{
+    const sf_count_t ecrites = sf_writef_short(m_son->son, donnees, images);
+    if (ecrites != images) {
+        *erreur
+            = u"Impossible d'écrire le fichier %1 : %2"_s.arg(m_fichier, QString::fromUtf8(sf_strerror(m_son->son)));
+        return false;
+    }
+    m_images += images;
+    return true;
+}
+
+bool ExporteProgramme(const Session& session, const ChoixProgramme& choix, const QList<int>& textes,
+                      const QString& chemin, const std::function<bool(int, int)>& progres, QString* erreur,
+                      QString* ecrit)
+{
+    ExportProgramme e(session, choix, textes, chemin);
+    if (!e.ouvre(erreur))
+        return false;
+    while (!e.fini()) {
+        if (!e.etape(erreur))
+            return false;
+        if (progres && !progres(e.fait(), e.total())) {
+            *erreur = u"Exportation annulée."_s;
+            return false;
+        }
+    }
+    if (!e.termine(erreur))
+        return false;
+    if (ecrit)
+        *ecrit = e.fichier();
+    return true;
+}

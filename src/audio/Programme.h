@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class RandomSource;
+
+// Orders of a listening programme, as the list "Ordre :" names them.
+enum class OrdreProgramme { Descendant, Ascendant, Aleatoire };
+
+// What a listening programme plays: each text's sound in language 1, then in language 2 (1 … 5: CH, DL,
+// ES, FR, GB), each followed by a pause of `tempo` seconds; the texts numbered `premier` … `dernier`,
+// in the order chosen, at most `nombre` of them (0: no limit, so a random programme goes on until it is
+// stopped).
+struct ChoixProgramme
+{
+    int langue1 {4};
+    int langue2 {5};
+    OrdreProgramme ordre {OrdreProgramme::Aleatoire};
+    int tempo {4};
+    int premier {1};
+    int dernier {510};
+    int nombre {0};
+};
+
+namespace Programme {
+// The texts of the corpus.
+inline constexpr int kNombreTextes = 510;
+// The most texts an export takes: about a day of sound, still far from the size a WAV file can hold.
+inline constexpr int kPlusDeTextesExportes = 10000;
+
+// Captions of the lists "Ordre :" and "Tempo :", in the order of their items.
+QList<QString> ordres();
+QList<QString> tempos();
+// The tempo in seconds named by a caption of "Tempo :": 3 or 4 for "3 Secondes" and "4 Secondes", 5 for
+// any other text.
+int tempoDuTexte(const QString& texte);
+// The order named by a caption of "Ordre :" ("Aléatoire" for an unknown one).
+OrdreProgramme ordreDuTexte(const QString& texte);
+
+// The number of the text heard at rank `rang` (0: the first), or 0 once the programme has ended: the
+// sequential orders end after the last text of the range (descending starts at `dernier`, ascending at
+// `premier`), any order after `nombre` texts when it is given. A random rank is drawn among every text
+// of the range, the last one included.
+int texteDuRang(const ChoixProgramme& choix, int rang, RandomSource& random);
+// The whole programme, for an export: a random one without a count draws as many texts as the range has.
+QList<int> textes(ChoixProgramme choix, RandomSource& random);
+} // namespace Programme

@@ -1,0 +1,353 @@
+// The listening programme's rules in virtual time: the order, the count, the end, the tempo, "Arreter"
+// and the close, with every sound heard and when; the output held while it plays.
+#include "Fixtures.h"
+#include "audio/Programme.h"
+#include "core/Session.h"
+#include "core/SortieReservable.h"
+#include "noscreen/Cassette.h"
+#include "store/SettingsStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+// What reaches the speaker, with the time it starts: "4.0 GB510.Wav".
+class TimedSound final : public SoundOutput
+{
+public:
+    explicit TimedSound(VirtualClock& clock)
+        : m_clock(clock)
+    {
+    }
+    void play(const QString& path) override
+    {
+        heard << u"%1 %2"_s.arg(double(m_clock.now().count()) / 1000.0, 0, 'f', 1).arg(QFileInfo(path).fileName());
+    }
+    void stop() override { ++stops; }
+
+    QStringList heard;
+    int stops {0};
+
+private:
+    VirtualClock& m_clock;
+};
+
+QStringList sons(std::initializer_list<std::pair<double, QString>> liste)
+{
+    QStringList l;
+    for (const auto& [t, s] : liste)
+        l << u"%1 %2"_s.arg(t, 0, 'f', 1).arg(s);
+    return l;
+}
+
+} // namespace
+
+class TestCassette : public QObject
+{
+    Q_OBJECT
+
+private:
+    struct Banc
+    {
+        Session session;
+        VirtualClock clock;
+        ScriptedRandom random;
+        TimedSound son {clock};
+        SortieReservable sortie {son};
+        std::unique_ptr<SettingsStore> reglages;
+        std::unique_ptr<Cassette> cassette;
+
+        Banc(const QString& dir, int dernier, int l1 = 4, int l2 = 5)
+        {
+            session.RepSonsFR = u"/r/SonsFr"_s;
+            session.RepSonsGB = u"/r/SonsGb"_s;
+            session.RepSonsDL = u"/r/SonsDl"_s;
+            session.RepSonsCH = u"/r/SonsCh"_s;
+            session.RepSonsES = u"/r/SonsEs"_s;
+            QDir().mkpath(dir);
+            const QString path = dir + u"/VKini.mdb"_s;
+            if (SettingsStore::createDefault(path, dir + u'/'))
+                reglages = SettingsStore::open(path);
+            if (reglages) {
+                reglages->EcritGeneral(u"MseLangue1"_s, u"GNum"_s, l1);
+                reglages->EcritGeneral(u"MseLangue2"_s, u"GNum"_s, l2);
+            }
+            auto textes = [](int langue, int num) {
+                return u"%1-%2"_s.arg(langue).arg(num);
+            };
+            cassette
+                = std::make_unique<Cassette>(session, clock, random, son, &sortie, reglages.get(), textes, dernier);
+            cassette->Form_Load();
+        }
+        void lance(OrdreProgramme ordre, int tempo)
+        {
+            cassette->choisitOrdre(ordre);
+            cassette->choisitTempo(tempo);
+            son.heard.clear();
+            cassette->MseBt_Click(Cassette::kLancer);
+        }
+    };
+
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void loadShowsTheStoredLanguagesAndConfiguration()
+    {
+        Banc b(m_dir.path() + u"/a"_s, 510, 2, 1);
+        const Cassette& c = *b.cassette;
+        QCOMPARE(c.panneau(), 0);
+        QCOMPARE(c.choix().langue1, 2);
+        QCOMPARE(c.choix().langue2, 1);
+        QCOMPARE(c.choix().ordre, OrdreProgramme::Aleatoire);
+        QCOMPARE(c.choix().tempo, 4);
+        QVERIFY(!c.boutonActif(Cassette::kConfigurer));
+        QVERIFY(c.boutonActif(Cassette::kLancer));
+        QVERIFY(c.boutonActif(Cassette::kQuitter));
+        QVERIFY(!c.boutonActif(Cassette::kArreter));
+        // Nothing is written: the languages are the screen-less mode's.
+        QCOMPARE(b.reglages->LitGeneral(u"MseLangue1"_s, u"GNum"_s).toInt(), 2);
+    }
+
+    void damagedStoredLanguagesReadAsFrenchAndEnglish()
+    {
+        Banc b(m_dir.path() + u"/b"_s, 510, 9, 0);
+        QCOMPARE(b.cassette->choix().langue1, 4);
+        QCOMPARE(b.cassette->choix().langue2, 5);
+    }
+
+    // Each text: language 1, the tempo, language 2, the tempo; the sequential orders stop after the
+    // last text and the programme ends on its panel with the buttons back.
+    void sequentialOrdersPlayEveryTextOnceAndEnd_data()
+    {
+        QTest::addColumn<int>("ordre");
+        QTest::addColumn<int>("tempo");
+        QTest::addColumn<QStringList>("attendu");
+        QTest::newRow("descendant, 3 s") << int(OrdreProgramme::Descendant) << 3
+                                         << sons({{0, u"FR003.Wav"_s},
+                                                  {3, u"GB003.Wav"_s},
+                                                  {6, u"FR002.Wav"_s},
+                                                  {9, u"GB002.Wav"_s},
+                                                  {12, u"FR001.Wav"_s},
+                                                  {15, u"GB001.Wav"_s}});
+        QTest::newRow("ascendant, 5 s") << int(OrdreProgramme::Ascendant) << 5
+                                        << sons({{0, u"FR001.Wav"_s},
+                                                 {5, u"GB001.Wav"_s},
+                                                 {10, u"FR002.Wav"_s},
+                                                 {15, u"GB002.Wav"_s},
+                                                 {20, u"FR003.Wav"_s},
+                                                 {25, u"GB003.Wav"_s}});
+    }
+    void sequentialOrdersPlayEveryTextOnceAndEnd()
+    {
+        QFETCH(int, ordre);
+        QFETCH(int, tempo);
+        QFETCH(QStringList, attendu);
+        Banc b(m_dir.path() + u"/c"_s + QString::number(ordre), 3);
+        b.lance(OrdreProgramme(ordre), tempo);
+        QCOMPARE(b.cassette->panneau(), 1);
+        QVERIFY(b.sortie.reservee());
+        b.clock.advance(std::chrono::seconds(6 * tempo - 1));
+        QVERIFY(b.cassette->enCours());
+        b.clock.advance(1s);
+        QCOMPARE(b.son.heard, attendu);
+        QVERIFY(!b.cassette->enCours());
+        QVERIFY(!b.sortie.reservee());
+        QCOMPARE(b.cassette->jouerTxt(3), u"3"_s);
+        QCOMPARE(b.cassette->jouerTxt(2), Cassette::duree(std::chrono::seconds(6 * tempo)));
+        // The end: still on the programme's panel, which may be started again or left.
+        QCOMPARE(b.cassette->panneau(), 1);
+        QVERIFY(b.cassette->boutonActif(Cassette::kLancer));
+        QVERIFY(b.cassette->boutonActif(Cassette::kQuitter));
+        QVERIFY(!b.cassette->boutonActif(Cassette::kArreter));
+        b.clock.advance(60s);
+        QCOMPARE(b.son.heard.size(), 6);
+        QCOMPARE(b.cassette->jouerTxt(2), Cassette::duree(std::chrono::seconds(6 * tempo)));
+    }
+
+    void descendingStartsAt510AndAscendingAt1()
+    {
+        Banc b(m_dir.path() + u"/d"_s, 510, 1, 3);
+        b.lance(OrdreProgramme::Descendant, 4);
+        b.clock.advance(8s);
+        QCOMPARE(b.son.heard, sons({{0, u"CH510.Wav"_s}, {4, u"ES510.Wav"_s}, {8, u"CH509.Wav"_s}}));
+        QCOMPARE(b.cassette->jouerTxt(0), u"1-509"_s);
+        QCOMPARE(b.cassette->jouerTxt(1), u"3-509"_s);
+        QCOMPARE(b.cassette->jouerTxt(3), u"2"_s);
+    }
+
+    // Random draws take every text, the last one too, and go on until "Arreter".
+    void randomDrawsAmongAllTextsWithoutEnd()
+    {
+        Banc b(m_dir.path() + u"/e"_s, 510);
+        b.random.push(0.9999);
+        b.random.push(0.0);
+        b.random.push(ScriptedRandom::forDraw(42, 510));
+        b.lance(OrdreProgramme::Aleatoire, 4);
+        b.clock.advance(16s);
+        QCOMPARE(b.son.heard,
+                 sons({{0, u"FR510.Wav"_s},
+                       {4, u"GB510.Wav"_s},
+                       {8, u"FR001.Wav"_s},
+                       {12, u"GB001.Wav"_s},
+                       {16, u"FR042.Wav"_s}}));
+        b.clock.advance(1h);
+        QVERIFY(b.cassette->enCours());
+        QCOMPARE(b.cassette->jouerTxt(2), u"01:00:16"_s);
+    }
+
+    // "Arreter" in the first pause: the configuration at once; the text still has its second sound and
+    // pause, then nothing more, and the output is given back.
+    void stopLetsTheCurrentTextFinish()
+    {
+        Banc b(m_dir.path() + u"/f"_s, 510);
+        b.lance(OrdreProgramme::Ascendant, 3);
+        b.clock.advance(1s);
+        b.cassette->MseBt_Click(Cassette::kArreter);
+        QCOMPARE(b.cassette->panneau(), 0);
+        QVERIFY(b.cassette->boutonActif(Cassette::kLancer));
+        QVERIFY(b.sortie.reservee());
+        b.clock.advance(5s - 1ms);
+        QVERIFY(b.sortie.reservee());
+        b.clock.advance(1ms);
+        QVERIFY(!b.sortie.reservee());
+        b.clock.advance(30s);
+        QCOMPARE(b.son.heard, sons({{0, u"FR001.Wav"_s}, {3, u"GB001.Wav"_s}}));
+    }
+
+    // "Lancer" again while the stopped text finishes: one programme only, from its start.
+    void startingAgainDropsTheStoppedProgramme()
+    {
+        Banc b(m_dir.path() + u"/g"_s, 510);
+        b.lance(OrdreProgramme::Ascendant, 3);
+        b.clock.advance(1s);
+        b.cassette->MseBt_Click(Cassette::kArreter);
+        b.cassette->choisitOrdre(OrdreProgramme::Descendant);
+        b.cassette->choisitTempo(3);
+        b.cassette->MseBt_Click(Cassette::kLancer);
+        b.clock.advance(6s);
+        QCOMPARE(b.son.heard,
+                 sons({{0, u"FR001.Wav"_s}, {1, u"FR510.Wav"_s}, {4, u"GB510.Wav"_s}, {7, u"FR509.Wav"_s}}));
+        QCOMPARE(b.cassette->jouerTxt(3), u"2"_s);
+        QVERIFY(b.sortie.reservee());
+    }
+
+    // While it plays the programme alone is heard: other requests, stops included, are dropped.
+    void nothingElseIsHeardMeanwhile()
+    {
+        Banc b(m_dir.path() + u"/h"_s, 2);
+        b.lance(OrdreProgramme::Ascendant, 3);
+        const int stops = b.son.stops;
+        b.sortie.play(u"/r/Reveil.wav"_s);
+        b.sortie.stop();
+        b.clock.advance(3s);
+        QCOMPARE(b.son.heard, sons({{0, u"FR001.Wav"_s}, {3, u"GB001.Wav"_s}}));
+        // The programme's own requests each stop the sound before them; nobody else's stop came through.
+        QCOMPARE(b.son.stops, stops + 1);
+        b.clock.advance(9s);
+        QVERIFY(!b.sortie.reservee());
+        b.sortie.play(u"/r/Reveil.wav"_s);
+        QCOMPARE(b.son.heard.last(), u"12.0 Reveil.wav"_s);
+    }
+
+    void closingEndsAtOnce()
+    {
+        Banc b(m_dir.path() + u"/i"_s, 510);
+        b.lance(OrdreProgramme::Ascendant, 4);
+        b.clock.advance(1s);
+        b.cassette->Form_Unload();
+        QVERIFY(!b.sortie.reservee());
+        QVERIFY(!b.cassette->enCours());
+        b.clock.advance(20s);
+        QCOMPARE(b.son.heard, sons({{0, u"FR001.Wav"_s}}));
+        // A buttons pressed after the close does nothing.
+        b.cassette->MseBt_Click(Cassette::kConfigurer);
+        b.clock.advance(20s);
+        QCOMPARE(b.son.heard.size(), 1);
+    }
+
+    void unavailableButtonsDoNothing()
+    {
+        Banc b(m_dir.path() + u"/j"_s, 510);
+        QSignalSpy fermeture(b.cassette.get(), &Cassette::fermetureDemandee);
+        b.lance(OrdreProgramme::Ascendant, 4);
+        b.cassette->MseBt_Click(Cassette::kQuitter);
+        b.cassette->MseBt_Click(Cassette::kLancer);
+        QCOMPARE(fermeture.count(), 0);
+        b.clock.advance(8s);
+        QCOMPARE(b.son.heard, sons({{0, u"FR001.Wav"_s}, {4, u"GB001.Wav"_s}, {8, u"FR002.Wav"_s}}));
+        b.cassette->MseBt_Click(Cassette::kArreter);
+        b.clock.advance(8s);
+        b.cassette->MseBt_Click(Cassette::kQuitter);
+        QCOMPARE(fermeture.count(), 1);
+    }
+
+    void tempoCaptions_data()
+    {
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<int>("secondes");
+        QTest::newRow("3") << u"3 Secondes"_s << 3;
+        QTest::newRow("4") << u"4 Secondes"_s << 4;
+        QTest::newRow("5") << u"5 Secondes"_s << 5;
+        QTest::newRow("other") << u"7 Secondes"_s << 5;
+    }
+    void tempoCaptions()
+    {
+        QFETCH(QString, texte);
+        QFETCH(int, secondes);
+        QCOMPARE(Programme::tempoDuTexte(texte), secondes);
+    }
+
+    // The texts of an export: a range in either order, a count, and random draws within the range.
+    void exportedProgrammes_data()
+    {
+        QTest::addColumn<int>("ordre");
+        QTest::addColumn<int>("premier");
+        QTest::addColumn<int>("dernier");
+        QTest::addColumn<int>("nombre");
+        QTest::addColumn<QList<double>>("tirages");
+        QTest::addColumn<QList<int>>("attendu");
+        QTest::newRow("descending range")
+            << int(OrdreProgramme::Descendant) << 8 << 11 << 0 << QList<double>() << QList<int>({11, 10, 9, 8});
+        QTest::newRow("ascending, count")
+            << int(OrdreProgramme::Ascendant) << 500 << 510 << 3 << QList<double>() << QList<int>({500, 501, 502});
+        QTest::newRow("count past the range")
+            << int(OrdreProgramme::Ascendant) << 509 << 510 << 5 << QList<double>() << QList<int>({509, 510});
+        QTest::newRow("random in range") << int(OrdreProgramme::Aleatoire) << 101 << 110 << 0
+                                         << QList<double>({0.0, 0.9999, 0.5, 0.1, 0.2, 0.3, 0.4, 0.6, 0.7, 0.8})
+                                         << QList<int>({101, 110, 106, 102, 103, 104, 105, 107, 108, 109});
+        QTest::newRow("random, count") << int(OrdreProgramme::Aleatoire) << 1 << 510 << 2
+                                       << QList<double>({0.9999, 0.9999}) << QList<int>({510, 510});
+        QTest::newRow("empty range") << int(OrdreProgramme::Ascendant) << 20 << 10 << 0 << QList<double>()
+                                     << QList<int>();
+    }
+    void exportedProgrammes()
+    {
+        QFETCH(int, ordre);
+        QFETCH(int, premier);
+        QFETCH(int, dernier);
+        QFETCH(int, nombre);
+        QFETCH(QList<double>, tirages);
+        QFETCH(QList<int>, attendu);
+        ScriptedRandom random(tirages);
+        ChoixProgramme c;
+        c.ordre = OrdreProgramme(ordre);
+        c.premier = premier;
+        c.dernier = dernier;
+        c.nombre = nombre;
+        QCOMPARE(Programme::textes(c, random), attendu);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCassette)
+#include "TestCassette.moc"

@@ -1,0 +1,419 @@
+// The recording window opened from the real main window, offscreen, on a small corpus, in virtual
+// time: the menu entry, the lists and buttons, what is heard and shown, the alarm that waits, and the
+// export read back with libsndfile.
+#include "Fixtures.h"
+#include "MainWindowUnderTest.h"
+#include "StartupFixture.h"
+#include "core/Session.h"
+#include "core/SortieReservable.h"
+#include "noscreen/Cassette.h"
+#include "noscreen/MCassetteFrm.h"
+#include "store/Corpus.h"
+#include "timer/MainClock.h"
+#include "timer/TimeurAlerteFrm.h"
+#include "timer/TimeurFrm.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDataStream>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <sndfile.h>
+
+#include <cmath>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+// A 16-bit WAV of `channels` channels at `rate`, `ms` long.
+bool writeWav(const QString& path, int ms, int rate, int channels)
+{
+    const quint32 frames = quint32(rate) * quint32(ms) / 1000U;
+    const quint32 dataSize = frames * 2U * quint32(channels);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&f);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36U + dataSize);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(channels) << quint32(rate) << quint32(rate * 2 * channels)
+        << quint16(2 * channels) << quint16(16);
+    out.writeRawData("data", 4);
+    out << dataSize;
+    for (quint32 i = 0; i < frames; ++i) {
+        for (int c = 0; c < channels; ++c)
+            out << qint16(std::lround(6000.0 * std::sin(2.0 * M_PI * 330.0 * i / rate)));
+    }
+    return out.status() == QDataStream::Ok;
+}
+
+struct Lu
+{
+    int rate {0};
+    int channels {0};
+    qint64 frames {0};
+    int format {0};
+};
+
+Lu readBack(const QString& path)
+{
+    SF_INFO info {};
+    SNDFILE* f = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!f)
+        return {};
+    // Counted by reading: an Ogg file's header may not give the exact length.
+    std::vector<short> buffer(4096);
+    qint64 frames = 0;
+    sf_count_t n = 0;
+    while ((n = sf_readf_short(f, buffer.data(), sf_count_t(buffer.size()))) > 0)
+        frames += n;
+    sf_close(f);
+    return {info.samplerate, info.channels, frames, info.format & SF_FORMAT_TYPEMASK};
+}
+} // namespace
+
+class TestMCassetteFrm : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init();
+    void cleanup();
+    void f8OpensTheWindowOnTheStoredLanguages();
+    void playsTheProgrammeAloneAndShowsIt();
+    void theAlarmWaitsForTheProgrammeToEnd();
+    void quitClosesAndGivesTheOutputBack();
+    void exportWritesTheProgramme_data();
+    void exportWritesTheProgramme();
+    void cancelledExportLeavesNoFile();
+
+private:
+    VklanguesFrm* start();
+    MCassetteFrm* open();
+    QStringList heard() const;
+    void choose(const QString& combo, const QString& text);
+    void click(const QString& name);
+    QString text(const QString& label) const;
+
+    std::unique_ptr<StartupFixture> m_f;
+    std::unique_ptr<Demarage> m_demarage;
+    QPointer<MCassetteFrm> m_w;
+};
+
+void TestMCassetteFrm::init()
+{
+    m_f = std::make_unique<StartupFixture>(u"resources"_s);
+    QVERIFY(m_f->settingsCreated);
+    QVERIFY(m_f->writeCheckedFiles());
+}
+
+void TestMCassetteFrm::cleanup()
+{
+    m_demarage.reset();
+    m_f.reset();
+}
+
+VklanguesFrm* TestMCassetteFrm::start()
+{
+    if (!writeFixtureCorpus(m_f->resources + u"/VKData.mdb"_s, 42))
+        return nullptr;
+    return MainWindowUnderTest::start(*m_f, m_demarage);
+}
+
+MCassetteFrm* TestMCassetteFrm::open()
+{
+    VklanguesFrm* main = m_demarage->mainWindow();
+    auto* entry = main->findChild<QAction*>(u"MnuCassette"_s);
+    if (!entry || !entry->isEnabled() || entry->shortcut() != QKeySequence(Qt::Key_F8))
+        return nullptr;
+    entry->trigger();
+    m_w = MainWindowUnderTest::visible<MCassetteFrm>(main).value(0);
+    if (!m_w || !QTest::qWaitForWindowActive(m_w))
+        return nullptr;
+    m_f->fakes.sound.played.clear();
+    return m_w;
+}
+
+QStringList TestMCassetteFrm::heard() const
+{
+    QStringList names;
+    for (const QString& p : m_f->fakes.sound.played)
+        names << QFileInfo(p).fileName();
+    return names;
+}
+
+void TestMCassetteFrm::choose(const QString& combo, const QString& text)
+{
+    auto* c = m_w->findChild<QComboBox*>(combo);
+    QVERIFY(c);
+    const int i = c->findText(text);
+    QVERIFY2(i >= 0, qPrintable(text));
+    c->setCurrentIndex(i);
+}
+
+void TestMCassetteFrm::click(const QString& name)
+{
+    auto* b = m_w->findChild<QPushButton*>(name);
+    QVERIFY2(b && b->isVisible() && b->isEnabled(), qPrintable(name));
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+QString TestMCassetteFrm::text(const QString& label) const
+{
+    auto* l = m_w->findChild<QLabel*>(label);
+    return l ? l->text() : u"<none>"_s;
+}
+
+void TestMCassetteFrm::f8OpensTheWindowOnTheStoredLanguages()
+{
+    VklanguesFrm* main = start();
+    QVERIFY(main);
+    main->settings()->EcritGeneral(u"MseLangue1"_s, u"GNum"_s, 2);
+    main->settings()->EcritGeneral(u"MseLangue2"_s, u"GNum"_s, 3);
+    MCassetteFrm* w = open();
+    QVERIFY(w);
+    QVERIFY(w->windowState() & Qt::WindowMaximized);
+    QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
+    QCOMPARE(text(u"Label1"_s), u"Enregistrement"_s);
+    QCOMPARE(text(u"Label2_0"_s), u"Configurer"_s);
+    const QStringList captions {u"Configurer"_s, u"Lancer"_s, u"Quitter"_s, u"Arreter"_s};
+    const QList<bool> enabled {false, true, true, false};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = w->findChild<QPushButton*>(u"MseBt%1"_s.arg(i));
+        QVERIFY(b);
+        QCOMPARE(b->text(), captions[i]);
+        QCOMPARE(b->isEnabled(), enabled[i]);
+    }
+    QVERIFY(w->findChild<QWidget*>(u"Panneau0"_s)->isVisible());
+    QVERIFY(!w->findChild<QWidget*>(u"Panneau1"_s)->isVisible());
+    const auto items = [w](const QString& name) {
+        QStringList l;
+        auto* c = w->findChild<QComboBox*>(name);
+        for (int i = 0; c && i < c->count(); ++i)
+            l << c->itemText(i);
+        return l;
+    };
+    const QStringList langues {u"CHINOIS"_s, u"ALLEMAND"_s, u"ESPAGNOL"_s, u"FRANCAIS"_s, u"ANGLAIS"_s};
+    QCOMPARE(items(u"Combo1_0"_s), langues);
+    QCOMPARE(items(u"Combo1_1"_s), langues);
+    QCOMPARE(items(u"Combo1_3"_s), QStringList({u"Descendant"_s, u"Ascendant"_s, u"Aléatoire"_s}));
+    QCOMPARE(items(u"Combo1_4"_s), QStringList({u"3 Secondes"_s, u"4 Secondes"_s, u"5 Secondes"_s}));
+    QCOMPARE(w->findChild<QComboBox*>(u"Combo1_0"_s)->currentText(), u"ALLEMAND"_s);
+    QCOMPARE(w->findChild<QComboBox*>(u"Combo1_1"_s)->currentText(), u"ESPAGNOL"_s);
+    QCOMPARE(w->findChild<QComboBox*>(u"Combo1_3"_s)->currentText(), u"Aléatoire"_s);
+    QCOMPARE(w->findChild<QComboBox*>(u"Combo1_4"_s)->currentText(), u"4 Secondes"_s);
+    // Every control can be found by its name.
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (qobject_cast<QAbstractButton*>(c) || qobject_cast<QComboBox*>(c) || qobject_cast<QAbstractSpinBox*>(c)
+            || qobject_cast<QLineEdit*>(c) || qobject_cast<QProgressBar*>(c))
+            QVERIFY2(!c->objectName().isEmpty(), c->metaObject()->className());
+    }
+    // The entry again: the same window.
+    main->findChild<QAction*>(u"MnuCassette"_s)->trigger();
+    QCOMPARE(MainWindowUnderTest::visible<MCassetteFrm>(main).size(), 1);
+}
+
+void TestMCassetteFrm::playsTheProgrammeAloneAndShowsIt()
+{
+    VklanguesFrm* main = start();
+    QVERIFY(main);
+    const int cursor = main->corpus()->selection().value(u"Num"_s).toInt();
+    QVERIFY(open());
+    choose(u"Combo1_0"_s, u"ALLEMAND"_s);
+    choose(u"Combo1_3"_s, u"Descendant"_s);
+    choose(u"Combo1_4"_s, u"3 Secondes"_s);
+    click(u"MseBt1"_s);
+    QVERIFY(m_w->findChild<QWidget*>(u"Panneau1"_s)->isVisible());
+    QCOMPARE(text(u"Label2_20"_s), u"Visualisation"_s);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(!m_w->findChild<QPushButton*>(u"MseBt%1"_s.arg(i))->isEnabled());
+    QVERIFY(m_w->findChild<QPushButton*>(u"MseBt3"_s)->isEnabled());
+    // The corpus's last text first, looked up by number.
+    QCOMPARE(text(u"JouerTxt0"_s), u"das Wort 42"_s);
+    QCOMPARE(text(u"JouerTxt1"_s), u"the word 42"_s);
+    QCOMPARE(text(u"JouerTxt3"_s), u"1"_s);
+    // The learner asks for a sound of the game meanwhile: not heard.
+    main->findChild<QAction*>(u"MnuEcouter1"_s)->trigger();
+    m_f->fakes.clock.advance(6s);
+    QCOMPARE(heard(), QStringList({u"DL042.Wav"_s, u"GB042.Wav"_s, u"DL041.Wav"_s}));
+    QCOMPARE(text(u"JouerTxt0"_s), u"das Wort 41"_s);
+    QCOMPARE(text(u"JouerTxt2"_s), u"00:00:06"_s);
+    QCOMPARE(text(u"JouerTxt3"_s), u"2"_s);
+    // The game's text has not moved.
+    QCOMPARE(main->corpus()->selection().value(u"Num"_s).toInt(), cursor);
+
+    click(u"MseBt3"_s);
+    QVERIFY(m_w->findChild<QWidget*>(u"Panneau0"_s)->isVisible());
+    QVERIFY(m_f->fakes.sortie.reservee());
+    m_f->fakes.clock.advance(6s);
+    QVERIFY(!m_f->fakes.sortie.reservee());
+    QCOMPARE(heard(), QStringList({u"DL042.Wav"_s, u"GB042.Wav"_s, u"DL041.Wav"_s, u"GB041.Wav"_s}));
+    main->findChild<QAction*>(u"MnuEcouter1"_s)->trigger();
+    QCOMPARE(heard().last(), u"CH%1.Wav"_s.arg(m_f->session.NumTexte, 3, 10, QChar(u'0')));
+}
+
+void TestMCassetteFrm::theAlarmWaitsForTheProgrammeToEnd()
+{
+    VklanguesFrm* main = start();
+    QVERIFY(main);
+    main->findChild<QAction*>(u"MnuTimeur"_s)->trigger();
+    QPointer<TimeurFrm> timeur = MainWindowUnderTest::visible<TimeurFrm>(main).value(0);
+    QVERIFY(timeur);
+    timeur->findChild<QSlider*>(u"MinuteReglage"_s)->setValue(1);
+    QTest::mouseClick(timeur->findChild<QPushButton*>(u"TimeurBtOk"_s), Qt::LeftButton);
+    QTRY_VERIFY(!timeur);
+    QVERIFY(isTrue(m_f->session.TimeurActif));
+    QVERIFY(open());
+    // In random order the programme has no end of its own.
+    click(u"MseBt1"_s);
+    auto* clock = main->findChild<MainClock*>(u"MainClock"_s);
+    QVERIFY(clock);
+    m_f->fakes.clock.advance(6min);
+    clock->TimeurTemps_Timer();
+    QVERIFY(MainWindowUnderTest::visible<TimeurAlerteFrm>(main).isEmpty());
+    QVERIFY(!heard().contains(u"Reveil.wav"_s, Qt::CaseInsensitive));
+    click(u"MseBt3"_s);
+    m_f->fakes.clock.advance(8s);
+    clock->TimeurTemps_Timer();
+    QCOMPARE(MainWindowUnderTest::visible<TimeurAlerteFrm>(main).size(), 1);
+}
+
+void TestMCassetteFrm::quitClosesAndGivesTheOutputBack()
+{
+    VklanguesFrm* main = start();
+    QVERIFY(main);
+    QVERIFY(open());
+    click(u"MseBt1"_s);
+    QVERIFY(m_f->fakes.sortie.reservee());
+    // The program closing the window meanwhile ends the programme at once.
+    m_w->close();
+    QTRY_VERIFY(!m_w);
+    QVERIFY(!m_f->fakes.sortie.reservee());
+    const auto count = m_f->fakes.sound.played.size();
+    m_f->fakes.clock.advance(30s);
+    QCOMPARE(m_f->fakes.sound.played.size(), count);
+
+    QVERIFY(open());
+    click(u"MseBt2"_s);
+    QTRY_VERIFY(!m_w);
+}
+
+void TestMCassetteFrm::exportWritesTheProgramme_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("format");
+    QTest::newRow("ogg") << u"programme.ogg"_s << int(SF_FORMAT_OGG);
+    QTest::newRow("flac") << u"programme.FLAC"_s << int(SF_FORMAT_FLAC);
+    QTest::newRow("wav") << u"programme.wav"_s << int(SF_FORMAT_WAV);
+}
+
+// Texts 2 … 4 ascending, tempo 3: each sound and a silence of 3 s after it. Text 3 in English has an
+// empty file (not heard: its silence only); text 4 in English is stereo at 44.1 kHz, converted.
+void TestMCassetteFrm::exportWritesTheProgramme()
+{
+    QFETCH(QString, name);
+    QFETCH(int, format);
+    const QString fr = m_f->resources + u"/SonsFr/FR%1.Wav"_s;
+    const QString gb = m_f->resources + u"/SonsGb/GB%1.Wav"_s;
+    QVERIFY(writeWav(fr.arg(u"002"_s), 400, 22050, 1));
+    QVERIFY(writeWav(fr.arg(u"003"_s), 700, 22050, 1));
+    QVERIFY(writeWav(fr.arg(u"004"_s), 500, 16000, 1));
+    QVERIFY(writeWav(gb.arg(u"002"_s), 600, 22050, 1));
+    QVERIFY(writeWav(gb.arg(u"004"_s), 250, 44100, 2));
+    VklanguesFrm* main = start();
+    QVERIFY(main);
+    QVERIFY(open());
+    choose(u"Combo1_3"_s, u"Ascendant"_s);
+    choose(u"Combo1_4"_s, u"3 Secondes"_s);
+    m_w->findChild<QSpinBox*>(u"ExportDu"_s)->setValue(2);
+    m_w->findChild<QSpinBox*>(u"ExportAu"_s)->setValue(4);
+    const QString out = m_f->dir.filePath(u"export/"_s + name);
+    QDir().mkpath(QFileInfo(out).path());
+    m_w->findChild<QLineEdit*>(u"ExportFichier"_s)->setText(out);
+    QSignalSpy fin(m_w.data(), &MCassetteFrm::exportTermine);
+    click(u"ExportBt"_s);
+    QVERIFY(m_w->exporte());
+    QVERIFY(!m_w->findChild<QPushButton*>(u"ExportBt"_s)->isEnabled());
+    QVERIFY(fin.wait(20000));
+    QVERIFY2(fin.first().at(0).toBool(), qPrintable(fin.first().at(1).toString()));
+    QCOMPARE(m_w->findChild<QProgressBar*>(u"ExportProgres"_s)->value(), 3);
+    QCOMPARE(m_w->findChild<QProgressBar*>(u"ExportProgres"_s)->maximum(), 3);
+    // Nothing was heard.
+    QVERIFY(m_f->fakes.sound.played.isEmpty());
+
+    const Lu lu = readBack(out);
+    QCOMPARE(lu.format, format);
+    QCOMPARE(lu.channels, 1);
+    QCOMPARE(lu.rate, 22050);
+    const double expectedMs = 400 + 700 + 500 + 600 + 250 + 6 * 3000;
+    const double ms = double(lu.frames) * 1000.0 / lu.rate;
+    QVERIFY2(std::abs(ms - expectedMs) < 5.0, qPrintable(u"%1 ms for %2"_s.arg(ms).arg(expectedMs)));
+    QCOMPARE(QDir(QFileInfo(out).path()).entryList(QDir::Files), QStringList({name}));
+}
+
+void TestMCassetteFrm::cancelledExportLeavesNoFile()
+{
+    VklanguesFrm* main = start();
+    QVERIFY(main);
+    QVERIFY(open());
+    const QString dir = m_f->dir.filePath(u"export"_s);
+    QDir().mkpath(dir);
+    const QString out = dir + u"/programme.flac"_s;
+    {
+        QFile old(out);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older file");
+    }
+    m_w->findChild<QLineEdit*>(u"ExportFichier"_s)->setText(out);
+    // A long programme, so that "Annuler" comes while it is written.
+    m_w->findChild<QSpinBox*>(u"ExportNombre"_s)->setValue(10000);
+    QSignalSpy fin(m_w.data(), &MCassetteFrm::exportTermine);
+    click(u"ExportBt"_s);
+    QVERIFY(m_w->findChild<QPushButton*>(u"ExportAnnuler"_s)->isEnabled());
+    // A few texts are written, then "Annuler".
+    QTRY_VERIFY(m_w->findChild<QProgressBar*>(u"ExportProgres"_s)->value() >= 2);
+    click(u"ExportAnnuler"_s);
+    QCOMPARE(fin.count(), 1);
+    QVERIFY(!fin.first().at(0).toBool());
+    QVERIFY(!m_w->exporte());
+    QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList({u"programme.flac"_s}));
+    QFile old(out);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("an older file"));
+
+    // A file the export cannot take: said, nothing written.
+    fin.clear();
+    m_w->findChild<QLineEdit*>(u"ExportFichier"_s)->setText(dir + u"/programme.mp3"_s);
+    click(u"ExportBt"_s);
+    QCOMPARE(fin.count(), 1);
+    QVERIFY(!fin.first().at(0).toBool());
+    QVERIFY(m_w->findChild<QLabel*>(u"ExportEtat"_s)->text().contains(u".ogg"_s));
+    QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList({u"programme.flac"_s}));
+
+    // Closing the window during an export abandons it too.
+    m_w->findChild<QLineEdit*>(u"ExportFichier"_s)->setText(dir + u"/autre.wav"_s);
+    click(u"ExportBt"_s);
+    QVERIFY(m_w->exporte());
+    m_w->close();
+    QTRY_VERIFY(!m_w);
+    QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList({u"programme.flac"_s}));
+}
+
+QTEST_MAIN(TestMCassetteFrm)
+#include "TestMCassetteFrm.moc"
