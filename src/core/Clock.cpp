@@ -62,15 +62,23 @@ bool SystemClock::Attente(std::chrono::milliseconds d)
     if (d.count() <= 0)
         return true;
     QEventLoop loop;
-    bool completed = true;
+    bool completed = false;
+    bool aborted = false;
     // A precise timer: from two seconds on Qt's default may end a wait 5 % early, and the 4-second gaps
     // between the rows' sounds would then run short.
-    QTimer::singleShot(d, Qt::PreciseTimer, &loop, [&loop] { loop.exit(0); });
-    connect(this, &SystemClock::aborted, &loop, [&loop, &completed] {
-        completed = false;
+    QTimer::singleShot(d, Qt::PreciseTimer, &loop, [&loop, &completed] {
+        completed = true;
+        loop.exit(0);
+    });
+    connect(this, &SystemClock::aborted, &loop, [&loop, &aborted] {
+        aborted = true;
         loop.exit(1);
     });
     loop.exec();
+    // Ended neither by its time nor by abortAll(): the application is leaving its event loop (exit()
+    // ends every local loop, and every later one at once), before aboutToQuit is sent.
+    if (!completed && !aborted)
+        m_shutDown = true;
     return completed;
 }
 

@@ -17,6 +17,8 @@ private Q_SLOTS:
     void blockingWaitRunsNoTimer();
     void virtualContinuationsRunInOrderAndSkipDeadContexts();
     void virtualTimeNeverGoesBackAfterNestedWaits();
+    // Last: the application's exit stays in force for the rest of this process.
+    void applicationExitEndsEveryWaitForGood();
 };
 
 void TestClock::attenteKeepsHandlingEvents()
@@ -114,6 +116,19 @@ void TestClock::virtualTimeNeverGoesBackAfterNestedWaits()
     QVERIFY(clock.Attente(4s));
     QCOMPARE(runs, 2);
     QCOMPARE(clock.now(), 17000ms);
+}
+
+void TestClock::applicationExitEndsEveryWaitForGood()
+{
+    // QCoreApplication::exit() ends every local loop and makes each new one return at once: a wait
+    // that took that for its own end would let a procedure run on, without pause, on a closing program.
+    SystemClock clock;
+    QTimer::singleShot(5ms, this, [] { QCoreApplication::exit(0); });
+    const auto before = clock.now();
+    QVERIFY(!clock.Attente(10s));
+    QVERIFY(clock.isShutDown());
+    QVERIFY(!clock.Attente(10s));
+    QVERIFY(clock.now() - before < 5s);
 }
 
 QTEST_GUILESS_MAIN(TestClock)
