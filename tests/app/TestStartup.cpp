@@ -684,21 +684,24 @@ void TestStartup::damagedFile_data()
 }
 
 namespace {
-// The mode and kind of every entry of a folder, and the size, time and content of every file: what a
-// run must leave as it found it.
 QByteArray headDigestOf(const QString& path)
 {
-    // The first megabyte: the sparse files of hundreds of megabytes are told by their size and time.
+    // The whole file, or the first 64 KB of a larger one: the rest of the sparse files of hundreds of
+    // megabytes is told by their size and time.
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    return QCryptographicHash::hash(f.read(1024 * 1024), QCryptographicHash::Sha256);
+    return QCryptographicHash::hash(f.read(f.size() <= 16 * 1024 * 1024 ? f.size() : 64 * 1024),
+                                    QCryptographicHash::Sha256);
 }
 
+// The mode and kind of every entry of a folder and its subfolders (links not followed), and the size,
+// time and content of every file: what a run must leave as it found it.
 QMap<QString, QString> stateOf(const QString& dir)
 {
     QMap<QString, QString> state;
-    QDirIterator it(dir, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    QDirIterator it(dir, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QFileInfo info(path);
@@ -709,7 +712,7 @@ QMap<QString, QString> stateOf(const QString& dir)
             what += u" %1 %2 %3"_s.arg(info.size())
                         .arg(info.lastModified().toMSecsSinceEpoch())
                         .arg(QString::fromLatin1(headDigestOf(path).toHex()));
-        state.insert(it.fileName(), what);
+        state.insert(QDir(dir).relativeFilePath(path), what);
     }
     return state;
 }
