@@ -7,7 +7,8 @@ JOBS ?= $(shell nproc)
 CONFIG_DIR ?= $(HOME)/.config/vocarelle
 RESOURCES ?= $(CURDIR)/$(BUILD)/resources
 
-.PHONY: all deps configure build run data test test-asan fuzz bench format format-check install-check package clean
+.PHONY: all deps configure build run data test test-asan fuzz bench format format-check install-check package \
+        screenshots clean
 
 all: build
 
@@ -58,6 +59,11 @@ format-check: configure
 # icons, man pages and resource tree.
 install-check: build
 	./scripts/check-install.sh $(BUILD)
+
+# The screenshots of the README and the AppStream file, docs/screenshots/*.png, made again from the
+# games (under Xvfb, on the whole generated tree).
+screenshots: build
+	./scripts/docs-screenshots.sh $(BUILD)
 
 # The Debian package, in $(BUILD)/.
 package: build

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs Vocarelle into a temporary prefix and checks it as a desktop would see it: the programs, the
 # desktop entry, the icons, the AppStream file, the man pages, the resource tree as its manifest lists
-# it, and the installed program starting a game on its own data, settings made at its first start.
+# it, the installed program starting a game on its own data, settings made at its first start, and the
+# same program given damaged and hostile files (tests/app/TestStartup).
 set -eu
 BUILD=${1:-build}
 ID=org.vocarelle.Vocarelle
@@ -47,4 +48,12 @@ HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=offscreen
     "$prefix/bin/vocarelle" --start-game 2 --screenshot "$work/shot.png" --screenshot-delay 1500
 [ -s "$work/home/.config/vocarelle/VKini.mdb" ] || { echo "Réglages non créés au premier démarrage"; exit 1; }
 [ -s "$work/shot.png" ] || { echo "Pas d'image du jeu"; exit 1; }
+# The table of damaged and hostile files, against the installed program: each case on a resource folder
+# of links into the installed tree, the damaged files its own. The installed tree is left untouched.
+touch "$work/before-table"
+VOCARELLE_BIN_DIR="$prefix/bin" VOCARELLE_INSTALLED_DATA="$prefix/share/vocarelle" \
+    HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 \
+    "$BUILD/tests/bin/TestStartup" -silent || { echo "Fichiers endommagés : le programme installé a échoué"; exit 1; }
+changed=$(find "$prefix/share/vocarelle" -newer "$work/before-table" | head -5)
+[ -z "$changed" ] || { echo "L'arbre installé a été modifié :"; echo "$changed"; exit 1; }
 echo "Installation vérifiée : $(find "$prefix" -type f | wc -l) fichiers."

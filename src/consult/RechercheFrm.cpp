@@ -258,7 +258,7 @@ void RechercheFrm::AfficheFiche()
     // A missing picture leaves the frame empty.
     const QString image
         = m_files.find(JoinPath(m_session.RepCaracteres, u"CH%1.BMP"_s.arg(f->num, 3, 10, QChar(u'0'))));
-    m_caligraphie->setPixmap(image.isEmpty() ? QPixmap() : QPixmap(image));
+    m_caligraphie->setPixmap(image.isEmpty() ? QPixmap() : InterfacePictures::loadFile(image));
     m_caligraphie->setVisible(f->existe[1]);
 }
 

@@ -122,7 +122,8 @@ void SentenceBoardView::loadPicture()
     if (file == m_pictureFile)
         return;
     m_pictureFile = file;
-    m_picture = file.isEmpty() ? QPixmap() : QPixmap(file);
+    // Only a regular file is read: a FIFO or a device in the tree must not hold the game.
+    m_picture = file.isEmpty() ? QPixmap() : InterfacePictures::loadFile(file);
 }
 
 QRect SentenceBoardView::labelRect(int t) const

@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
 #include <memory>
 #include <utility>
 
@@ -38,6 +40,7 @@ private Q_SLOTS:
     void searchOpensOnceFromEachEntry_data();
     void searchOpensOnceFromEachEntry();
     void searchFindsBrowsesAndPlays();
+    void searchPassesOverAPictureThatIsNotAFile();
     void emptySearchSaysSoAndLeavesEveryText();
     void searchWithoutCorpusTellsAndOpensNothing();
 
@@ -259,6 +262,24 @@ void TestConsultWindows::searchFindsBrowsesAndPlays()
     QCOMPARE(w->findChild<QLabel*>(u"LangueTxt3"_s)->text(), u"das Wort 42"_s);
     QTest::mouseClick(w->findChild<QToolButton*>(u"DataRecherchePrecedent"_s), Qt::LeftButton);
     QCOMPARE(w->findChild<QLabel*>(u"LangueTxt3"_s)->text(), u"das Wort 41"_s);
+}
+
+// A FIFO where the found text's character picture should be: read, it would hold the window for ever.
+void TestConsultWindows::searchPassesOverAPictureThatIsNotAFile()
+{
+    VklanguesFrm* main = start();
+    QVERIFY(main);
+    const QString picture = m_f->resources + u"/Caracteres/CH017.Bmp"_s;
+    QVERIFY(QFile::remove(picture));
+    QCOMPARE(::mkfifo(QFile::encodeName(picture).constData(), 0644), 0);
+    action(u"MnuRechercher"_s)->trigger();
+    RechercheFrm* w = open<RechercheFrm>().value(0);
+    QVERIFY(w);
+    w->findChild<QLineEdit*>(u"TexteAChercher"_s)->setText(u"école"_s);
+    QTest::mouseClick(w->findChild<QPushButton*>(u"BtRecherche0"_s), Qt::LeftButton);
+    QCOMPARE(w->findChild<QLabel*>(u"LangueTxt4"_s)->text(), u"l'école du village"_s);
+    QVERIFY(w->findChild<QLabel*>(u"CaligraphieRecherche"_s)->pixmap().isNull());
+    QVERIFY(m_f->fakes.messages.texts.isEmpty());
 }
 
 void TestConsultWindows::emptySearchSaysSoAndLeavesEveryText()

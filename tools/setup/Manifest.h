@@ -41,6 +41,8 @@ public:
     static bool journal(const QString& root, const QString& path, const QString& recipe);
 
     bool contains(const QString& path) const { return m_entries.contains(path); }
+    // The recipe `path` was recorded with; empty when it is not recorded.
+    QString recipe(const QString& path) const { return m_entries.value(path).recipe; }
     QStringList paths() const;
     qsizetype size() const { return m_entries.size(); }
 
