@@ -363,6 +363,20 @@ bool VklanguesFrm::Form_Load(DemarageFrm* splash)
 
 void VklanguesFrm::ChargementEtConfigurationDesVariables()
 {
+    // The handlers replayed below store the values just read: written together, synced to disk once
+    // instead of once per setting.
+    bool ran = false;
+    m_settings->transaction([this, &ran] {
+        ran = true;
+        chargeReglages();
+        return true;
+    });
+    if (!ran)
+        chargeReglages();
+}
+
+void VklanguesFrm::chargeReglages()
+{
     m_session.RepWindows = m_locations.RepertoireWindows();
     m_session.RepSysteme = m_locations.RepertoireSysteme();
     m_session.RepTemp = m_locations.RepertoireTemp();

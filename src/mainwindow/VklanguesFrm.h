@@ -155,6 +155,8 @@ private:
     static constexpr int kLogoIntervalMs = 100; // one frame of the logo
 
     void buildUi();
+    // The body of ChargementEtConfigurationDesVariables.
+    void chargeReglages();
     void buildMenus();
     // Runs a handler of the menu table with the entry's item number.
     void run(const MenuRow::Handler& handler, int item);
