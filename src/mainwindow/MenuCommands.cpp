@@ -33,6 +33,14 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+const QString kSetupParPaquet
+    = u"Vocarelle est installé avec les outils de paquets du système : pour remettre ses fichiers en place, "
+      "réinstallez le paquet « vocarelle » avec le gestionnaire de paquets."_s;
+
+} // namespace
+
 void VklanguesFrm::MnuSetup_Click()
 {
     if (m_services.messages.show(
@@ -48,7 +56,11 @@ void VklanguesFrm::MnuSetup_Click()
         fail(ExitCodes::kSetupLaunched);
         close();
         QCoreApplication::exit(ExitCodes::kSetupLaunched);
+        return;
     }
+    // No installation medium with a setup program: on this system the program comes as a package, and
+    // the play goes on.
+    m_services.messages.show(kSetupParPaquet, u"Setup (installation de fichier)"_s, MessageBoxes::Buttons::Ok);
 }
 
 void VklanguesFrm::MnuLocalisation_Click()
