@@ -1,7 +1,8 @@
 #!/bin/sh
-# Time from process start to the main window shown, without the splash's fixed one-second wait,
-# on the full corpus and the full resource tree (the start checks every text sound and character
-# picture). Budget: 300 ms.
+# Time from the start of main() to the main window on the screen (exposed, offscreen), without the
+# splash's fixed one-second wait, on the full corpus and the full resource tree (the start checks every
+# text sound and character picture). Budget: 300 ms. The start as a learner sees it, on an X server:
+# bench-startmap.sh.
 set -eu
 BUILD="$1"
 WORK="$(mktemp -d)"

@@ -171,8 +171,8 @@ namespace {
 
 // What a command or tool-bar key does, seen from outside: the window it opens (class name), the game it
 // starts (JeuEnCours), the language whose text sound it plays, the title of the message it asks, the
-// screen-less activity it opens on; `random` for the random mode; `later` for an entry not yet
-// available.
+// screen-less activity it opens on; `random` for the random mode; `later` for an entry whose window
+// comes later: unavailable until then, then opening a window.
 struct Effect
 {
     QString name {};
@@ -268,11 +268,15 @@ void TestMenuEntries::commandDoesWhatItsEntrySays()
     QVERIFY(w);
     QAction* a = action(effect.name);
     QVERIFY2(a, "no entry or key of that name");
-    if (effect.later) {
-        QVERIFY(!a->isEnabled());
+    if (effect.later && !a->isEnabled())
         return;
-    }
     QVERIFY(a->isEnabled());
+    // An entry wired since (its window has come): it opens a window of its own.
+    QSet<QWidget*> before;
+    for (QWidget* window : w->findChildren<QWidget*>()) {
+        if (window->isWindow() && window->isVisible())
+            before.insert(window);
+    }
     // The random mode is on after the start; only a game key or entry leaves it.
     QVERIFY(isTrue(m_f->session.ModeAleatoire));
     m_f->session.ModeSansEcran = -1;
@@ -282,6 +286,12 @@ void TestMenuEntries::commandDoesWhatItsEntrySays()
 
     if (!effect.window.isEmpty())
         QVERIFY2(openWindow(w, effect.window), "its window is not open");
+    if (effect.later) {
+        bool opened = false;
+        for (QWidget* window : w->findChildren<QWidget*>())
+            opened = opened || (window->isWindow() && window->isVisible() && !before.contains(window));
+        QVERIFY2(opened, "no window opened");
+    }
     if (effect.mode >= 0)
         QCOMPARE(m_f->session.ModeSansEcran, qint16(effect.mode));
     if (!effect.message.isEmpty())
