@@ -12,6 +12,7 @@
 #include "store/Locations.h"
 #include "ui/QtMessageBoxes.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -19,9 +20,12 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -45,6 +49,10 @@ void describeOptions(QCommandLineParser& parser)
     QCommandLineOption screenshot(u"screenshot"_s, u"Enregistre une image de l'écran, puis quitte."_s, u"FILE"_s);
     screenshot.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(screenshot);
+    QCommandLineOption open(u"open"_s, u"Déclenche l'entrée de menu ou la touche de ce nom une fois démarré."_s,
+                            u"NAME"_s);
+    open.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(open);
     QCommandLineOption delay(u"screenshot-delay"_s, u"Délai avant l'image, en millisecondes."_s, u"MS"_s, u"3000"_s);
     delay.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(delay);
@@ -105,6 +113,26 @@ void handlerDuDemarrage(QtMsgType type, const QMessageLogContext& context, const
     if (g_previousHandler)
         g_previousHandler(type, context, message);
 }
+
+// Runs once, when its window is first exposed (on the screen).
+class FirstExpose : public QObject
+{
+public:
+    FirstExpose(QWindow* window, std::function<void()> then)
+        : QObject(window)
+        , m_then(std::move(then))
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && m_then && static_cast<QWindow*>(watched)->isExposed())
+            std::exchange(m_then, {})();
+        return false;
+    }
+
+private:
+    std::function<void()> m_then;
+};
 
 // Saves a picture of the whole screen (under Xvfb, the virtual display) and ends the program.
 void takeScreenshot(const QString& file)
@@ -192,13 +220,36 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "vocarelle : préparation des réglages lancée, relancez Vocarelle ensuite.\n");
     if (code != 0)
         return code;
+    // For the screenshots of the windows: the entries named, in order, once the first game is laid out.
+    if (const QStringList entries = parser.values(u"open"_s); !entries.isEmpty())
+        QTimer::singleShot(500, &app, [&demarage, entries] {
+            for (const QString& name : entries) {
+                if (auto* action = demarage.mainWindow()->findChild<QAction*>(name))
+                    action->trigger();
+                else
+                    std::fprintf(stderr, "vocarelle : pas d'entrée %s\n", qPrintable(name));
+            }
+        });
     if (startupBenchmark) {
-        const qint64 total = sinceStart.elapsed() - qint64(demarage.fixedWait().count());
-        std::printf("startup_ms=%lld\n", static_cast<long long>(total));
+        // Measured up to the main window on the screen (exposed), without the splash's fixed wait; the
+        // wait is told too, for the measure taken from outside (benchmarks/bench_startmap.cpp).
+        const qint64 wait = qint64(demarage.fixedWait().count());
+        std::printf("fixed_wait_ms=%lld\n", static_cast<long long>(wait));
         std::fflush(stdout);
-        // Leaves the event loop as it is: quit() would ask the main window to close, which opens the
-        // closing window instead.
-        QTimer::singleShot(0, &app, [] { QCoreApplication::exit(0); });
+        QWindow* window = demarage.mainWindow()->windowHandle();
+        if (!window)
+            return 1;
+        auto report = [&sinceStart, wait] {
+            std::printf("startup_ms=%lld\n", static_cast<long long>(sinceStart.elapsed() - wait));
+            std::fflush(stdout);
+            // Leaves the event loop as it is: quit() would ask the main window to close, which opens
+            // the closing window instead.
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        };
+        if (window->isExposed())
+            report();
+        else
+            window->installEventFilter(new FirstExpose(window, report));
     }
     return QApplication::exec();
 }

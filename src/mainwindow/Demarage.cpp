@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -68,9 +69,19 @@ int Demarage::Main()
 {
     m_splash = std::make_unique<DemarageFrm>(m_session);
     m_splash->show();
+    // The screen is classed and the main window's controls are made, hidden, while the splash's second
+    // runs: the learner sees nothing of it, and the window comes up that much sooner after the second.
+    // It is loaded (the settings, the texts, the check of the files) only once the settings are known
+    // to be there.
+    classeEcran();
+    QTimer prepare;
+    prepare.setSingleShot(true);
+    QObject::connect(&prepare, &QTimer::timeout, [this] { construitFenetre(); });
+    prepare.start(0);
     const auto before = m_services.clock.now();
     m_services.clock.Attente(std::chrono::seconds(1));
     m_fixedWait = m_services.clock.now() - before;
+    prepare.stop();
 
     const BaseIni base = VerifieBaseIni(
         m_session, m_locations, m_services,
@@ -82,19 +93,13 @@ int Demarage::Main()
                 && process.exitCode() == 0;
         });
     if (base != BaseIni::Present) {
+        m_main.reset();
         m_splash.reset();
         return base == BaseIni::SetupLaunched ? ExitCodes::kSetupLaunched : ExitCodes::kSettingsMissing;
     }
 
     m_services.random.seedFromClock();
-
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize size = screen->size();
-        const TwipScale scale = TwipScale::forScreen(size.width(), size.height(), screen->logicalDotsPerInch());
-        AppliqueGeometrieEcran(m_session, size.width(), size.height(), scale.twipsPerPixel);
-    }
-
-    m_main = std::make_unique<VklanguesFrm>(m_session, m_services, m_locations);
+    construitFenetre();
     m_main->setFirstGame(m_firstGame);
     if (!m_main->Form_Load(m_splash.get())) {
         const int code = m_main->exitCode();
@@ -105,4 +110,19 @@ int Demarage::Main()
     m_main->showMaximized();
     m_splash.reset();
     return 0;
+}
+
+void Demarage::classeEcran()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize size = screen->size();
+        const TwipScale scale = TwipScale::forScreen(size.width(), size.height(), screen->logicalDotsPerInch());
+        AppliqueGeometrieEcran(m_session, size.width(), size.height(), scale.twipsPerPixel);
+    }
+}
+
+void Demarage::construitFenetre()
+{
+    if (!m_main)
+        m_main = std::make_unique<VklanguesFrm>(m_session, m_services, m_locations);
 }

@@ -44,6 +44,11 @@ public:
     std::chrono::milliseconds fixedWait() const { return m_fixedWait; }
 
 private:
+    // The screen classes of the start (scale, fonts, play area).
+    void classeEcran();
+    // Makes the main window's controls, once.
+    void construitFenetre();
+
     Session& m_session;
     Services& m_services;
     Locations& m_locations;

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLinearGradient>
@@ -21,6 +22,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -153,10 +155,28 @@ void BarreDemarage::paintEvent(QPaintEvent*)
     p.drawLine(r.topRight(), r.bottomRight());
 }
 
+namespace {
+
+// The window's events during the check of the files: at most once a frame. Handling them after each of
+// the three thousand files made the check take a third of a second on an X server (a round trip and a
+// repaint each time); once a frame, the bars move as smoothly and "Passer" answers as fast.
+std::function<void()> pumpAtFrameRate()
+{
+    auto since = std::make_shared<QElapsedTimer>();
+    return [since] {
+        if (since->isValid() && since->elapsed() < 16)
+            return;
+        QCoreApplication::processEvents();
+        since->start();
+    };
+}
+
+} // namespace
+
 DemarageFrm::DemarageFrm(Session& session, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_session(session)
-    , m_pump([] { QCoreApplication::processEvents(); })
+    , m_pump(pumpAtFrameRate())
 {
     setObjectName(u"DemarageFrm"_s);
     buildUi();

@@ -1,71 +1,179 @@
-// The main window's menus, tool bar and status bar, built from the options table, and the display
-// options they carry.
-#include "audio/Sons.h"
-#include "consult/RechercheFrm.h"
-#include "consult/VoirFrm.h"
-#include "core/Clock.h"
-#include "core/MessageBoxes.h"
-#include "core/Random.h"
-#include "core/Services.h"
-#include "core/Session.h"
-#include "core/UserSettings.h"
-#include "games/Anagramme.h"
-#include "games/CharacterPicture.h"
-#include "games/Chenille.h"
-#include "games/Clavier.h"
+// The main window's menus, tool bar and status bar, built from the menu table and the options table.
 #include "games/ControleurJeu.h"
-#include "games/Drapeaux.h"
-#include "games/Fouillis.h"
-#include "games/GameBoard.h"
-#include "games/JeuImage.h"
 #include "games/Jeux.h"
-#include "games/KeyboardPanel.h"
-#include "games/LetterBoardView.h"
-#include "games/MotBrise.h"
-#include "games/OuEstLeMot.h"
-#include "games/Pendu.h"
-#include "games/Puzzle.h"
-#include "games/ResultDisplay.h"
-#include "games/Resultat.h"
-#include "games/SentenceBoardView.h"
-#include "mainwindow/DemarageFrm.h"
 #include "mainwindow/MenuEntries.h"
+#include "mainwindow/MenuTable.h"
 #include "mainwindow/VklanguesFrm.h"
-#include "noscreen/MSEfrm.h"
-#include "store/Corpus.h"
-#include "store/FichierPositionFrm.h"
-#include "store/FileLookup.h"
-#include "store/Locations.h"
-#include "store/OuvertureBases.h"
-#include "store/SettingsStore.h"
-#include "sysinfo/AproposFrm.h"
-#include "sysinfo/InfosysFrm.h"
-#include "timer/MainClock.h"
-#include "ui/InterfacePictures.h"
 #include "ui/OpenWindows.h"
 #include "users/GestionUtilisateurs.h"
 
-#include <QActionGroup>
-#include <QApplication>
-#include <QCloseEvent>
-#include <QDir>
-#include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QProcess>
 #include <QProxyStyle>
-#include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+using Kind = MenuRow::Kind;
+using W = VklanguesFrm;
+using U = GestionUtilisateurs;
+
+// An entry listed with no action: shown, not available.
+constexpr std::monostate kNoAction {};
+
+MenuRow menu(QStringView caption, QStringView name)
+{
+    return {.kind = Kind::Menu, .caption = caption, .name = name};
+}
+
+MenuRow subMenu(QStringView caption, QStringView name)
+{
+    return {.kind = Kind::SubMenu, .caption = caption, .name = name};
+}
+
+MenuRow endSubMenu()
+{
+    return {.kind = Kind::EndSubMenu};
+}
+
+MenuRow separator()
+{
+    return {.kind = Kind::Separator};
+}
+
+MenuRow command(QStringView caption, QStringView name, MenuRow::Handler handler, int item = 0,
+                QKeyCombination shortcut = {})
+{
+    return {.kind = Kind::Command,
+            .caption = caption,
+            .name = name,
+            .handler = handler,
+            .item = item,
+            .shortcut = shortcut};
+}
+
+MenuRow options(QStringView group, MenuRow::Handler handler)
+{
+    return {.kind = Kind::Options, .name = group, .handler = handler};
+}
+
+// One line per entry, in menu order. The tool-bar positions: 1 to 4 the first keys, 13 to 20 the games,
+// then the random mode and About.
+const std::vector<MenuRow> kRows {
+    menu(u"&Fichier", u"MnuFichier"),
+    command(u"Setup (installation de fichier)", u"MnuSetup", &W::MnuSetup_Click),
+    command(u"Localisation des fichiers", u"MnuLocalisation", &W::MnuLocalisation_Click),
+    command(u"Changer d'utilisateur", u"MnuChangerUtilisateur", &U::MnuChangerUtilisateur_Click)
+        .waitedFor()
+        .withKey(1, u"Utilisateur", u"Pour changer d'Utilisateur", u"U"),
+    command(u"Activer ou modifier un utilisateur", u"MnuDefinirUtilisateur", &U::MnuDefinirUtilisateur_Click),
+    command(u"Timeur", u"MnuTimeur", &W::MnuTimeur_Click)
+        .withKey(4, u"Timeur", u"Pour ouvrir la fenêtre de configuration du Timeur", u"T"),
+    separator(),
+    command(u"Acivation du Mode Sans Ecran", u"MnuSansEcranActivation", &W::MnuSansEcran_Click, 4, Qt::Key_F3),
+    command(u"Réalisation de cassette ou CD audio", u"MnuCassette", &W::MnuCassette_Click, 0, Qt::Key_F8),
+    separator(),
+    command(u"Quitter", u"MnuQuitter", &W::MnuQuitter_Click),
+
+    menu(u"&Edition", u"MnuEdition"),
+    command(u"Ecouter en Chinois", u"MnuEcouter1", &W::MnuEcouter_Click, 1),
+    command(u"Ecouter en Allemand", u"MnuEcouter2", &W::MnuEcouter_Click, 2),
+    command(u"Ecouter en Espagnol", u"MnuEcouter3", &W::MnuEcouter_Click, 3),
+    command(u"Ecouter en Français", u"MnuEcouter4", &W::MnuEcouter_Click, 4),
+    command(u"Ecouter en Anglais", u"MnuEcouter5", &W::MnuEcouter_Click, 5),
+    separator(),
+    command(u"Voir en Chinois", u"MnuVoir1", &W::MnuVoir_Click, 1),
+    command(u"Voir en Allemand", u"MnuVoir2", &W::MnuVoir_Click, 2),
+    command(u"Voir en Espagnol", u"MnuVoir3", &W::MnuVoir_Click, 3),
+    command(u"Voir en Français", u"MnuVoir4", &W::MnuVoir_Click, 4),
+    command(u"Voir en Anglais", u"MnuVoir5", &W::MnuVoir_Click, 5),
+    separator(),
+    command(u"Rechercher", u"MnuRechercher", &W::MnuRechercher_Click, 0, Qt::CTRL | Qt::Key_F)
+        .withKey(3, u"Rechercher", u"Pour ouvrir la fenêtre de recherche", u"R"),
+
+    menu(u"&Affichage", u"MnuAffichage"),
+    subMenu(u"Type de Résultat", u"MenuResultat"),
+    options(u"MenuResultat", &W::MnuResultat_Click),
+    endSubMenu(),
+    subMenu(u"Jocker", u"MnuJocker"),
+    options(u"MnuJocker", &W::MnuJocker_Click),
+    endSubMenu(),
+    subMenu(u"Logo", u"MnuLogo"),
+    options(u"MnuLogo", &W::MnuLogo_Click),
+    endSubMenu(),
+    subMenu(u"Clavier", u"MnuClavier0"),
+    options(u"MnuClavier0", &W::MnuClavier_Click),
+    separator(),
+    options(u"MnuClavierMarque", &W::MnuClavierMarque_Click),
+    endSubMenu(),
+    subMenu(u"Horloge", u"MnuHorloge"), // its entries are the clock's own
+    endSubMenu(),
+    subMenu(u"Bouton de pause", u"xMnuPause"),
+    options(u"xMnuPause", &W::xMnuPause_Click),
+    endSubMenu(),
+    subMenu(u"Temps de La pause en fin de jeu", u"MnuPauseTempo"),
+    options(u"MnuPauseTempo", &W::MnuPauseTempo_Click),
+    endSubMenu(),
+    options(u"MnuBarreIcon", &W::MnuBarreIcon_Click),
+    subMenu(u"Caractères Chinois", u"MnuChinois"),
+    options(u"MnuChinois", &W::MnuChinois_Click),
+    endSubMenu(),
+    subMenu(u"Couleur de fond", u"MnuFond"),
+    options(u"MnuFond", &W::MnuFond_Click),
+    endSubMenu(),
+
+    menu(u"&Jeux", u"MnuJeux"),
+    MenuRow {.kind = Kind::Games, .handler = &W::MnuJeux_Click, .pressed = true, .toolHandler = &W::IconJeu_Click},
+    separator(),
+    command(u"Configuration de l'aléatoire", u"MnuConfigAleatoire", &U::MnuConfigAleatoire_Click),
+    MenuRow {.kind = Kind::Command,
+             .caption = u"Aléatoire",
+             .name = u"MnuAleatoire",
+             .handler = &W::MnuAleatoire_Click,
+             .pressed = true}
+        .withKey(21, u"Aleatoire", u"Mise en fonction du mode Aléatoire", u"?!"),
+    separator(),
+    command(u"Jeu sans écran", u"MnuSansEcranJeu", &W::MnuSansEcran_Click, 2),
+
+    menu(u"A&pprentissage", u"MnuApprentissage"),
+    command(u"Apprentissage sans écran", u"MnuSansEcranApprentissage", &W::MnuSansEcran_Click, 1),
+    command(u"Des heures", u"MnuHeures", kNoAction),
+    command(u"Des dates", u"MnuDates", kNoAction),
+    command(u"Des couleurs", u"MnuCouleurs", kNoAction),
+
+    menu(u"&Configuration", u"MnuConfiguration"),
+    command(u"Des textes", u"MnuConfigTextes", &U::MnuConfigTextes_Click).waitedFor(),
+    command(u"Des jeux", u"MnuConfigJeux", &U::MnuConfigJeux_Click).waitedFor(),
+    command(u"Des langues", u"MnuConfigLangues", &U::MnuConfigLangues_Click).waitedFor(),
+    command(u"Du Timeur", u"MnuDuTimeur", &W::MnuTimeur_Click),
+    options(u"MnuEntendreMauvaisresultat", &W::MnuEntendreMauvais_Click),
+    command(u"Assistant de configuration", u"MnuAssistant", &U::MnuAssistant_Click).waitedFor(),
+    command(u"Mode Sans Ecran", u"MnuSansEcranConfiguration", &W::MnuSansEcran_Click, 0),
+
+    menu(u"A&ide", u"MnuAideMenu"),
+    command(u"Aide", u"MnuAide", &W::MnuAide_Click, 0, Qt::Key_F1)
+        .withKey(2, u"Aide", u"Pour lancer la fenêtre d'aide vocale", u"?"),
+    options(u"MnuAideEnLigne", &W::MnuAideEnLigne_Click),
+    subMenu(u"Bouton \"Répéter Règle\"", u"MnuAideSonore"),
+    options(u"MnuAideSonore", &W::MnuAideSonore_Click),
+    endSubMenu(),
+    separator(),
+    command(u"Présentation du logiciel", u"MnuPresentation", &W::MnuPresentation_Click),
+    command(u"Information utilisateur", u"MnuInfoUtilisateur", &U::MnuInfoUtilisateur_Click),
+    command(u"Information système", u"MnuInfoSysteme", &W::MnuInfoSysteme_Click),
+    command(u"A propos", u"MnuApropos", &W::MnuApropos_Click)
+        .withKey(22, u"A Propos", u"Pour ouvrir la fenêtre A Propos", u"i"),
+};
+
+// The tool-bar positions of the eight game keys.
+constexpr int kPremiereToucheJeu = 13;
 
 // The menu bar's style: pressing and releasing Alt alone does not put the bar in keyboard mode, where a
 // plain letter would open a menu. Alt with a letter still opens that letter's menu.
@@ -81,8 +189,8 @@ public:
     }
 };
 
-// A tool-bar picture: the first letters of a game on a coloured tile.
-QIcon gameIcon(const QString& text, const QColor& colour)
+// A tool-bar picture: a few letters on a coloured tile.
+QIcon keyIcon(const QString& text, const QColor& colour)
 {
     QPixmap pm(32, 32);
     pm.fill(Qt::transparent);
@@ -100,7 +208,64 @@ QIcon gameIcon(const QString& text, const QColor& colour)
     return QIcon(pm);
 }
 
+const std::array<QStringView, 8> kGlyphesJeux {u"Pe", u"An", u"Ch", u"Fo", u"MB", u"Pu", u"Mc", u"Im"};
+const std::array<QColor, 8> kCouleursJeux {QColor(0xc0, 0x39, 0x2b), QColor(0x2e, 0x86, 0xc1), QColor(0x27, 0xae, 0x60),
+                                           QColor(0x8e, 0x44, 0xad), QColor(0xd3, 0x54, 0x00), QColor(0x16, 0xa0, 0x85),
+                                           QColor(0x7f, 0x8c, 0x8d), QColor(0xb7, 0x95, 0x0b)};
+
+// A tool-bar key to lay out: its row, and for a game its number.
+struct ToolKey
+{
+    int position;
+    const MenuRow* row;
+    int jeu; // 0: not a game
+};
+
 } // namespace
+
+const std::vector<MenuRow>& menuRows()
+{
+    return kRows;
+}
+
+QString toolKeyName(QStringView key)
+{
+    return u"Icon"_s + key.toString().remove(u' ');
+}
+
+void VklanguesFrm::run(const MenuRow::Handler& handler, int item)
+{
+    if (const auto* f = std::get_if<void (VklanguesFrm::*)()>(&handler))
+        (this->**f)();
+    else if (const auto* g = std::get_if<void (VklanguesFrm::*)(int)>(&handler))
+        (this->**g)(item);
+    else if (const auto* u = std::get_if<void (GestionUtilisateurs::*)()>(&handler))
+        (m_utilisateurs->**u)();
+}
+
+QAction* VklanguesFrm::addCommand(QMenu* menu, const MenuRow& row, const QString& caption, const QString& name,
+                                  int item)
+{
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(name);
+    a->setCheckable(row.pressed);
+    a->setShortcut(row.shortcut);
+    if (std::holds_alternative<std::monostate>(row.handler)) {
+        a->setEnabled(false);
+        return a;
+    }
+    connect(a, &QAction::triggered, this, [this, a, &row, item] {
+        // A ticked entry follows the game being played, not the click.
+        if (row.pressed)
+            a->setChecked(!a->isChecked());
+        m_declencheur = row.name;
+        run(row.handler, item);
+        m_declencheur = {};
+    });
+    if (row.waited)
+        m_attendues.emplace_back(row.name, a);
+    return a;
+}
 
 void VklanguesFrm::buildMenus()
 {
@@ -111,190 +276,74 @@ void VklanguesFrm::buildMenus()
     // Letters typed while the bar has the keyboard (after a menu was closed with Escape) are the
     // game's, as everywhere else in the window.
     bar->installEventFilter(this);
-    const auto addEntry = [this](QMenu* menu, const QString& text, bool checkable, const QString& name) {
-        QAction* a = menu->addAction(text);
-        a->setCheckable(checkable);
-        a->setObjectName(name);
-        return a;
-    };
-    // Entries whose windows come later are shown but not yet available.
-    const auto later = [](QAction* a) {
-        a->setEnabled(false);
-    };
-    // Entries of the learners and their configuration: one handler each.
-    const auto users
-        = [this](QMenu* menu, const QString& text, const QString& name, void (GestionUtilisateurs::*handler)()) {
-              QAction* a = menu->addAction(text);
-              a->setObjectName(name);
-              connect(a, &QAction::triggered, m_utilisateurs, handler);
-              return a;
-          };
 
-    QMenu* fichier = bar->addMenu(u"&Fichier"_s);
-    fichier->setObjectName(u"MnuFichier"_s);
-    QAction* setup = fichier->addAction(u"Setup (installation de fichier)"_s);
-    setup->setObjectName(u"MnuSetup"_s);
-    connect(setup, &QAction::triggered, this, &VklanguesFrm::MnuSetup_Click);
-    QAction* localisation = fichier->addAction(u"Localisation des fichiers"_s);
-    localisation->setObjectName(u"MnuLocalisation"_s);
-    connect(localisation, &QAction::triggered, this, &VklanguesFrm::MnuLocalisation_Click);
-    users(fichier, u"Changer d'utilisateur"_s, u"MnuChangerUtilisateur"_s,
-          &GestionUtilisateurs::MnuChangerUtilisateur_Click);
-    users(fichier, u"Activer ou modifier un utilisateur"_s, u"MnuDefinirUtilisateur"_s,
-          &GestionUtilisateurs::MnuDefinirUtilisateur_Click);
-    connect(addEntry(fichier, u"Timeur"_s, false, u"MnuTimeur"_s), &QAction::triggered, this,
-            &VklanguesFrm::MnuTimeur_Click);
-    fichier->addSeparator();
-    // The screen-less mode, opened on its menu (F3), on learning, on playing or on configuring.
-    const auto sansEcranEntry = [this](QMenu* menu, const QString& text, const QString& name, int mode) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, [this, mode] { MnuSansEcran_Click(mode); });
-        return a;
-    };
-    sansEcranEntry(fichier, u"Acivation du Mode Sans Ecran"_s, u"MnuSansEcranActivation"_s, 4)
-        ->setShortcut(QKeySequence(Qt::Key_F3));
-    QAction* cassette = fichier->addAction(u"Réalisation de cassette ou CD audio"_s);
-    cassette->setObjectName(u"MnuCassette"_s);
-    cassette->setShortcut(QKeySequence(Qt::Key_F8));
-    connect(cassette, &QAction::triggered, this, &VklanguesFrm::MnuCassette_Click);
-    fichier->addSeparator();
-    QAction* quitter = fichier->addAction(u"Quitter"_s);
-    quitter->setObjectName(u"MnuQuitter"_s);
-    connect(quitter, &QAction::triggered, this, &QWidget::close);
-
-    QMenu* edition = bar->addMenu(u"&Edition"_s);
-    const std::array<QString, 5> langues {u"Chinois"_s, u"Allemand"_s, u"Espagnol"_s, u"Français"_s, u"Anglais"_s};
-    for (int i = 1; i <= 5; ++i) {
-        QAction* a = addEntry(edition, u"Ecouter en "_s + langues[std::size_t(i - 1)], false, u"MnuEcouter%1"_s.arg(i));
-        connect(a, &QAction::triggered, this, [this, i] { EcouteLangue(m_session, m_services.sound, i); });
+    QMenu* top = nullptr;
+    QMenu* current = nullptr;
+    for (const MenuRow& row : kRows) {
+        switch (row.kind) {
+        case Kind::Menu:
+            top = current = bar->addMenu(row.caption.toString());
+            current->setObjectName(row.name.toString());
+            m_menus[row.name.toString()] = current;
+            break;
+        case Kind::SubMenu:
+            current = top->addMenu(row.caption.toString());
+            current->setObjectName(row.name.toString());
+            m_menus[row.name.toString()] = current;
+            break;
+        case Kind::EndSubMenu:
+            current = top;
+            break;
+        case Kind::Separator:
+            current->addSeparator();
+            break;
+        case Kind::Command:
+            if (QAction* a = addCommand(current, row, row.caption.toString(), row.name.toString(), row.item);
+                row.pressed)
+                m_mnuAleatoire = a;
+            break;
+        case Kind::Options:
+            addOptions(current, row.name, row.handler);
+            break;
+        case Kind::Games:
+            for (const JeuInfo& jeu : listeDesJeux())
+                m_mnuJeux[std::size_t(jeu.numero)]
+                    = addCommand(current, row, jeu.menu, u"MnuJeux%1"_s.arg(jeu.numero), jeu.numero);
+            break;
+        }
     }
-    edition->addSeparator();
-    for (int i = 1; i <= 5; ++i) {
-        QAction* a = addEntry(edition, u"Voir en "_s + langues[std::size_t(i - 1)], false, u"MnuVoir%1"_s.arg(i));
-        connect(a, &QAction::triggered, this, [this, i] { MnuVoir_Click(i); });
-    }
-    edition->addSeparator();
-    QAction* rechercher = addEntry(edition, u"Rechercher"_s, false, u"MnuRechercher"_s);
-    rechercher->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    connect(rechercher, &QAction::triggered, this, &VklanguesFrm::MnuRechercher_Click);
-
-    QMenu* affichage = bar->addMenu(u"&Affichage"_s);
-    m_menuTypeResultat = affichage->addMenu(u"Type de Résultat"_s);
-    m_menuTypeResultat->setObjectName(u"MenuResultat"_s);
-    addOptions(m_menuTypeResultat, u"MenuResultat", [this](int i) {
-        if (m_resultat)
-            m_resultat->mnuresultat_Click(i);
-    });
-    m_menuJocker = affichage->addMenu(u"Jocker"_s);
-    m_menuJocker->setObjectName(u"MnuJocker"_s);
-    addOptions(m_menuJocker, u"MnuJocker", [this](int i) {
-        if (m_resultat)
-            m_resultat->MnuJocker_Click(i);
-    });
-    m_menuLogo = affichage->addMenu(u"Logo"_s);
-    m_menuLogo->setObjectName(u"MnuLogo"_s);
-    addOptions(m_menuLogo, u"MnuLogo", [this](int fixe) { fixe ? MnuLogoFixe_Click() : MnuLogoMobile_Click(); });
-    m_menuClavier = affichage->addMenu(u"Clavier"_s);
-    m_menuClavier->setObjectName(u"MnuClavier0"_s);
-    addOptions(m_menuClavier, u"MnuClavier0", [this](int i) { MnuClavier_Click(i); });
-    m_menuClavier->addSeparator();
-    addOptions(m_menuClavier, u"MnuClavierMarque", [this](int i) { MnuClavierMarque_Click(i); });
-    m_menuHorloge = affichage->addMenu(u"Horloge"_s);
-    m_menuHorloge->setObjectName(u"MnuHorloge"_s);
-    m_menuPause = affichage->addMenu(u"Bouton de pause"_s);
-    m_menuPause->setObjectName(u"xMnuPause"_s);
-    addOptions(m_menuPause, u"xMnuPause", [this](int i) {
-        if (m_controleur)
-            m_controleur->xMnuPause_Click(i);
-    });
-    addOptions(affichage->addMenu(u"Temps de La pause en fin de jeu"_s), u"MnuPauseTempo",
-               [this](int i) { MnuPauseTempo_Click(i); });
-    addOptions(affichage, u"MnuBarreIcon", [this](int) { MnuBarreIcon_Click(); });
-    m_menuChinois = affichage->addMenu(u"Caractères Chinois"_s);
-    m_menuChinois->setObjectName(u"MnuChinois"_s);
-    addOptions(m_menuChinois, u"MnuChinois", [this](int i) { MnuChinois_Click(i); });
-    QMenu* fond = affichage->addMenu(u"Couleur de fond"_s);
-    fond->setObjectName(u"MnuFond"_s);
-    addOptions(fond, u"MnuFond", [this](int i) { MnuFond_Click(i); });
-
-    m_menuJeux = bar->addMenu(u"&Jeux"_s);
-    m_menuJeux->setObjectName(u"MnuJeux"_s);
-    for (const JeuInfo& jeu : listeDesJeux()) {
-        const int n = jeu.numero;
-        m_mnuJeux[std::size_t(n)] = addEntry(m_menuJeux, jeu.menu, true, u"MnuJeux%1"_s.arg(n));
-        connect(m_mnuJeux[std::size_t(n)], &QAction::triggered, this, [this, n] {
-            if (m_controleur)
-                m_controleur->MnuJeux_Click(n);
-        });
-    }
-    m_menuJeux->addSeparator();
-    users(m_menuJeux, u"Configuration de l'aléatoire"_s, u"MnuConfigAleatoire"_s,
-          &GestionUtilisateurs::MnuConfigAleatoire_Click);
-    m_mnuAleatoire = addEntry(m_menuJeux, u"Aléatoire"_s, true, u"MnuAleatoire"_s);
-    connect(m_mnuAleatoire, &QAction::triggered, this, [this] {
-        if (m_controleur)
-            m_controleur->MnuAleatoire_Click();
-    });
-    m_menuJeux->addSeparator();
-    sansEcranEntry(m_menuJeux, u"Jeu sans écran"_s, u"MnuSansEcranJeu"_s, 2);
-
-    QMenu* apprentissage = bar->addMenu(u"A&pprentissage"_s);
-    sansEcranEntry(apprentissage, u"Apprentissage sans écran"_s, u"MnuSansEcranApprentissage"_s, 1);
-    // Listed without an action.
-    later(addEntry(apprentissage, u"Des heures"_s, false, u"MnuHeures"_s));
-    later(addEntry(apprentissage, u"Des dates"_s, false, u"MnuDates"_s));
-    later(addEntry(apprentissage, u"Des couleurs"_s, false, u"MnuCouleurs"_s));
-
-    QMenu* configuration = bar->addMenu(u"&Configuration"_s);
-    users(configuration, u"Des textes"_s, u"MnuConfigTextes"_s, &GestionUtilisateurs::MnuConfigTextes_Click);
-    users(configuration, u"Des jeux"_s, u"MnuConfigJeux"_s, &GestionUtilisateurs::MnuConfigJeux_Click);
-    users(configuration, u"Des langues"_s, u"MnuConfigLangues"_s, &GestionUtilisateurs::MnuConfigLangues_Click);
-    connect(addEntry(configuration, u"Du Timeur"_s, false, u"MnuDuTimeur"_s), &QAction::triggered, this,
-            &VklanguesFrm::MnuTimeur_Click);
-    addOptions(configuration, u"MnuEntendreMauvaisresultat", [this](int) { MnuEntendreMauvais_Click(); });
-    users(configuration, u"Assistant de configuration"_s, u"MnuAssistant"_s, &GestionUtilisateurs::MnuAssistant_Click);
-    sansEcranEntry(configuration, u"Mode Sans Ecran"_s, u"MnuSansEcranConfiguration"_s, 0);
-
-    QMenu* aide = bar->addMenu(u"A&ide"_s);
-    QAction* aideVocale = addEntry(aide, u"Aide"_s, false, u"MnuAide"_s);
-    aideVocale->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(aideVocale, &QAction::triggered, this, &VklanguesFrm::MnuAide_Click);
-    addOptions(aide, u"MnuAideEnLigne", [this](int) { MnuAideEnLigne_Click(); });
-    m_menuAideSonore = aide->addMenu(u"Bouton \"Répéter Règle\""_s);
-    m_menuAideSonore->setObjectName(u"MnuAideSonore"_s);
-    addOptions(m_menuAideSonore, u"MnuAideSonore", [this](int i) {
-        if (m_controleur)
-            m_controleur->MnuAideSonore_Click(i);
-    });
-    aide->addSeparator();
-    connect(addEntry(aide, u"Présentation du logiciel"_s, false, u"MnuPresentation"_s), &QAction::triggered, this,
-            &VklanguesFrm::MnuPresentation_Click);
-    users(aide, u"Information utilisateur"_s, u"MnuInfoUtilisateur"_s, &GestionUtilisateurs::MnuInfoUtilisateur_Click);
-    connect(addEntry(aide, u"Information système"_s, false, u"MnuInfoSysteme"_s), &QAction::triggered, this,
-            &VklanguesFrm::MnuInfoSysteme_Click);
-    connect(addEntry(aide, u"A propos"_s, false, u"MnuApropos"_s), &QAction::triggered, this,
-            &VklanguesFrm::MnuApropos_Click);
+    connect(m_fenetres, &OpenWindows::waitingChanged, this, &VklanguesFrm::attenteChangee);
 }
 
-QList<QAction*> VklanguesFrm::addOptions(QMenu* menu, QStringView group, const std::function<void(int)>& handler)
+void VklanguesFrm::attenteChangee(bool attente)
 {
-    QList<QAction*> actions;
+    // While a window is waited for, the entries of the other waited windows are unavailable; the one
+    // that opened it stays, to bring it forward.
+    for (const auto& [name, action] : m_attendues)
+        action->setEnabled(!attente || name == m_declencheur);
+}
+
+void VklanguesFrm::addOptions(QMenu* menu, QStringView group, const MenuRow::Handler& handler)
+{
     for (const OptionEntry* e : optionGroup(group)) {
         QAction* a = menu->addAction(QString::fromUtf16(e->caption));
         a->setCheckable(true);
         a->setObjectName(QString::fromUtf16(e->name));
         const int item = e->item;
-        connect(a, &QAction::triggered, this, [handler, item] { handler(item); });
+        connect(a, &QAction::triggered, this, [this, handler, item] { run(handler, item); });
         m_options[e] = a;
-        actions.append(a);
     }
-    return actions;
 }
 
 QAction* VklanguesFrm::option(const OptionEntry& entry) const
 {
     return m_options.at(&entry);
+}
+
+QMenu* VklanguesFrm::menuNamed(const QString& name) const
+{
+    const auto it = m_menus.find(name);
+    return it == m_menus.end() ? nullptr : it->second;
 }
 
 void VklanguesFrm::tick(QStringView group, int item)
@@ -312,57 +361,51 @@ void VklanguesFrm::buildToolBar()
     m_iconBar->setStyleSheet(
         u"QToolBar { spacing: 3px; padding: 2px; }"
         "QToolButton:checked { background: #f3d66b; border: 1px solid #9c7d18; border-radius: 4px; }"_s);
-    const auto later = [this](const QString& key, const QString& tip, const QString& glyph) {
-        QAction* a = m_iconBar->addAction(gameIcon(glyph, QColor(0x8a, 0x8f, 0x99)), key);
-        a->setObjectName(u"Icon"_s + QString(key).remove(u' '));
-        a->setToolTip(tip);
-        a->setEnabled(false);
-        return a;
-    };
-    // Keys that open a window: they leave the game and the random mode as they are.
-    const auto window = [this](QAction* a, void (VklanguesFrm::*handler)()) {
-        a->setEnabled(true);
-        connect(a, &QAction::triggered, this, handler);
-    };
-    QAction* utilisateur = later(u"Utilisateur"_s, u"Pour changer d'Utilisateur"_s, u"U"_s);
-    utilisateur->setEnabled(true);
-    connect(utilisateur, &QAction::triggered, m_utilisateurs, &GestionUtilisateurs::MnuChangerUtilisateur_Click);
-    window(later(u"Aide"_s, u"Pour lancer la fenêtre d'aide vocale"_s, u"?"_s), &VklanguesFrm::MnuAide_Click);
-    window(later(u"Rechercher"_s, u"Pour ouvrir la fenêtre de recherche"_s, u"R"_s),
-           &VklanguesFrm::MnuRechercher_Click);
-    window(later(u"Timeur"_s, u"Pour ouvrir la fenêtre de configuration du Timeur"_s, u"T"_s),
-           &VklanguesFrm::MnuTimeur_Click);
-    m_iconBar->addSeparator();
-    const std::array<QString, 8> glyphs {u"Pe"_s, u"An"_s, u"Ch"_s, u"Fo"_s, u"MB"_s, u"Pu"_s, u"Mc"_s, u"Im"_s};
-    const std::array<QColor, 8> colours {QColor(0xc0, 0x39, 0x2b), QColor(0x2e, 0x86, 0xc1), QColor(0x27, 0xae, 0x60),
-                                         QColor(0x8e, 0x44, 0xad), QColor(0xd3, 0x54, 0x00), QColor(0x16, 0xa0, 0x85),
-                                         QColor(0x7f, 0x8c, 0x8d), QColor(0xb7, 0x95, 0x0b)};
-    for (const JeuInfo& jeu : listeDesJeux()) {
-        const int n = jeu.numero;
-        QAction* a
-            = m_iconBar->addAction(gameIcon(glyphs[std::size_t(n - 1)], colours[std::size_t(n - 1)]), jeu.bouton);
-        a->setObjectName(u"IconJeu%1"_s.arg(n));
-        a->setToolTip(jeu.infoBulle);
-        a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, n, a] {
-            // The pressed state follows the game being played, not the click.
-            a->setChecked(!a->isChecked());
-            if (m_controleur)
-                m_controleur->IconBar_ButtonClick(n);
-        });
-        m_iconJeux[std::size_t(n)] = a;
+
+    std::vector<ToolKey> keys;
+    for (const MenuRow& row : kRows) {
+        if (row.kind == Kind::Games) {
+            for (const JeuInfo& jeu : listeDesJeux())
+                keys.push_back({kPremiereToucheJeu + jeu.numero - 1, &row, jeu.numero});
+        } else if (row.toolPosition > 0) {
+            keys.push_back({row.toolPosition, &row, 0});
+        }
     }
-    m_iconBar->addSeparator();
-    m_iconAleatoire = m_iconBar->addAction(gameIcon(u"?!"_s, QColor(0x34, 0x49, 0x5e)), u"Aleatoire"_s);
-    m_iconAleatoire->setObjectName(u"IconAleatoire"_s);
-    m_iconAleatoire->setToolTip(u"Mise en fonction du mode Aléatoire"_s);
-    m_iconAleatoire->setCheckable(true);
-    connect(m_iconAleatoire, &QAction::triggered, this, [this] {
-        m_iconAleatoire->setChecked(!m_iconAleatoire->isChecked());
-        if (m_controleur)
-            m_controleur->IconBar_ButtonClick(9);
-    });
-    window(later(u"A Propos"_s, u"Pour ouvrir la fenêtre A Propos"_s, u"i"_s), &VklanguesFrm::MnuApropos_Click);
+    std::ranges::sort(keys, {}, &ToolKey::position);
+    int previous = 0;
+    for (const ToolKey& k : keys) {
+        if (previous > 0 && k.position > previous + 1)
+            m_iconBar->addSeparator();
+        // Beside the games, with the random mode.
+        if (previous >= kPremiereToucheJeu && previous < kPremiereToucheJeu + 8 && k.jeu == 0)
+            m_iconBar->addSeparator();
+        previous = k.position;
+        const MenuRow& row = *k.row;
+        const JeuInfo* jeu = jeuParNumero(k.jeu);
+        const QIcon icon = jeu
+            ? keyIcon(kGlyphesJeux[std::size_t(k.jeu - 1)].toString(), kCouleursJeux[std::size_t(k.jeu - 1)])
+            : keyIcon(row.glyph.toString(), row.pressed ? QColor(0x34, 0x49, 0x5e) : QColor(0x8a, 0x8f, 0x99));
+        QAction* a = m_iconBar->addAction(icon, jeu ? jeu->bouton : row.toolKey.toString());
+        a->setObjectName(jeu ? u"IconJeu%1"_s.arg(k.jeu) : toolKeyName(row.toolKey));
+        a->setToolTip(jeu ? jeu->infoBulle : row.toolTip.toString());
+        a->setCheckable(row.pressed);
+        const bool toolHandler = !std::holds_alternative<std::monostate>(row.toolHandler);
+        const int item = jeu ? k.jeu : row.item;
+        connect(a, &QAction::triggered, this, [this, a, &row, toolHandler, item] {
+            // The pressed state follows the game being played, not the click.
+            if (row.pressed)
+                a->setChecked(!a->isChecked());
+            m_declencheur = row.name;
+            run(toolHandler ? row.toolHandler : row.handler, item);
+            m_declencheur = {};
+        });
+        if (row.waited)
+            m_attendues.emplace_back(row.name, a);
+        if (jeu)
+            m_iconJeux[std::size_t(k.jeu)] = a;
+        else if (row.pressed)
+            m_iconAleatoire = a;
+    }
 }
 
 void VklanguesFrm::buildStatusBar()
@@ -386,119 +429,26 @@ void VklanguesFrm::buildStatusBar()
     statusBar()->addWidget(m_panelJeu, 1);
 }
 
-void VklanguesFrm::MnuFond_Click(int choix)
-{
-    tick(u"MnuFond", choix);
-    m_session.CouleurDeFond = qint16(choix);
-    m_settings->EcritGeneral(u"CouleurDeFond"_s, u"Gnum"_s, choix);
-    AppliqueCouleurDeFond(qint16(choix));
-}
-
-void VklanguesFrm::checkResultType(int type)
-{
-    tick(u"MenuResultat", type);
-}
-
-void VklanguesFrm::checkJokerSet(int set)
-{
-    tick(u"MnuJocker", set);
-}
-
-void VklanguesFrm::checkPauseMenu(bool afficher)
-{
-    tick(u"xMnuPause", afficher ? 1 : 0);
-}
-
-void VklanguesFrm::checkRulesMenu(int aideVocale)
-{
-    tick(u"MnuAideSonore", aideVocale);
-}
-
 void VklanguesFrm::popupMenu(PopupMenu menu)
 {
-    QMenu* m = nullptr;
+    QString name;
     switch (menu) {
     case PopupMenu::TypeResultat:
-        m = m_menuTypeResultat;
+        name = u"MenuResultat"_s;
         break;
     case PopupMenu::Jocker:
-        m = m_menuJocker;
+        name = u"MnuJocker"_s;
         break;
     case PopupMenu::Pause:
-        m = m_menuPause;
+        name = u"xMnuPause"_s;
         break;
     case PopupMenu::AideSonore:
-        m = m_menuAideSonore;
+        name = u"MnuAideSonore"_s;
         break;
     case PopupMenu::Chinois:
-        m = m_menuChinois;
+        name = u"MnuChinois"_s;
         break;
     }
-    if (m)
+    if (QMenu* m = menuNamed(name))
         m->popup(QCursor::pos());
-}
-
-void VklanguesFrm::MnuClavier_Click(int type)
-{
-    tick(u"MnuClavier0", type);
-    m_session.TypeClavier = qint16(type);
-    if (m_keyboard)
-        m_keyboard->ChargeClavier();
-    store(u"TypeClavier"_s, u"Num"_s, type);
-}
-
-void VklanguesFrm::MnuClavierMarque_Click(int item)
-{
-    tick(u"MnuClavierMarque", item);
-    m_session.ClavierMarque = item == 1 ? kTrue : kFalse;
-    if (m_keyboard)
-        m_keyboard->ChargeClavier();
-    store(u"ClavierMarque"_s, u"Log"_s, int(m_session.ClavierMarque));
-}
-
-void VklanguesFrm::MnuPauseTempo_Click(int item)
-{
-    tick(u"MnuPauseTempo", item);
-    m_session.PauseTempo = qint16(item * 2 + 1);
-    store(u"PauseTempo"_s, u"Num"_s, int(m_session.PauseTempo));
-}
-
-void VklanguesFrm::MnuBarreIcon_Click()
-{
-    const bool visible = !isTrue(m_session.BarreIconVoir);
-    m_session.BarreIconVoir = visible ? kTrue : kFalse;
-    tick(u"MnuBarreIcon", visible ? 1 : 0);
-    m_iconBar->setVisible(visible);
-    store(u"BarreIconVoir"_s, u"Log"_s, int(m_session.BarreIconVoir));
-}
-
-void VklanguesFrm::appliqueCaractereVoir()
-{
-    const bool visible = m_session.CaractereVoir != 0;
-    m_caligraphie->setVisible(visible);
-}
-
-void VklanguesFrm::MnuChinois_Click(int item)
-{
-    tick(u"MnuChinois", item);
-    m_session.CaractereVoir = qint16(item);
-    appliqueCaractereVoir();
-    store(u"CaractereVoir"_s, u"Num"_s, item);
-}
-
-void VklanguesFrm::MnuAideEnLigne_Click()
-{
-    const bool on = !isTrue(m_session.AideEnLigneActif);
-    m_session.AideEnLigneActif = on ? kTrue : kFalse;
-    tick(u"MnuAideEnLigne", on ? 1 : 0);
-    AideStatut(on ? u"Aide Activée"_s : u"Aide désactivé"_s);
-    store(u"AideEnLigneActif"_s, u"Log"_s, int(m_session.AideEnLigneActif));
-}
-
-void VklanguesFrm::MnuEntendreMauvais_Click()
-{
-    const bool on = !isTrue(m_session.EntendreMauvaisresultat);
-    m_session.EntendreMauvaisresultat = on ? kTrue : kFalse;
-    tick(u"MnuEntendreMauvaisresultat", on ? 1 : 0);
-    store(u"EntendreMauvaisresultat"_s, u"Log"_s, int(m_session.EntendreMauvaisresultat));
 }

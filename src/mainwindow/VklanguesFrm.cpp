@@ -1,53 +1,34 @@
 #include "mainwindow/VklanguesFrm.h"
 
 #include "audio/Sons.h"
-#include "consult/RechercheFrm.h"
-#include "consult/VoirFrm.h"
 #include "core/Clock.h"
 #include "core/MessageBoxes.h"
 #include "core/Random.h"
 #include "core/Services.h"
 #include "core/Session.h"
 #include "core/UserSettings.h"
-#include "games/Anagramme.h"
 #include "games/CharacterPicture.h"
-#include "games/Chenille.h"
 #include "games/Clavier.h"
 #include "games/ControleurJeu.h"
 #include "games/Drapeaux.h"
-#include "games/Fouillis.h"
-#include "games/GameBoard.h"
-#include "games/JeuImage.h"
 #include "games/Jeux.h"
 #include "games/KeyboardPanel.h"
-#include "games/LetterBoardView.h"
-#include "games/MotBrise.h"
-#include "games/OuEstLeMot.h"
 #include "games/Pendu.h"
-#include "games/Puzzle.h"
 #include "games/ResultDisplay.h"
 #include "games/Resultat.h"
-#include "games/SentenceBoardView.h"
-#include "help/AideFrm.h"
 #include "help/PresentationFRM.h"
 #include "mainwindow/DemarageFrm.h"
 #include "mainwindow/MenuEntries.h"
-#include "noscreen/MCassetteFrm.h"
-#include "noscreen/MSEfrm.h"
 #include "store/Corpus.h"
-#include "store/FichierPositionFrm.h"
 #include "store/FileLookup.h"
 #include "store/Locations.h"
 #include "store/OuvertureBases.h"
 #include "store/SettingsStore.h"
-#include "sysinfo/AproposFrm.h"
-#include "sysinfo/InfosysFrm.h"
 #include "timer/MainClock.h"
 #include "ui/InterfacePictures.h"
 #include "ui/OpenWindows.h"
 #include "users/GestionUtilisateurs.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -55,9 +36,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPainter>
-#include <QProcess>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -84,7 +62,6 @@ constexpr double kHauteurCaractere = 650.0; // × E, per character; 11 character
 constexpr double kMargeDroite = 100.0;
 // The window's twips start above the tool bar; the play area starts below it.
 constexpr double kHautZoneJeu = 400.0;
-constexpr int kLogoIntervalMs = 100;
 constexpr int kLogoFrames = 6;
 
 const QString kButtonStyle = u"QPushButton { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfaf2, "
@@ -143,6 +120,9 @@ VklanguesFrm::~VklanguesFrm()
 void VklanguesFrm::buildUi()
 {
     setWindowTitle(u"Vocarelle"_s);
+    // Tells the main window from the splash, of the same title, on the X server (session managers,
+    // the start-up measure).
+    setWindowRole(objectName());
     m_fond = new QWidget(this);
     m_fond->setObjectName(u"Fond"_s);
     m_fond->setAutoFillBackground(true);
@@ -190,7 +170,7 @@ void VklanguesFrm::buildUi()
     buildMenus();
     buildToolBar();
     buildStatusBar();
-    m_clock = new MainClock(m_session, m_services, *m_fenetres, m_files, m_fond, m_menuHorloge);
+    m_clock = new MainClock(m_session, m_services, *m_fenetres, m_files, m_fond, menuNamed(u"MnuHorloge"_s));
 }
 
 void VklanguesFrm::connectSignals()
@@ -263,83 +243,6 @@ void VklanguesFrm::layoutControls()
     Timer1_Timer();
 }
 
-void VklanguesFrm::MnuSetup_Click()
-{
-    if (m_services.messages.show(
-            u"Si vous voulez lancer le setup pour installer des fichiers, veuillez incérer le CD Rom."_s,
-            u"Demande de confirmation"_s, MessageBoxes::Buttons::OkCancel)
-        != MessageBoxes::Answer::Ok)
-        return;
-    const auto start = [](const QString& program, const QStringList& arguments) {
-        return QProcess::startDetached(program, arguments);
-    };
-    if (LanceSetup(m_session, m_locations, m_services.messages, start)) {
-        // The setup program replaces the files this run has open: it ends here.
-        fail(ExitCodes::kSetupLaunched);
-        close();
-        QCoreApplication::exit(ExitCodes::kSetupLaunched);
-    }
-}
-
-void VklanguesFrm::MnuLocalisation_Click()
-{
-    auto* window = new FichierPositionFrm(m_session, this);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
-}
-
-void VklanguesFrm::MnuVoir_Click(int langue)
-{
-    // A new choice of language replaces the window open on another one.
-    if (VoirFrm* open = m_fenetres->find<VoirFrm>())
-        open->MnuVoirQui_Click(langue);
-    m_fenetres->showSingle<VoirFrm>([this, langue] {
-        return new VoirFrm(m_session, m_services, m_corpus ? &m_corpus->database() : nullptr, m_files, m_scale, langue,
-                           this);
-    });
-}
-
-void VklanguesFrm::MnuRechercher_Click()
-{
-    m_fenetres->showSingle<RechercheFrm>([this] {
-        return RechercheFrm::ouvre(m_session, m_services, m_corpus ? &m_corpus->database() : nullptr, m_files, m_scale,
-                                   this);
-    });
-}
-
-void VklanguesFrm::MnuTimeur_Click()
-{
-    m_clock->MnuTimeur_Click();
-}
-
-void VklanguesFrm::MnuInfoSysteme_Click()
-{
-    m_fenetres->showSingle<InfosysFrm>([this] { return new InfosysFrm(m_session, m_files, this); });
-}
-
-void VklanguesFrm::MnuApropos_Click()
-{
-    m_fenetres->showSingle<AproposFrm>([this] {
-        return new AproposFrm(
-            m_services, m_files, [this] { MnuInfoSysteme_Click(); }, this);
-    });
-}
-
-void VklanguesFrm::MnuSansEcran_Click(int mode)
-{
-    if (m_fenetres->find<MSEfrm>())
-        return;
-    m_session.ModeSansEcran = qint16(mode);
-    m_fenetres->showSingle<MSEfrm>(
-        [this] { return new MSEfrm(m_session, m_services, m_settings.get(), m_corpus.get(), nullptr, this); });
-}
-
-void VklanguesFrm::MnuCassette_Click()
-{
-    m_fenetres->showSingle<MCassetteFrm>(
-        [this] { return new MCassetteFrm(m_session, m_services, m_settings.get(), m_corpus.get(), this); });
-}
-
 void VklanguesFrm::fail(int code)
 {
     m_exitCode = code;
@@ -383,7 +286,8 @@ void VklanguesFrm::creeControleur()
     m_keyboard = std::make_unique<Clavier>(m_session, *m_resultat);
     m_flags = std::make_unique<Drapeaux>(m_session, m_services.sound);
     connect(m_keyboard.get(), &Clavier::changed, this, &VklanguesFrm::showKeyboardState);
-    connect(m_keyboard.get(), &Clavier::menuRequested, this, [this] { m_menuClavier->popup(QCursor::pos()); });
+    connect(m_keyboard.get(), &Clavier::menuRequested, this,
+            [this] { menuNamed(u"MnuClavier0"_s)->popup(QCursor::pos()); });
     m_keyboard->DisposeClavier();
     m_controleur = std::make_unique<ControleurJeu>(m_session, m_services, *m_corpus, *this, *m_resultat,
                                                    [this](int n) { return makeBoard(n); });
@@ -459,6 +363,20 @@ bool VklanguesFrm::Form_Load(DemarageFrm* splash)
 
 void VklanguesFrm::ChargementEtConfigurationDesVariables()
 {
+    // The handlers replayed below store the values just read: written together, synced to disk once
+    // instead of once per setting.
+    bool ran = false;
+    m_settings->transaction([this, &ran] {
+        ran = true;
+        chargeReglages();
+        return true;
+    });
+    if (!ran)
+        chargeReglages();
+}
+
+void VklanguesFrm::chargeReglages()
+{
     m_session.RepWindows = m_locations.RepertoireWindows();
     m_session.RepSysteme = m_locations.RepertoireSysteme();
     m_session.RepTemp = m_locations.RepertoireTemp();
@@ -520,26 +438,6 @@ void VklanguesFrm::AppliqueCouleurDeFond(qint16 choix)
     m_fond->update();
 }
 
-PresentationFRM* VklanguesFrm::AffichePresentation()
-{
-    const bool nouvelle = m_fenetres->find<PresentationFRM>() == nullptr;
-    PresentationFRM* p = m_fenetres->showSingle<PresentationFRM>(
-        [this] { return new PresentationFRM(m_session, m_services, m_settings.get(), m_files, this); });
-    if (p && nouvelle)
-        p->Form_Load();
-    return p;
-}
-
-void VklanguesFrm::MnuAide_Click()
-{
-    m_fenetres->showSingle<AideFrm>([this] { return new AideFrm(m_session, m_services, m_files, this); });
-}
-
-void VklanguesFrm::MnuPresentation_Click()
-{
-    AffichePresentation();
-}
-
 void VklanguesFrm::LanceJeuAuHasard()
 {
     if (!m_controleur)
@@ -569,7 +467,7 @@ void VklanguesFrm::NeutraliseMenuEtIconeJeu()
         m_busyCursor = true;
     }
     m_iconBar->setEnabled(false);
-    m_menuJeux->setEnabled(false);
+    menuNamed(u"MnuJeux"_s)->setEnabled(false);
 }
 
 void VklanguesFrm::LibereMenuEtIconeJeu()
@@ -579,7 +477,7 @@ void VklanguesFrm::LibereMenuEtIconeJeu()
         m_busyCursor = false;
     }
     m_iconBar->setEnabled(true);
-    m_menuJeux->setEnabled(true);
+    menuNamed(u"MnuJeux"_s)->setEnabled(true);
 }
 
 void VklanguesFrm::GereMenuIconJeu(int numero)
@@ -594,6 +492,7 @@ void VklanguesFrm::GereMenuIconJeu(int numero)
 
 void VklanguesFrm::AideStatut(const QString& text)
 {
+    m_aideDonnee = true;
     m_panelAide->setText(isTrue(m_session.AideEnLigneActif) ? text : u"Aide désactivé"_s);
 }
 
@@ -678,163 +577,6 @@ void VklanguesFrm::showKeyboardState()
     m_clavier->setVisible(m_keyboard->isVisible());
 }
 
-std::unique_ptr<GameBoard> VklanguesFrm::makeBoard(int numero)
-{
-    switch (numero) {
-    case 1:
-        return std::make_unique<Pendu>(m_session, m_services, *m_resultat);
-    case 2:
-        return std::make_unique<Anagramme>(m_session, m_services, *m_resultat);
-    case 3:
-        return std::make_unique<Chenille>(m_session, m_services, *m_resultat);
-    default:
-        return makeSentenceBoard(numero);
-    }
-}
-
-std::unique_ptr<GameBoard> VklanguesFrm::makeSentenceBoard(int numero)
-{
-    // The boards read the key words and the picture's number from the record the text was drawn from.
-    SentenceBoard::FieldReader champs = [this](const QString& champ) {
-        return m_corpus ? m_corpus->selection().value(champ) : QVariant();
-    };
-    const SentenceBoard::TextWidth largeur = SentenceBoardView::measure(m_session, m_scale);
-    std::unique_ptr<SentenceBoard> board;
-    switch (numero) {
-    case 4:
-        board = std::make_unique<Fouillis>(m_session, m_services, *m_resultat, champs, largeur);
-        break;
-    case 5:
-        board = std::make_unique<MotBrise>(m_session, m_services, *m_resultat, champs, largeur);
-        break;
-    case 6:
-        board = std::make_unique<Puzzle>(m_session, m_services, *m_resultat, champs, largeur);
-        break;
-    case 7:
-        board = std::make_unique<OuEstLeMot>(m_session, m_services, *m_resultat, champs, largeur);
-        break;
-    case 8:
-        board = std::make_unique<JeuImage>(m_session, m_services, *m_resultat, champs, largeur);
-        break;
-    default:
-        return {};
-    }
-    board->setLabelHeight(SentenceBoardView::labelHeight(m_session, m_scale));
-    if (auto* image = qobject_cast<JeuImage*>(board.get()))
-        connect(image, &JeuImage::statusMessage, this, &VklanguesFrm::AideStatut);
-    return board;
-}
-
-void VklanguesFrm::showToneBand(bool)
-{
-    // The band is drawn by the board view over the Chinese row it belongs to.
-}
-
-void VklanguesFrm::showCharacterMarks(bool visible)
-{
-    m_caligraphie->setMarksVisible(visible);
-}
-
-void VklanguesFrm::showCharacterPicture(const CaractereAffichage& affichage)
-{
-    m_caligraphie->showCharacters(affichage);
-}
-
-void VklanguesFrm::showBoard(GameBoard* board, int numero)
-{
-    // The click that ended the last text may still be running in the old view's own handler.
-    if (m_boardView) {
-        m_boardView->hide();
-        m_boardView->deleteLater();
-    }
-    m_boardView = nullptr;
-    m_keyboard->setBoard(board);
-    m_flags->setBoard(board);
-    if (auto* letters = qobject_cast<LetterBoard*>(board)) {
-        auto* view = new LetterBoardView(letters, *m_flags, m_session, m_files, m_scale, m_pendu);
-        connect(letters, &LetterBoard::chineseCharactersRequested, this, [this] {
-            if (m_controleur)
-                m_controleur->AfficheCaractereChinois();
-        });
-        m_boardView = view;
-        m_flags->DrapeauGestion();
-    } else if (auto* sentence = qobject_cast<SentenceBoard*>(board)) {
-        m_boardView = new SentenceBoardView(sentence, *m_flags, m_session, m_files, m_scale, m_pendu);
-        connect(sentence, &SentenceBoard::chineseCharactersRequested, this, [this] {
-            if (m_controleur)
-                m_controleur->AfficheCaractereChinois();
-        });
-        m_flags->DrapeauGestion();
-    }
-    if (m_boardView) {
-        m_boardView->setGeometry(m_pendu->rect());
-        m_boardView->show();
-    }
-    Q_EMIT boardShown(numero);
-}
-
-void VklanguesFrm::showResult(const AffichageResultat& affichage)
-{
-    const auto toRect = [](const Cacheur& c) {
-        return QRectF(c.left, c.top, c.width, c.height);
-    };
-    std::array<QRectF, 4> squares {};
-    std::array<QRectF, 4> rounds {};
-    for (std::size_t i = 0; i < 4; ++i) {
-        squares[i] = toRect(affichage.Cacheurcarre[i]);
-        rounds[i] = toRect(affichage.CacheurRond[i]);
-    }
-    m_resultDisplay->setHiders(squares, rounds);
-    m_resultDisplay->setFigure(affichage.ResultatPourCent);
-}
-
-void VklanguesFrm::showJokers(bool first, bool second)
-{
-    m_jockerImage[0]->setVisible(first);
-    m_jockerImage[1]->setVisible(second);
-}
-
-void VklanguesFrm::showJokerPictures(const QString& fichier1, const QString& fichier2)
-{
-    const QSize size = m_jockerImage[0]->size().isEmpty() ? QSize(40, 40) : m_jockerImage[0]->size();
-    m_jockerImage[0]->setPixmap(InterfacePictures::loadOrDraw(m_files, fichier1, size));
-    m_jockerImage[1]->setPixmap(InterfacePictures::loadOrDraw(m_files, fichier2, size));
-}
-
-void VklanguesFrm::Beep()
-{
-    QApplication::beep();
-}
-
-// ---- Display options ---------------------------------------------------------------------------
-
-void VklanguesFrm::MnuLogoFixe_Click()
-{
-    tick(u"MnuLogo", 1);
-    m_timer1->stop();
-    m_session.LogoPrincipaleFixe = kTrue;
-    store(u"LogoPrincipaleFixe"_s, u"Log"_s, int(kTrue));
-    Timer1_Timer();
-}
-
-void VklanguesFrm::MnuLogoMobile_Click()
-{
-    tick(u"MnuLogo", 0);
-    m_timer1->start(kLogoIntervalMs);
-    m_session.LogoPrincipaleFixe = kFalse;
-    store(u"LogoPrincipaleFixe"_s, u"Log"_s, int(kFalse));
-}
-
-void VklanguesFrm::logoMousePress(Qt::MouseButton button)
-{
-    if (button == Qt::RightButton) {
-        m_menuLogo->popup(QCursor::pos());
-        return;
-    }
-    MnuLogoMobile_Click();
-    LogoTourneUneFois();
-}
-
 // ---- Input -------------------------------------------------------------------------------------
 
 void VklanguesFrm::Cla_MouseDown(int index, Qt::MouseButton button)
@@ -903,14 +645,22 @@ bool VklanguesFrm::eventFilter(QObject* watched, QEvent* event)
 
 void VklanguesFrm::Form_Activate()
 {
-    AideStatut(u" "_s);
+    // Coming back from another window, the help of that window is no longer the learner's; a help
+    // text given since the window was left (the rules of a game started by the click that activates
+    // it) stays.
+    if (!m_aideDonnee)
+        AideStatut(u" "_s);
     LogoTourneUneFois();
 }
 
 void VklanguesFrm::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Form_Activate();
+    if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow())
+            Form_Activate();
+        else
+            m_aideDonnee = false;
+    }
     QMainWindow::changeEvent(event);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/GameView.h"
+#include "mainwindow/MenuTable.h"
 #include "store/FileLookup.h"
 #include "ui/TwipScale.h"
 
@@ -10,6 +11,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -93,37 +96,50 @@ public:
     void popupMenu(PopupMenu menu) override;
     void Beep() override;
 
-    // Display options of the menus, as the learner sets them (each is stored at once).
-    void MnuFond_Click(int choix);
+    // The handlers of the menu table (MenuTable.h): the menu entries and tool-bar keys.
+    // Display options, as the learner sets them (each is stored at once).
+    void MnuResultat_Click(int type);
+    void MnuJocker_Click(int set);
+    void MnuLogo_Click(int fixe);
     void MnuLogoFixe_Click();
     void MnuLogoMobile_Click();
     void MnuClavier_Click(int type);
     void MnuClavierMarque_Click(int item);
+    void xMnuPause_Click(int item);
     void MnuPauseTempo_Click(int item);
     void MnuBarreIcon_Click();
     void MnuChinois_Click(int item);
+    void MnuFond_Click(int choix);
     void MnuAideEnLigne_Click();
+    void MnuAideSonore_Click(int item);
     void MnuEntendreMauvais_Click();
-    // Menu "Fichier": the setup program from the installation medium, the file locations window.
+    // Menu "Fichier": the setup program from the installation medium, the file locations window, the
+    // closing window.
     void MnuSetup_Click();
     void MnuLocalisation_Click();
-    // Menu "Edition": the view window on language 1 … 5, the search window (also the tool-bar key).
+    void MnuQuitter_Click();
+    // Menu "Edition": the current text heard in language 1 … 5, the view window on it, the search window.
+    void MnuEcouter_Click(int langue);
     void MnuVoir_Click(int langue);
     void MnuRechercher_Click();
     // "Timeur", "Du Timeur" and the tool-bar key: the alarm timer window.
     void MnuTimeur_Click();
-    // Menu "Aide": the system information and About windows.
-    void MnuInfoSysteme_Click();
-    void MnuPresentation_Click();
+    // Menu "Jeux" and the game keys: game 1 … 8, the random mode.
+    void MnuJeux_Click(int numero);
+    void IconJeu_Click(int numero);
+    void MnuAleatoire_Click();
+    // Menu "Aide": the voice help, the presentation, the system information and About windows.
     void MnuAide_Click();
+    void MnuPresentation_Click();
+    void MnuInfoSysteme_Click();
     void MnuApropos_Click();
-
-    // The secondary windows open at the moment.
-    OpenWindows* openWindows() const { return m_fenetres; }
     // The screen-less window on an activity (0 configure, 1 learn, 2 play, 4 its menu).
     void MnuSansEcran_Click(int mode);
     // "Réalisation de cassette ou CD audio" (F8): the recording window.
     void MnuCassette_Click();
+
+    // The secondary windows open at the moment.
+    OpenWindows* openWindows() const { return m_fenetres; }
 
 Q_SIGNALS:
     // The board shown in the play area changed (a new game was laid out).
@@ -138,14 +154,24 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static constexpr int kLogoIntervalMs = 100; // one frame of the logo
+
     void buildUi();
+    // The body of ChargementEtConfigurationDesVariables.
+    void chargeReglages();
     void buildMenus();
+    // Runs a handler of the menu table with the entry's item number.
+    void run(const MenuRow::Handler& handler, int item);
+    QAction* addCommand(QMenu* menu, const MenuRow& row, const QString& caption, const QString& name, int item);
     // The entries of one group of the options table, added to a menu; the handler receives the
     // entry's item number.
-    QList<QAction*> addOptions(QMenu* menu, QStringView group, const std::function<void(int)>& handler);
+    void addOptions(QMenu* menu, QStringView group, const MenuRow::Handler& handler);
     QAction* option(const OptionEntry& entry) const;
+    QMenu* menuNamed(const QString& name) const;
     // Ticks the entry of a group with that item number and unticks the others.
     void tick(QStringView group, int item);
+    // A wait for a window began or ended: the other waited entries follow.
+    void attenteChangee(bool attente);
     void buildToolBar();
     void buildStatusBar();
     void connectSignals();
@@ -185,6 +211,7 @@ private:
     FileLookup m_files;
     int m_firstGame {0};
     bool m_busyCursor {false}; // the hourglass of a game start is shown
+    bool m_aideDonnee {false}; // a help text was shown since the window was last left
     OpenWindows* m_fenetres {nullptr};
     GestionUtilisateurs* m_utilisateurs {nullptr};
     MainClock* m_clock {nullptr};
@@ -205,20 +232,15 @@ private:
     QLabel* m_panelAide {nullptr};
     QLabel* m_panelJeu {nullptr};
 
-    // Menus: entries indexed as their items are numbered (unused index 0 where items start at 1).
-    QMenu* m_menuJeux {nullptr};
-    QMenu* m_menuTypeResultat {nullptr};
-    QMenu* m_menuJocker {nullptr};
-    QMenu* m_menuLogo {nullptr};
-    QMenu* m_menuClavier {nullptr};
-    QMenu* m_menuPause {nullptr};
-    QMenu* m_menuAideSonore {nullptr};
-    QMenu* m_menuChinois {nullptr};
-    QMenu* m_menuHorloge {nullptr};
+    // Menus by objectName; the game entries and keys indexed by game number (index 0 unused).
+    std::map<QString, QMenu*> m_menus;
     std::array<QAction*, 9> m_mnuJeux {};
     QAction* m_mnuAleatoire {nullptr};
     // The display options, by their line of the options table.
     std::map<const OptionEntry*, QAction*> m_options;
+    // The entries and keys of waited windows, by the name of their row; the row being run.
+    std::vector<std::pair<QStringView, QAction*>> m_attendues;
+    QStringView m_declencheur;
 
     // Tool bar: the game buttons 1 … 8 and the random button.
     QToolBar* m_iconBar {nullptr};

@@ -1,19 +1,24 @@
-// The display options of the menus, driven through the real main window by objectName: each entry
-// that stores a setting changes the session, ticks itself, stores its value, and comes back ticked at
-// the next start on the stored settings. And every menu entry can be found by a name of its own.
+// The menus and the tool bar, driven through the real main window by objectName: each display option
+// changes the session, ticks itself, stores its value, and comes back ticked at the next start on the
+// stored settings; every command and tool-bar key opens its window or does what it stands for; every
+// menu entry can be found by a name of its own.
 #include "Fixtures.h"
 #include "StartupFixture.h"
 #include "core/Session.h"
+#include "games/Jeux.h"
 #include "mainwindow/Demarage.h"
 #include "mainwindow/MenuEntries.h"
+#include "mainwindow/MenuTable.h"
 #include "mainwindow/VklanguesFrm.h"
 #include "store/SettingsStore.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSet>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -31,6 +36,12 @@ private Q_SLOTS:
     void optionIsAppliedStoredAndComesBack_data();
     void optionIsAppliedStoredAndComesBack();
     void everyMenuEntryHasANameOfItsOwn();
+    void commandDoesWhatItsEntrySays_data();
+    void commandDoesWhatItsEntrySays();
+    void everyCommandAndKeyIsChecked();
+    void waitedWindowsDisableTheOtherWaitedEntries();
+    void statusPanelsToggleTheHelp_data();
+    void statusPanelsToggleTheHelp();
 
 private:
     VklanguesFrm* start();
@@ -154,6 +165,238 @@ void TestMenuEntries::everyMenuEntryHasANameOfItsOwn()
     QVERIFY2(twice.isEmpty(), qPrintable(twice.join(u", "_s)));
     for (const OptionEntry& e : optionEntries())
         QVERIFY2(names.contains(QString::fromUtf16(e.name)), qPrintable(QString::fromUtf16(e.name)));
+}
+
+namespace {
+
+// What a command or tool-bar key does, seen from outside: the window it opens (class name), the game it
+// starts (JeuEnCours), the language whose text sound it plays, the title of the message it asks, the
+// screen-less activity it opens on; `random` for the random mode; `inert` for an entry listed with no
+// action, shown unavailable.
+struct Effect
+{
+    QString name {};
+    QString window {};
+    QString game {};
+    QString sound {};
+    QString message {};
+    int mode {-1};
+    bool random {false};
+    bool inert {false};
+};
+
+QList<Effect> effects()
+{
+    QList<Effect> list {
+        {.name = u"MnuSetup"_s, .message = u"Demande de confirmation"_s},
+        {.name = u"MnuLocalisation"_s, .window = u"FichierPositionFrm"_s},
+        {.name = u"MnuChangerUtilisateur"_s, .window = u"UtilisateurChoixFrm"_s},
+        {.name = u"MnuDefinirUtilisateur"_s, .window = u"UtilisateurDefinirFrm"_s},
+        {.name = u"MnuTimeur"_s, .window = u"TimeurFrm"_s},
+        {.name = u"MnuSansEcranActivation"_s, .window = u"MSEfrm"_s, .mode = 4},
+        {.name = u"MnuCassette"_s, .window = u"MCassetteFrm"_s},
+        {.name = u"MnuQuitter"_s, .window = u"FermetureFrm"_s},
+        {.name = u"MnuEcouter1"_s, .sound = u"CH"_s},
+        {.name = u"MnuEcouter2"_s, .sound = u"DL"_s},
+        {.name = u"MnuEcouter3"_s, .sound = u"ES"_s},
+        {.name = u"MnuEcouter4"_s, .sound = u"FR"_s},
+        {.name = u"MnuEcouter5"_s, .sound = u"GB"_s},
+        {.name = u"MnuVoir1"_s, .window = u"VoirFrm"_s},
+        {.name = u"MnuVoir2"_s, .window = u"VoirFrm"_s},
+        {.name = u"MnuVoir3"_s, .window = u"VoirFrm"_s},
+        {.name = u"MnuVoir4"_s, .window = u"VoirFrm"_s},
+        {.name = u"MnuVoir5"_s, .window = u"VoirFrm"_s},
+        {.name = u"MnuRechercher"_s, .window = u"RechercheFrm"_s},
+        {.name = u"MnuConfigAleatoire"_s, .window = u"ConfigAleatoire"_s},
+        {.name = u"MnuAleatoire"_s, .random = true},
+        {.name = u"MnuSansEcranJeu"_s, .window = u"MSEfrm"_s, .mode = 2},
+        {.name = u"MnuSansEcranApprentissage"_s, .window = u"MSEfrm"_s, .mode = 1},
+        {.name = u"MnuHeures"_s, .inert = true},
+        {.name = u"MnuDates"_s, .inert = true},
+        {.name = u"MnuCouleurs"_s, .inert = true},
+        {.name = u"MnuConfigTextes"_s, .window = u"ConfigTextesFrm"_s},
+        {.name = u"MnuConfigJeux"_s, .window = u"ConfigJeuxFrm"_s},
+        {.name = u"MnuConfigLangues"_s, .window = u"ConfigLanguesFrm"_s},
+        {.name = u"MnuDuTimeur"_s, .window = u"TimeurFrm"_s},
+        {.name = u"MnuAssistant"_s, .window = u"AssistantConfigurationFrm"_s},
+        {.name = u"MnuSansEcranConfiguration"_s, .window = u"MSEfrm"_s, .mode = 0},
+        {.name = u"MnuAide"_s, .window = u"AideFrm"_s},
+        {.name = u"MnuPresentation"_s, .window = u"PresentationFRM"_s},
+        {.name = u"MnuInfoUtilisateur"_s, .window = u"InfoLogiciel"_s},
+        {.name = u"MnuInfoSysteme"_s, .window = u"InfosysFrm"_s},
+        {.name = u"MnuApropos"_s, .window = u"AproposFrm"_s},
+        {.name = u"IconUtilisateur"_s, .window = u"UtilisateurChoixFrm"_s},
+        {.name = u"IconAide"_s, .window = u"AideFrm"_s},
+        {.name = u"IconRechercher"_s, .window = u"RechercheFrm"_s},
+        {.name = u"IconTimeur"_s, .window = u"TimeurFrm"_s},
+        {.name = u"IconAleatoire"_s, .random = true},
+        {.name = u"IconAPropos"_s, .window = u"AproposFrm"_s},
+    };
+    // The picture game finds no picture among the fixture's texts: it is left out here and played
+    // where its texts are (tests/games).
+    const QStringList jeux {u"LE PENDU"_s,  u"L'ANAGRAMME"_s, u"La CHENILLE"_s,  u"Le Fouillis"_s,
+                            u"Mot Brisé"_s, u"Le Puzzle"_s,   u"Où est le Mot"_s};
+    for (int n = 1; n <= int(jeux.size()); ++n) {
+        list.append({.name = u"MnuJeux%1"_s.arg(n), .game = jeux[n - 1]});
+        list.append({.name = u"IconJeu%1"_s.arg(n), .game = jeux[n - 1]});
+    }
+    return list;
+}
+
+QWidget* openWindow(const QWidget* main, const QString& className)
+{
+    for (QWidget* w : main->findChildren<QWidget*>()) {
+        if (w->isWindow() && w->isVisible() && QString::fromLatin1(w->metaObject()->className()) == className)
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TestMenuEntries::commandDoesWhatItsEntrySays_data()
+{
+    QTest::addColumn<Effect>("effect");
+    for (const Effect& e : effects())
+        QTest::newRow(e.name.toUtf8().constData()) << e;
+}
+
+void TestMenuEntries::commandDoesWhatItsEntrySays()
+{
+    QFETCH(Effect, effect);
+    VklanguesFrm* w = start();
+    QVERIFY(w);
+    QAction* a = action(effect.name);
+    QVERIFY2(a, "no entry or key of that name");
+    QCOMPARE(a->isEnabled(), !effect.inert);
+    if (effect.inert)
+        return;
+    // The random mode is on after the start; only a game key or entry leaves it.
+    QVERIFY(isTrue(m_f->session.ModeAleatoire));
+    m_f->session.ModeSansEcran = -1;
+    m_f->fakes.sound.played.clear();
+    m_f->fakes.messages.answers = {MessageBoxes::Answer::Cancel};
+    a->trigger();
+
+    if (!effect.window.isEmpty())
+        QVERIFY2(openWindow(w, effect.window), "its window is not open");
+    if (effect.mode >= 0)
+        QCOMPARE(m_f->session.ModeSansEcran, qint16(effect.mode));
+    if (!effect.message.isEmpty())
+        QCOMPARE(m_f->fakes.messages.titles.value(0), effect.message);
+    if (!effect.sound.isEmpty()) {
+        const QString son = effect.sound + u"%1.Wav"_s.arg(m_f->session.NumTexte, 3, 10, QChar(u'0'));
+        QCOMPARE(m_f->fakes.sound.played.value(0).section(u'/', -1), son);
+    }
+    if (!effect.game.isEmpty()) {
+        QCOMPARE(m_f->session.JeuEnCours, effect.game);
+        QVERIFY(!isTrue(m_f->session.ModeAleatoire));
+        const int n = effect.name.right(1).toInt();
+        for (int i = 1; i <= 8; ++i) {
+            QCOMPARE(action(u"MnuJeux%1"_s.arg(i))->isChecked(), i == n);
+            QCOMPARE(action(u"IconJeu%1"_s.arg(i))->isChecked(), i == n);
+        }
+        QVERIFY(!action(u"MnuAleatoire"_s)->isChecked());
+    } else {
+        // Entries and keys that are not games leave the random mode as it was.
+        QVERIFY(isTrue(m_f->session.ModeAleatoire));
+    }
+    if (effect.random) {
+        QVERIFY(action(u"MnuAleatoire"_s)->isChecked());
+        QVERIFY(action(u"IconAleatoire"_s)->isChecked());
+    }
+    if (!effect.game.isEmpty() || effect.random) {
+        // The window becomes active after the click that started the game (a click on a window that
+        // was not active): the rules of the game stay in the help panel.
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const auto* panel = w->findChild<QLabel*>(u"sbStatusBarPanel1"_s);
+        QCOMPARE(panel->text(), jeuParNumero(numeroDuJeu(m_f->session.JeuEnCours))->regle);
+    }
+    // Whatever was done, the games can be started again.
+    QVERIFY(w->findChild<QToolBar*>(u"IconBar"_s)->isEnabled());
+}
+
+void TestMenuEntries::everyCommandAndKeyIsChecked()
+{
+    // A new entry or key of the menu table comes with its line in the table above.
+    VklanguesFrm* w = start();
+    QVERIFY(w);
+    QSet<QString> checked;
+    for (const Effect& e : effects())
+        checked.insert(e.name);
+    QSet<QString> options;
+    for (const OptionEntry& e : optionEntries())
+        options.insert(QString::fromUtf16(e.name));
+    QStringList missing;
+    std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& actions) {
+        for (QAction* a : actions) {
+            if (a->menu())
+                walk(a->menu()->actions());
+            else if (!a->isSeparator() && !options.contains(a->objectName()) && !checked.contains(a->objectName())
+                     && !a->objectName().startsWith(u"MnuHorloge"_s)) // the clock's own entries
+                missing << a->objectName();
+        }
+    };
+    walk(w->menuBar()->actions());
+    walk(w->findChild<QToolBar*>(u"IconBar"_s)->actions());
+    // The picture game's entry and key are played elsewhere.
+    missing.removeAll(u"MnuJeux8"_s);
+    missing.removeAll(u"IconJeu8"_s);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u", "_s)));
+    // And the table's keys are all on the bar.
+    for (const MenuRow& row : menuRows()) {
+        if (row.toolPosition > 0)
+            QVERIFY2(w->findChild<QAction*>(toolKeyName(row.toolKey)), qPrintable(row.toolKey.toString()));
+    }
+}
+
+void TestMenuEntries::waitedWindowsDisableTheOtherWaitedEntries()
+{
+    VklanguesFrm* w = start();
+    QVERIFY(w);
+    action(u"MnuConfigJeux"_s)->trigger();
+    QVERIFY(!isTrue(m_f->session.DialogueFerme));
+    for (const QString& other : {u"MnuConfigTextes"_s, u"MnuConfigLangues"_s, u"MnuAssistant"_s,
+                                 u"MnuChangerUtilisateur"_s, u"IconUtilisateur"_s})
+        QVERIFY2(!action(other)->isEnabled(), qPrintable(other));
+    // The one waited for brings its window forward; the rest of the menus stay usable.
+    QVERIFY(action(u"MnuConfigJeux"_s)->isEnabled());
+    QVERIFY(action(u"MnuApropos"_s)->isEnabled());
+    QWidget* config = openWindow(w, u"ConfigJeuxFrm"_s);
+    QVERIFY(config);
+    config->close();
+    QTRY_VERIFY(isTrue(m_f->session.DialogueFerme));
+    for (const QString& other : {u"MnuConfigTextes"_s, u"MnuConfigLangues"_s, u"MnuAssistant"_s,
+                                 u"MnuChangerUtilisateur"_s, u"IconUtilisateur"_s})
+        QVERIFY2(action(other)->isEnabled(), qPrintable(other));
+}
+
+void TestMenuEntries::statusPanelsToggleTheHelp_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("panel 1") << u"sbStatusBarPanel1"_s;
+    QTest::newRow("panel 2") << u"sbStatusBarPanel2"_s;
+}
+
+void TestMenuEntries::statusPanelsToggleTheHelp()
+{
+    QFETCH(QString, panel);
+    VklanguesFrm* w = start();
+    QVERIFY(w);
+    auto* aide = w->findChild<QLabel*>(u"sbStatusBarPanel1"_s);
+    QCOMPARE(aide->toolTip(), u"Aide pour l'utilisateur"_s);
+    QCOMPARE(w->findChild<QLabel*>(u"sbStatusBarPanel2"_s)->toolTip(), u"Indique le jeu en court"_s);
+    const bool on = isTrue(m_f->session.AideEnLigneActif);
+    QTest::mouseClick(w->findChild<QLabel*>(panel), Qt::LeftButton);
+    QCOMPARE(isTrue(m_f->session.AideEnLigneActif), !on);
+    QCOMPARE(aide->text(), on ? u"Aide désactivé"_s : u"Aide Activée"_s);
+    QCOMPARE(action(u"MnuAideEnLigne"_s)->isChecked(), !on);
+    // Help off: every later help text reads the same.
+    if (on) {
+        action(u"MnuJeux1"_s)->trigger();
+        QCOMPARE(aide->text(), u"Aide désactivé"_s);
+    }
 }
 
 QTEST_MAIN(TestMenuEntries)

@@ -235,13 +235,15 @@ void TestVklanguesFrm::setupEntryAsksFirstAndLooksForTheMedium()
     action(u"MnuSetup"_s)->trigger();
     QCOMPARE(m_f->fakes.messages.titles, QStringList {u"Demande de confirmation"_s});
 
-    // Confirmed, with no medium mounted: the learner is asked to insert it, then told it is not there.
+    // Confirmed, with no medium mounted: the learner is asked to insert it, told it is not there, and
+    // how the program is installed here; the play goes on.
     m_f->fakes.messages.texts.clear();
     m_f->fakes.messages.titles.clear();
     m_f->fakes.messages.answers = {MessageBoxes::Answer::Ok, MessageBoxes::Answer::Yes};
     action(u"MnuSetup"_s)->trigger();
-    QCOMPARE(m_f->fakes.messages.texts.size(), 3);
-    QCOMPARE(m_f->fakes.messages.texts.last(), u"CD ROM introuvable, retour au logiciel."_s);
+    QCOMPARE(m_f->fakes.messages.texts.size(), 4);
+    QCOMPARE(m_f->fakes.messages.texts.at(2), u"CD ROM introuvable, retour au logiciel."_s);
+    QVERIFY(m_f->fakes.messages.texts.last().contains(u"outils de paquets du système"_s));
     QVERIFY(main->isVisible());
     QCOMPARE(main->exitCode(), 0);
 }
