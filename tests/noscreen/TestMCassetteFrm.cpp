@@ -38,31 +38,6 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
-// A 16-bit WAV of `channels` channels at `rate`, `ms` long.
-bool writeWav(const QString& path, int ms, int rate, int channels)
-{
-    const quint32 frames = quint32(rate) * quint32(ms) / 1000U;
-    const quint32 dataSize = frames * 2U * quint32(channels);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream out(&f);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out.writeRawData("RIFF", 4);
-    out << quint32(36U + dataSize);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(channels) << quint32(rate) << quint32(rate * 2 * channels)
-        << quint16(2 * channels) << quint16(16);
-    out.writeRawData("data", 4);
-    out << dataSize;
-    for (quint32 i = 0; i < frames; ++i) {
-        for (int c = 0; c < channels; ++c)
-            out << qint16(std::lround(6000.0 * std::sin(2.0 * M_PI * 330.0 * i / rate)));
-    }
-    return out.status() == QDataStream::Ok;
-}
-
 struct Lu
 {
     int rate {0};
@@ -331,11 +306,11 @@ void TestMCassetteFrm::exportWritesTheProgramme()
     QFETCH(int, format);
     const QString fr = m_f->resources + u"/SonsFr/FR%1.Wav"_s;
     const QString gb = m_f->resources + u"/SonsGb/GB%1.Wav"_s;
-    QVERIFY(writeWav(fr.arg(u"002"_s), 400, 22050, 1));
-    QVERIFY(writeWav(fr.arg(u"003"_s), 700, 22050, 1));
-    QVERIFY(writeWav(fr.arg(u"004"_s), 500, 16000, 1));
-    QVERIFY(writeWav(gb.arg(u"002"_s), 600, 22050, 1));
-    QVERIFY(writeWav(gb.arg(u"004"_s), 250, 44100, 2));
+    QVERIFY(writeFixtureWav(fr.arg(u"002"_s), 400, 330, 22050, 1));
+    QVERIFY(writeFixtureWav(fr.arg(u"003"_s), 700, 330, 22050, 1));
+    QVERIFY(writeFixtureWav(fr.arg(u"004"_s), 500, 330, 16000, 1));
+    QVERIFY(writeFixtureWav(gb.arg(u"002"_s), 600, 330, 22050, 1));
+    QVERIFY(writeFixtureWav(gb.arg(u"004"_s), 250, 330, 44100, 2));
     VklanguesFrm* main = start();
     QVERIFY(main);
     QVERIFY(open());

@@ -45,11 +45,10 @@ bool writeFixtureCorpus(const QString& path, int count)
     return writeCorpus(path, texts);
 }
 
-bool writeFixtureWav(const QString& path, int milliseconds, int frequency)
+bool writeFixtureWav(const QString& path, int milliseconds, int frequency, int rate, int channels)
 {
-    constexpr quint32 rate = 22050;
-    const quint32 samples = rate * quint32(milliseconds) / 1000U;
-    const quint32 dataSize = samples * 2U;
+    const quint32 frames = quint32(rate) * quint32(milliseconds) / 1000U;
+    const quint32 dataSize = frames * 2U * quint32(channels);
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly))
@@ -59,10 +58,13 @@ bool writeFixtureWav(const QString& path, int milliseconds, int frequency)
     out.writeRawData("RIFF", 4);
     out << quint32(36U + dataSize);
     out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << rate << quint32(rate * 2U) << quint16(2) << quint16(16);
+    out << quint32(16) << quint16(1) << quint16(channels) << quint32(rate) << quint32(rate * 2 * channels)
+        << quint16(2 * channels) << quint16(16);
     out.writeRawData("data", 4);
     out << dataSize;
-    for (quint32 i = 0; i < samples; ++i)
-        out << qint16(std::lround(8000.0 * std::sin(2.0 * M_PI * frequency * i / rate)));
+    for (quint32 i = 0; i < frames; ++i) {
+        for (int c = 0; c < channels; ++c)
+            out << qint16(std::lround(8000.0 * std::sin(2.0 * M_PI * frequency * i / rate)));
+    }
     return out.status() == QDataStream::Ok;
 }

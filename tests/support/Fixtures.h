@@ -19,7 +19,7 @@ bool writeFixtureCorpus(const QString& path, int count);
 bool writeCorpus(const QString& path, const QList<CorpusText>& texts);
 
 // Writes a short mono 16-bit PCM WAV tone, making its directory; false when it cannot be written.
-bool writeFixtureWav(const QString& path, int milliseconds, int frequency = 440);
+bool writeFixtureWav(const QString& path, int milliseconds, int frequency = 440, int rate = 22050, int channels = 1);
 
 // The fakes bundled as the program's services.
 struct FakeServices
