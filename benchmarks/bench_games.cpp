@@ -8,6 +8,7 @@
 
 #include "FakeGameView.h"
 #include "Fixtures.h"
+#include "Mesure.h"
 #include "core/Session.h"
 #include "core/UserSettings.h"
 #include "games/Anagramme.h"
@@ -36,20 +37,6 @@ namespace {
 
 constexpr double kBudgetStartMs = 30.0;
 constexpr double kBudgetLetterMs = 5.0;
-
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return 0.0;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
-}
-
-double msSince(const QElapsedTimer& t)
-{
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 // The letter to give on the board just laid out: one that some row expects, so that the answer is a
 // good one and uncovers letters. Empty when none fits a key.
