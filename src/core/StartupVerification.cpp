@@ -24,12 +24,15 @@ const std::array<StartupVerification::Group, StartupVerification::kGroupCount>& 
     return table;
 }
 
-QString StartupVerification::checkedFile(const Session& session, int group, int k)
+QString StartupVerification::checkedName(int group, int k)
 {
     const Group& g = groups()[std::size_t(group - 1)];
-    return JoinPath(session.*g.directory,
-                    QString::fromUtf16(g.prefix) + u"%1"_s.arg(k, 3, 10, QChar(u'0')) + u'.'
-                        + QString::fromUtf16(g.extension));
+    return QString::fromUtf16(g.prefix) + u"%1"_s.arg(k, 3, 10, QChar(u'0')) + u'.' + QString::fromUtf16(g.extension);
+}
+
+QString StartupVerification::checkedFile(const Session& session, int group, int k)
+{
+    return JoinPath(session.*groups()[std::size_t(group - 1)].directory, checkedName(group, k));
 }
 
 QString StartupVerification::missingFilesMessage(int missing)
@@ -67,6 +70,9 @@ bool StartupVerification::VerificationDesFichiers()
         m_groupCaption = QString::fromUtf16(group.caption);
         Q_EMIT groupCaptionChanged(m_groupCaption);
         Q_EMIT progressChanged(m_overall, m_group);
+        // The folder is read once for the group, when its check starts: a name is then found without
+        // going to the disk, with or without the same case.
+        const QHash<QString, QString> onDisk = files.names(m_session.*group.directory);
         int missing = 0;
         for (int k = 1; k < bound; ++k) {
             m_currentNumber = k;
@@ -76,7 +82,7 @@ bool StartupVerification::VerificationDesFichiers()
             m_overall = kBarFull / kGroupCount * (g - 1) + kBarFull / kGroupCount / bound * k;
             m_group += kBarFull / bound;
             Q_EMIT progressChanged(m_overall, m_group);
-            if (!files.exists(checkedFile(m_session, g, k)))
+            if (!onDisk.contains(checkedName(g, k).toLower()))
                 ++missing;
         }
         if (missing > 0) {

@@ -40,7 +40,9 @@ public:
     StartupVerification(Session& session, Services& services, Locations& locations, QObject* parent = nullptr);
 
     static const std::array<Group, kGroupCount>& groups();
-    // The file checked for number `k` of group `group` (1 … 6), in the session's current directories.
+    // The name of the file checked for number `k` of group `group` (1 … 6), and the file itself in the
+    // session's current directories.
+    static QString checkedName(int group, int k);
     static QString checkedFile(const Session& session, int group, int k);
     // The message shown when a group has missing files and no installation medium was found.
     static QString missingFilesMessage(int missing);

@@ -7,6 +7,7 @@
 #include "core/Session.h"
 #include "mainwindow/DemarageFrm.h"
 #include "mainwindow/VklanguesFrm.h"
+#include "store/Database.h"
 #include "store/FileLookup.h"
 #include "store/Locations.h"
 #include "store/OuvertureBases.h"
@@ -69,14 +70,17 @@ int Demarage::Main()
 {
     m_splash = std::make_unique<DemarageFrm>(m_session);
     m_splash->show();
-    // The screen is classed and the main window's controls are made, hidden, while the splash's second
-    // runs: the learner sees nothing of it, and the window comes up that much sooner after the second.
-    // It is loaded (the settings, the texts, the check of the files) only once the settings are known
-    // to be there.
+    // The screen is classed, the database driver started and the main window's controls made, hidden,
+    // while the splash's second runs: the learner sees nothing of it, and the window comes up that much
+    // sooner after the second. It is loaded (the settings, the texts, the check of the files) only once
+    // the settings are known to be there.
     classeEcran();
     QTimer prepare;
     prepare.setSingleShot(true);
-    QObject::connect(&prepare, &QTimer::timeout, [this] { construitFenetre(); });
+    QObject::connect(&prepare, &QTimer::timeout, [this] {
+        Database::prepareDriver();
+        construitFenetre();
+    });
     prepare.start(0);
     const auto before = m_services.clock.now();
     m_services.clock.Attente(std::chrono::seconds(1));

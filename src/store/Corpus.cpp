@@ -59,8 +59,8 @@ bool tableDesTextesLisible(Database& db)
         if (db.columnName(table, field).isEmpty())
             return false;
     }
-    RecordSet all;
-    return all.openTable(db, table) && !all.isEmpty();
+    qint64 texts = 0;
+    return db.readsToEnd(table, &texts) && texts > 0;
 }
 } // namespace
 

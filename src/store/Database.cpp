@@ -91,6 +91,18 @@ std::unique_ptr<Database> Database::open(const QString& path, Mode mode, Status*
     return db;
 }
 
+void Database::prepareDriver()
+{
+    const QString name = newConnectionName();
+    {
+        QSqlDatabase memory = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+        memory.setDatabaseName(u":memory:"_s);
+        memory.open();
+        memory.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
 std::unique_ptr<Database> Database::create(const QString& path)
 {
     if (QFileInfo::exists(path))
@@ -173,6 +185,28 @@ QString Database::columnName(const QString& table, const QString& anyCase) const
             return c;
     }
     return {};
+}
+
+bool Database::readsToEnd(const QString& table, qint64* records)
+{
+    const QString real = tableName(table);
+    const QStringList names = columns(real);
+    if (real.isEmpty() || names.isEmpty())
+        return false;
+    // length() reads a text to its last character, overflow pages included; the names come from the
+    // file's own schema.
+    QStringList reads {u"count(*)"_s};
+    for (const QString& c : names)
+        reads << u"sum(length(%1))"_s.arg(quoted(c));
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    if (!q.exec(u"SELECT %1 FROM %2"_s.arg(reads.join(u", "_s), quoted(real))) || !q.next()) {
+        m_lastError = q.lastError().text();
+        return false;
+    }
+    if (records)
+        *records = q.value(0).toLongLong();
+    return true;
 }
 
 QString Database::quoted(const QString& identifier)

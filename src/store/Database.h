@@ -27,6 +27,9 @@ public:
     // Opens an existing file and checks that it is a sound database: its schema reads and SQLite's quick
     // check of every page passes. Never creates nor changes a file.
     static std::unique_ptr<Database> open(const QString& path, Mode mode, Status* status = nullptr);
+    // Loads the database driver and starts SQLite, which the first open would otherwise do: called
+    // while the program waits anyway.
+    static void prepareDriver();
     // Creates a new, empty database file (the file must not exist yet).
     static std::unique_ptr<Database> create(const QString& path);
     // Builds a new database file at `path` through `fill`: it is written aside as "<path>.part" and
@@ -44,6 +47,11 @@ public:
     QStringList columns(const QString& table) const;
     // Column as the file spells it, or an empty string.
     QString columnName(const QString& table, const QString& anyCase) const;
+
+    // Reads every value of every record of a table, inside SQLite, and gives the number of records: a
+    // record that cannot be read makes it false, where a plain walk would end early as at the table's
+    // end. False too when the table is missing.
+    bool readsToEnd(const QString& table, qint64* records = nullptr);
 
     // Quoted identifier for SQL text; only ever used with names taken from the file's own schema.
     static QString quoted(const QString& identifier);

@@ -4,11 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -45,10 +47,25 @@ const QHash<QString, QString>& FileLookup::listing(const QString& dir, bool refr
 {
     auto it = m_dirs.find(dir);
     if (it == m_dirs.end() || refresh) {
+        // The entries that exist as QFileInfo::exists() says, links that lead nowhere left out. The
+        // directory tells each entry's kind: only a link is looked at further, so a folder of five
+        // hundred sounds is read in a few system calls.
         QHash<QString, QString> names;
-        const QStringList entries = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-        for (const QString& e : entries)
-            names.insert(e.toLower(), e);
+        if (DIR* d = ::opendir(QFile::encodeName(dir).constData())) {
+            const int fd = ::dirfd(d);
+            while (const dirent* e = ::readdir(d)) {
+                if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
+                    continue;
+                struct stat st
+                {
+                };
+                if ((e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) && ::fstatat(fd, e->d_name, &st, 0) != 0)
+                    continue;
+                const QString name = QFile::decodeName(e->d_name);
+                names.insert(name.toLower(), name);
+            }
+            ::closedir(d);
+        }
         it = m_dirs.insert(dir, names);
     }
     return *it;
@@ -66,6 +83,14 @@ QString FileLookup::child(const QString& dir, const QString& name)
     if (auto found = fresh.constFind(key); found != fresh.constEnd())
         return *found;
     return {};
+}
+
+QHash<QString, QString> FileLookup::names(const QString& dir)
+{
+    const QString real = find(dir);
+    if (real.isEmpty() || !QFileInfo(real).isDir())
+        return {};
+    return listing(real, true);
 }
 
 QString FileLookup::find(const QString& path)

@@ -12,6 +12,10 @@ public:
     // The existing path matching `path` without regard to case, or an empty string.
     QString find(const QString& path);
     bool exists(const QString& path) { return !find(path).isEmpty(); }
+    // The names in the directory matching `dir` without regard to case, as they are on disk now,
+    // lower-cased, each with its name on disk; empty when there is no such directory. Read once for a
+    // whole folder of names, it spares the lookup of each of them.
+    QHash<QString, QString> names(const QString& dir);
     void clear() { m_dirs.clear(); }
 
 private:

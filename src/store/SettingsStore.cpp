@@ -1,6 +1,5 @@
 #include "store/SettingsStore.h"
 
-#include "store/RecordSet.h"
 #include "store/SettingsTable.h"
 
 #include <QDateTime>
@@ -173,8 +172,7 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const QString& path, Database
     for (const QString& table : std::as_const(tables)) {
         if (db->tableName(table).isEmpty())
             continue;
-        RecordSet all;
-        if (!all.openTable(*db, table))
+        if (!db->readsToEnd(table))
             return damaged();
     }
     return std::make_unique<SettingsStore>(std::move(db));
@@ -247,17 +245,29 @@ bool SettingsStore::write(const QString& table, const QString& keyField, const Q
     const QString keyColumn = m_db->columnName(realTable, keyField);
     if (column.isEmpty() || keyColumn.isEmpty())
         return false;
+    const QString record = u"(SELECT rowid FROM %1 WHERE %2 = ? COLLATE NOCASE ORDER BY rowid LIMIT 1)"_s.arg(
+        Database::quoted(realTable), Database::quoted(keyColumn));
+    // A value stored again as it is changes no page: nothing is written, and nothing waits for the disk.
     QSqlQuery q(m_db->connection());
-    q.prepare(u"UPDATE %1 SET %2 = ? WHERE rowid = (SELECT rowid FROM %1 WHERE %3 = ? COLLATE NOCASE "
-              "ORDER BY rowid LIMIT 1)"_s.arg(Database::quoted(realTable), Database::quoted(column),
-                                              Database::quoted(keyColumn)));
+    q.prepare(u"UPDATE %1 SET %2 = ? WHERE rowid = %3 AND %2 IS NOT ?"_s.arg(Database::quoted(realTable),
+                                                                             Database::quoted(column), record));
     q.addBindValue(storable(value));
     q.addBindValue(key);
+    q.addBindValue(storable(value));
     if (!q.exec()) {
         m_db->setLastError(q.lastError().text());
         return false;
     }
     if (q.numRowsAffected() > 0)
+        return true;
+    QSqlQuery same(m_db->connection());
+    same.prepare(u"SELECT 1 FROM %1 WHERE rowid = %2"_s.arg(Database::quoted(realTable), record));
+    same.addBindValue(key);
+    if (!same.exec()) {
+        m_db->setLastError(same.lastError().text());
+        return false;
+    }
+    if (same.next())
         return true;
     QSqlQuery insert(m_db->connection());
     insert.prepare(u"INSERT INTO %1 (%2, %3) VALUES (?, ?)"_s.arg(

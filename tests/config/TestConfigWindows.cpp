@@ -217,7 +217,7 @@ void TestConfigWindows::languagesAskOnFocusLoss()
 void TestConfigWindows::aRefusedWriteKeepsNothingAndSaysSo()
 {
     QVERIFY(start());
-    // The file refuses the last setting the languages window writes.
+    // The file refuses the last setting the languages window writes, changed so that it is written.
     QSqlQuery q(m_main->settings()->database().connection());
     QVERIFY(q.exec(u"CREATE TRIGGER refus BEFORE UPDATE ON Utilisateur1 WHEN NEW.FZXnom = 'Langue3Utilise' "
                    "BEGIN SELECT RAISE(ABORT, 'disque plein'); END"_s));
@@ -227,6 +227,8 @@ void TestConfigWindows::aRefusedWriteKeepsNothingAndSaysSo()
     auto* liste1 = child<QComboBox>(w, u"LangueActiveChoix1"_s);
     liste1->setCurrentIndex(liste1->findText(u"Chinois"_s));
     w->LangueActiveChoix_Click(1);
+    auto* troisieme = child<QCheckBox>(w, u"UtiliserLg3Chk0"_s);
+    troisieme->setChecked(!troisieme->isChecked());
     click(w, u"BtOk"_s);
     QCOMPARE(m_f->fakes.messages.texts.size(), 1);
     QVERIFY(m_f->fakes.messages.texts.first().startsWith(u"L'enregistrement des réglages a échoué"_s));

@@ -430,13 +430,14 @@ private Q_SLOTS:
         QVERIFY(!b.ecoute.heard.join(u' ').contains(u"Mse1LG1c"_s));
     }
 
-    // The two languages are stored together or not at all; the learner is told why.
+    // The two languages are stored together or not at all; the learner is told why. Language 2, left as
+    // it was, is not written again: the file refuses the new language 1.
     void languagesAreStoredInOneTransaction()
     {
         QTemporaryDir dir;
         Banc b(dir.path(), ModeSansEcran::kConfigurer, 4, 5);
         QSqlQuery refus(b.reglages->database().connection());
-        QVERIFY(refus.exec(u"CREATE TRIGGER refus BEFORE UPDATE ON General WHEN lower(NEW.GIdent) = 'mselangue2' "
+        QVERIFY(refus.exec(u"CREATE TRIGGER refus BEFORE UPDATE ON General WHEN lower(NEW.GIdent) = 'mselangue1' "
                            "BEGIN SELECT RAISE(ABORT, 'disque plein'); END"_s));
         QSignalSpy echec(b.mode.get(), &ModeSansEcran::echecEnregistrement);
         b.mode->Form_Activate();

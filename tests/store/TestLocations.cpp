@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 class TestLocations : public QObject
@@ -18,6 +20,7 @@ private Q_SLOTS:
     void binaryDigits();
     void removableMediaFromMountsTable();
     void namesMatchWithoutCase();
+    void aFolderListsWhatExists();
     void resourceDirectoriesFollowTheCurrentDirectory();
     void mediumFoundOnTheSecondDrive();
     void noMediumAndAnswerNoSearchesOnce();
@@ -75,6 +78,30 @@ void TestLocations::namesMatchWithoutCase()
     // A file created after the directory was listed is still found.
     const QString later = touch(dir.filePath(u"x25/Plus.Tard"_s));
     QCOMPARE(files.find(dir.filePath(u"X25/plus.tard"_s)), later);
+}
+
+// A folder read whole (as the start-up check reads each folder of sounds) holds what QFileInfo::exists()
+// would find there under any case: a FIFO and a link to a file count, a link that leads nowhere does not.
+void TestLocations::aFolderListsWhatExists()
+{
+    QTemporaryDir dir;
+    touch(dir.filePath(u"SonsDl/DL001.Wav"_s));
+    const QString sons = dir.filePath(u"SonsDl"_s);
+    QVERIFY(QDir(sons).mkdir(u"Dossier"_s));
+    QVERIFY(::mkfifo(QFile::encodeName(sons + u"/DL002.Wav"_s).constData(), 0600) == 0);
+    QVERIFY(QFile::link(sons + u"/DL001.Wav"_s, sons + u"/DL003.Wav"_s));
+    QVERIFY(QFile::link(u"/media/non-monte/DL004.Wav"_s, sons + u"/DL004.Wav"_s));
+    FileLookup files;
+    const QHash<QString, QString> names = files.names(dir.filePath(u"SONSDL"_s));
+    QCOMPARE(names.value(u"dl001.wav"_s), u"DL001.Wav"_s);
+    QVERIFY(names.contains(u"dl002.wav"_s));
+    QVERIFY(names.contains(u"dl003.wav"_s));
+    QVERIFY(names.contains(u"dossier"_s));
+    QVERIFY(!names.contains(u"dl004.wav"_s));
+    QCOMPARE(names.size(), 4);
+    QVERIFY(files.find(dir.filePath(u"sonsdl/dl004.wav"_s)).isEmpty());
+    QVERIFY(files.names(dir.filePath(u"Absent"_s)).isEmpty());
+    QVERIFY(files.names(sons + u"/DL001.Wav"_s).isEmpty());
 }
 
 void TestLocations::resourceDirectoriesFollowTheCurrentDirectory()

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void missingFieldIsCreatedOnWrite();
     void unknownUserTableIsRefused();
     void valuesAreBoundNotSpliced();
+    void aValueStoredAgainWritesNothing();
     void writeSurvivesAKilledProcess();
     void aConfirmationIsSavedWholeOrNotAtAll_data();
     void aConfirmationIsSavedWholeOrNotAtAll();
@@ -162,6 +163,27 @@ void TestSettingsStore::valuesAreBoundNotSpliced()
     QCOMPARE(m_store->LitGeneral(u"Utilisateur3"_s, u"UnomUtilisateur"_s).toString(), tricky);
     QCOMPARE(m_store->LitGeneral(u"x' OR '1'='1"_s, u"GNum"_s), QVariant(0));
     QVERIFY(!m_store->database().tableName(u"General"_s).isEmpty());
+}
+
+// The settings replayed at every start store each value as it was read: the file is not written.
+void TestSettingsStore::aValueStoredAgainWritesNothing()
+{
+    const auto changes = [this] {
+        QSqlQuery q(m_store->database().connection());
+        return q.exec(u"SELECT total_changes()"_s) && q.next() ? q.value(0).toLongLong() : -1;
+    };
+    QVERIFY(m_store->EcritGeneral(u"CouleurDeFond"_s, u"GNum"_s, 3));
+    QVERIFY(m_store->EcritUtilisateur(u"PauseTempo"_s, u"Num"_s, 7));
+    const qint64 before = changes();
+    QVERIFY(before >= 2);
+    QVERIFY(m_store->EcritGeneral(u"CouleurDeFond"_s, u"Gnum"_s, 3));
+    QVERIFY(m_store->EcritGeneral(u"couleurdefond"_s, u"GNum"_s, u"3"_s));
+    QVERIFY(m_store->EcritUtilisateur(u"PauseTempo"_s, u"Num"_s, 7));
+    QCOMPARE(changes(), before);
+    QVERIFY(m_store->EcritGeneral(u"CouleurDeFond"_s, u"GNum"_s, 4));
+    QCOMPARE(changes(), before + 1);
+    QCOMPARE(m_store->LitGeneral(u"CouleurDeFond"_s, u"GNum"_s).toInt(), 4);
+    QCOMPARE(m_store->LitUtilisateur(u"PauseTempo"_s, u"Num"_s).toInt(), 7);
 }
 
 void TestSettingsStore::writeSurvivesAKilledProcess()
