@@ -10,7 +10,6 @@ gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
 libespeak-ng-dev espeak-ng-data libsndfile1-dev \
 fonts-noto-cjk fonts-noto-color-emoji fonts-dejavu-core \
 xvfb xauth clang-format clang libclang-rt-14-dev libxcb1-dev \
-qt6-charts-dev libqt6opengl6-dev \
 appstream desktop-file-utils librsvg2-bin man-db dpkg-dev \
 optipng pngquant sqlite3"
 

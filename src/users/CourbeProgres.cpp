@@ -1,105 +1,194 @@
 #include "users/CourbeProgres.h"
 
-#include <QChart>
-#include <QChartView>
-#include <QLabel>
-#include <QLegend>
-#include <QLineSeries>
-#include <QPen>
-#include <QScatterSeries>
-#include <QVBoxLayout>
-#include <QValueAxis>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+const QColor kBleu(0x2e, 0x6d, 0xb4);
+const QColor kOrange(0xe0, 0x7b, 0x10);
+const QColor kGrille(0xe4, 0xe4, 0xe4);
+constexpr int kMarge = 8;
+constexpr int kMarque = 4; // length of a mark on an axis
+
+// A round step (1, 2 or 5 times a power of ten) that cuts 0 … `haut` into at most six parts.
+double pasRond(double haut)
+{
+    const double brut = haut / 6.0;
+    const double puissance = std::pow(10.0, std::floor(std::log10(brut)));
+    for (double facteur : {1.0, 2.0, 5.0, 10.0}) {
+        if (facteur * puissance >= brut)
+            return facteur * puissance;
+    }
+    return 10.0 * puissance;
+}
+
+QString nombre(double v)
+{
+    return QString::number(std::lround(v));
+}
+} // namespace
 
 CourbeProgres::CourbeProgres(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(u"CourbeProgres"_s);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_view = new QChartView(this);
-    m_view->setObjectName(u"CourbeProgresVue"_s);
-    m_view->setRenderHint(QPainter::Antialiasing);
-    layout->addWidget(m_view);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setSessions({}, QString());
 }
 
 void CourbeProgres::setSessions(const QList<EnregistrementSession>& sessions, const QString& nomUtilisateur)
 {
-    m_count = int(sessions.size());
-    auto* chart = new QChart;
-    chart->setTitle(sessions.isEmpty() ? u"Aucune session terminée pour %1"_s.arg(nomUtilisateur)
-                                       : u"Progression de %1"_s.arg(nomUtilisateur));
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->setMargins(QMargins(4, 4, 4, 4));
-
-    auto* resultats = new QLineSeries;
-    resultats->setName(u"Résultat (%)"_s);
-    auto* minutes = new QLineSeries;
-    minutes->setName(u"Minutes"_s);
-    QList<double> r;
-    QList<double> m;
-    double minutesMax = 10;
-    for (qsizetype i = 0; i < sessions.size(); ++i) {
-        const double x = double(i + 1);
-        resultats->append(x, sessions[i].resultat);
-        minutes->append(x, sessions[i].tempspasse);
-        r << sessions[i].resultat;
-        m << sessions[i].tempspasse;
-        minutesMax = std::max(minutesMax, double(sessions[i].tempspasse));
+    m_titre = sessions.isEmpty() ? u"Aucune session terminée pour %1"_s.arg(nomUtilisateur)
+                                 : u"Progression de %1"_s.arg(nomUtilisateur);
+    m_resultats.clear();
+    m_minutes.clear();
+    double plusLongue = 10;
+    for (const EnregistrementSession& s : sessions) {
+        m_resultats << double(s.resultat);
+        m_minutes << double(s.tempspasse);
+        plusLongue = std::max(plusLongue, double(s.tempspasse));
     }
-    const QColor bleu(0x2e, 0x6d, 0xb4);
-    const QColor orange(0xe0, 0x7b, 0x10);
-    resultats->setPen(QPen(bleu, 2));
-    minutes->setPen(QPen(orange, 2));
+    m_pasMinutes = pasRond(plusLongue * 1.1);
+    m_minutesMax = std::ceil(plusLongue * 1.1 / m_pasMinutes) * m_pasMinutes;
+    update();
+}
 
-    const auto trend = [&](const QList<double>& values, const QString& name, const QColor& colour) {
-        auto* s = new QLineSeries;
-        s->setName(name);
-        QPen pen(colour, 1.5, Qt::DashLine);
-        s->setPen(pen);
-        const DroiteTendance d = Tendance(values);
-        if (!values.isEmpty()) {
-            s->append(1, d.en(1));
-            s->append(double(values.size()), d.en(double(values.size())));
-        }
-        return s;
+void CourbeProgres::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QFontMetrics fm(font());
+    const int ligne = fm.height();
+
+    QFont gras = font();
+    gras.setBold(true);
+    gras.setPointSizeF(font().pointSizeF() * 1.2);
+    p.setFont(gras);
+    p.setPen(Qt::black);
+    const int hautTitre = QFontMetrics(gras).height();
+    p.drawText(QRect(0, kMarge, width(), hautTitre), Qt::AlignCenter, m_titre);
+    p.setFont(font());
+
+    const QList<Serie> series {
+        {u"Résultat (%)"_s, kBleu, false, false},
+        {u"Tendance du résultat"_s, kBleu, true, false},
+        {u"Minutes"_s, kOrange, false, true},
+        {u"Tendance des minutes"_s, kOrange, true, true},
     };
-    auto* tendanceResultats = trend(r, u"Tendance du résultat"_s, bleu);
-    auto* tendanceMinutes = trend(m, u"Tendance des minutes"_s, orange);
 
-    for (QLineSeries* s : {resultats, tendanceResultats, minutes, tendanceMinutes})
-        chart->addSeries(s);
+    // The legend at the bottom, on one row, or on two when the plot is narrow.
+    const int echantillon = 24;
+    const auto largeurEntree = [&](const Serie& s) {
+        return echantillon + 4 + fm.horizontalAdvance(s.nom);
+    };
+    int largeurLegende = 0;
+    for (const Serie& s : series)
+        largeurLegende += largeurEntree(s) + 16;
+    const int parRangee = largeurLegende - 16 <= width() - 2 * kMarge ? int(series.size()) : 2;
+    const int rangees = int(series.size()) / parRangee;
+    const int yLegende = height() - kMarge - rangees * ligne;
+    for (int r = 0; r < rangees; ++r) {
+        const auto debut = series.begin() + r * parRangee;
+        int largeur = -16;
+        for (auto s = debut; s != debut + parRangee; ++s)
+            largeur += largeurEntree(*s) + 16;
+        int x = std::max(kMarge, (width() - largeur) / 2);
+        const int y = yLegende + r * ligne;
+        for (auto s = debut; s != debut + parRangee; ++s) {
+            p.setPen(QPen(s->couleur, s->tendance ? 1.5 : 2, s->tendance ? Qt::DashLine : Qt::SolidLine));
+            p.drawLine(x, y + ligne / 2, x + echantillon, y + ligne / 2);
+            p.setPen(Qt::black);
+            p.drawText(QRect(x + echantillon + 4, y, fm.horizontalAdvance(s->nom) + 2, ligne), Qt::AlignVCenter,
+                       s->nom);
+            x += largeurEntree(*s) + 16;
+        }
+    }
 
-    auto* axeX = new QValueAxis;
-    axeX->setTitleText(u"Session"_s);
-    axeX->setLabelFormat(u"%d"_s);
-    axeX->setRange(1, std::max<qsizetype>(2, sessions.size()));
-    axeX->setTickCount(int(std::min<qsizetype>(11, std::max<qsizetype>(2, sessions.size()))));
-    auto* axeResultat = new QValueAxis;
-    axeResultat->setTitleText(u"Résultat (%)"_s);
-    axeResultat->setRange(0, 100);
-    axeResultat->setLabelFormat(u"%d"_s);
-    auto* axeMinutes = new QValueAxis;
-    axeMinutes->setTitleText(u"Minutes"_s);
-    axeMinutes->setRange(0, minutesMax * 1.1);
-    axeMinutes->setLabelFormat(u"%d"_s);
-    axeMinutes->applyNiceNumbers();
-    chart->addAxis(axeX, Qt::AlignBottom);
-    chart->addAxis(axeResultat, Qt::AlignLeft);
-    chart->addAxis(axeMinutes, Qt::AlignRight);
-    for (QLineSeries* s : {resultats, tendanceResultats}) {
-        s->attachAxis(axeX);
-        s->attachAxis(axeResultat);
+    // The plot between its two scales and above the sessions.
+    const int largeurGauche = fm.horizontalAdvance(u"100"_s) + kMarque + ligne + 6;
+    const int largeurDroite = fm.horizontalAdvance(nombre(m_minutesMax)) + kMarque + ligne + 6;
+    const QRect zone(kMarge + largeurGauche, kMarge + hautTitre + ligne,
+                     width() - 2 * kMarge - largeurGauche - largeurDroite,
+                     yLegende - 2 * ligne - kMarque - 8 - (kMarge + hautTitre + ligne));
+    if (zone.width() < 20 || zone.height() < 20)
+        return;
+    const int sessions = int(m_resultats.size());
+    const double xMax = std::max(2, sessions);
+    const auto px = [&](double session) {
+        return zone.left() + (session - 1.0) / (xMax - 1.0) * zone.width();
+    };
+    const auto py = [&](double v, double haut) {
+        return zone.bottom() - v / haut * zone.height();
+    };
+
+    // Marks and grid: the results every 20 %, the minutes at their step, the sessions at most eleven times.
+    for (int r = 0; r <= 100; r += 20) {
+        const double y = py(r, 100);
+        p.setPen(kGrille);
+        p.drawLine(QPointF(zone.left(), y), QPointF(zone.right(), y));
+        p.setPen(Qt::black);
+        p.drawLine(QPointF(zone.left() - kMarque, y), QPointF(zone.left(), y));
+        p.drawText(QRectF(zone.left() - kMarque - 2 - fm.horizontalAdvance(u"100"_s), y - ligne / 2.0,
+                          fm.horizontalAdvance(u"100"_s), ligne),
+                   Qt::AlignRight | Qt::AlignVCenter, nombre(r));
     }
-    for (QLineSeries* s : {minutes, tendanceMinutes}) {
-        s->attachAxis(axeX);
-        s->attachAxis(axeMinutes);
+    for (double m = 0; m <= m_minutesMax + 1e-9; m += m_pasMinutes) {
+        const double y = py(m, m_minutesMax);
+        p.drawLine(QPointF(zone.right(), y), QPointF(zone.right() + kMarque, y));
+        p.drawText(QRectF(zone.right() + kMarque + 2, y - ligne / 2.0, largeurDroite, ligne),
+                   Qt::AlignLeft | Qt::AlignVCenter, nombre(m));
     }
-    QChart* old = m_view->chart();
-    m_view->setChart(chart);
-    delete old;
+    const int pasSessions = std::max(1, int(std::ceil((xMax - 1.0) / 10.0)));
+    for (int s = 1; s <= int(xMax); s += pasSessions) {
+        const double xs = px(s);
+        p.setPen(kGrille);
+        p.drawLine(QPointF(xs, zone.top()), QPointF(xs, zone.bottom()));
+        p.setPen(Qt::black);
+        p.drawLine(QPointF(xs, zone.bottom()), QPointF(xs, zone.bottom() + kMarque));
+        p.drawText(QRectF(xs - 30, zone.bottom() + kMarque, 60, ligne), Qt::AlignCenter, QString::number(s));
+    }
+    p.setPen(Qt::black);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(zone);
+    p.drawText(QRect(zone.left(), zone.bottom() + kMarque + ligne, zone.width(), ligne), Qt::AlignCenter, u"Session"_s);
+    const auto titreVertical = [&](double cx, double angle, const QString& texte) {
+        p.save();
+        p.translate(cx, zone.center().y());
+        p.rotate(angle);
+        p.drawText(QRect(-zone.height() / 2, -ligne / 2, zone.height(), ligne), Qt::AlignCenter, texte);
+        p.restore();
+    };
+    titreVertical(kMarge + ligne / 2.0, -90, u"Résultat (%)"_s);
+    titreVertical(width() - kMarge - ligne / 2.0, 90, u"Minutes"_s);
+
+    // The four lines, inside the plot.
+    p.setClipRect(zone.adjusted(-2, -2, 2, 2));
+    for (const Serie& s : series) {
+        const QList<double>& valeurs = s.aDroite ? m_minutes : m_resultats;
+        const double haut = s.aDroite ? m_minutesMax : 100.0;
+        if (valeurs.isEmpty())
+            continue;
+        p.setPen(QPen(s.couleur, s.tendance ? 1.5 : 2, s.tendance ? Qt::DashLine : Qt::SolidLine));
+        if (s.tendance) {
+            const DroiteTendance d = Tendance(valeurs);
+            const double fin = double(valeurs.size());
+            p.drawLine(QPointF(px(1), py(d.en(1), haut)), QPointF(px(fin), py(d.en(fin), haut)));
+            continue;
+        }
+        QPainterPath chemin(QPointF(px(1), py(valeurs.first(), haut)));
+        for (qsizetype i = 1; i < valeurs.size(); ++i)
+            chemin.lineTo(px(double(i + 1)), py(valeurs[i], haut));
+        p.drawPath(chemin);
+        p.setBrush(s.couleur);
+        for (qsizetype i = 0; i < valeurs.size(); ++i)
+            p.drawEllipse(QPointF(px(double(i + 1)), py(valeurs[i], haut)), 2.5, 2.5);
+        p.setBrush(Qt::NoBrush);
+    }
 }

@@ -2,12 +2,12 @@
 
 #include "users/Statistiques.h"
 
+#include <QColor>
 #include <QWidget>
 
-class QChartView;
-
 // A learner's progress over his past sessions: the result and the minutes of each session, each with its
-// trend line. Drawn from the records given; nothing is stored.
+// trend line, the results on a scale of 0 to 100 at the left and the minutes at the right. Drawn from the
+// records given; nothing is stored.
 class CourbeProgres : public QWidget
 {
     Q_OBJECT
@@ -15,9 +15,31 @@ public:
     explicit CourbeProgres(QWidget* parent = nullptr);
 
     void setSessions(const QList<EnregistrementSession>& sessions, const QString& nomUtilisateur);
-    int sessionCount() const { return m_count; }
+    int sessionCount() const { return int(m_resultats.size()); }
+    QString titre() const { return m_titre; }
+    // The top of the minutes scale and the step of its marks: round numbers above the longest session
+    // (10 minutes at least).
+    double minutesMax() const { return m_minutesMax; }
+    double pasMinutes() const { return m_pasMinutes; }
+
+    QSize sizeHint() const override { return {520, 320}; }
+    QSize minimumSizeHint() const override { return {260, 180}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    QChartView* m_view {nullptr};
-    int m_count {0};
+    struct Serie
+    {
+        QString nom;
+        QColor couleur;
+        bool tendance;
+        bool aDroite; // on the minutes scale
+    };
+
+    QString m_titre;
+    QList<double> m_resultats;
+    QList<double> m_minutes;
+    double m_minutesMax {10};
+    double m_pasMinutes {2};
 };

@@ -6,6 +6,7 @@
 #include "mainwindow/Demarage.h"
 #include "mainwindow/VklanguesFrm.h"
 #include "store/SettingsStore.h"
+#include "users/CourbeProgres.h"
 #include "users/FermetureFrm.h"
 #include "users/GestionUtilisateurs.h"
 #include "users/InfoLogiciel.h"
@@ -47,6 +48,8 @@ private Q_SLOTS:
     void startUpChoiceWithTwoActiveUsers();
     void definitionCorrectsSlotOneAndStoresNamesExactly();
     void informationWindowShowsTheCurrentLearner();
+    void progressPlotScales_data();
+    void progressPlotScales();
     void desktopLogoutFilesTheSession();
     // Last: quitting ends the application's event processing for the rest of the run.
     void quittingFilesTheSessionAndTheClock();
@@ -384,6 +387,53 @@ void TestUserWindows::definitionCorrectsSlotOneAndStoresNamesExactly()
     QTest::mouseClick(w->findChild<QPushButton*>(u"UtilisateurBtAnnuler"_s), Qt::LeftButton);
     QTRY_VERIFY(!window<UtilisateurDefinirFrm>());
     QCOMPARE(general(u"Utilisateur3"_s, u"UnomUtilisateur"_s), QString());
+}
+
+// The minutes scale ends on a round number above the longest session, and the lines are drawn in their
+// colours inside the plot.
+void TestUserWindows::progressPlotScales_data()
+{
+    QTest::addColumn<QList<int>>("minutes");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("step");
+    QTest::newRow("no session") << QList<int> {} << 12.0 << 2.0;
+    QTest::newRow("short sessions") << QList<int> {3, 7} << 12.0 << 2.0;
+    QTest::newRow("three quarters of an hour") << QList<int> {20, 45} << 50.0 << 10.0;
+    QTest::newRow("long sessions") << QList<int> {100, 30, 64} << 120.0 << 20.0;
+}
+
+void TestUserWindows::progressPlotScales()
+{
+    QFETCH(QList<int>, minutes);
+    QFETCH(double, top);
+    QFETCH(double, step);
+    QList<EnregistrementSession> sessions;
+    for (int m : minutes) {
+        EnregistrementSession s;
+        s.resultat = 40 + 10 * int(sessions.size());
+        s.tempspasse = m;
+        sessions << s;
+    }
+    CourbeProgres courbe;
+    courbe.resize(600, 360);
+    courbe.setSessions(sessions, u"Léa"_s);
+    QCOMPARE(courbe.sessionCount(), int(minutes.size()));
+    QCOMPARE(courbe.titre(), minutes.isEmpty() ? u"Aucune session terminée pour Léa"_s : u"Progression de Léa"_s);
+    QCOMPARE(courbe.minutesMax(), top);
+    QCOMPARE(courbe.pasMinutes(), step);
+    // The legend shows both colours whatever the sessions; the plot, above it, only with sessions.
+    const QImage image = courbe.grab().toImage();
+    const auto colourIn = [&image](QRgb colour, int bottom) {
+        for (int y = 0; y < bottom; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == colour)
+                    return true;
+        return false;
+    };
+    const int plotBottom = image.height() - 3 * QFontMetrics(courbe.font()).height();
+    QVERIFY(colourIn(qRgb(0x2e, 0x6d, 0xb4), image.height()));
+    QCOMPARE(colourIn(qRgb(0x2e, 0x6d, 0xb4), plotBottom), !minutes.isEmpty());
+    QCOMPARE(colourIn(qRgb(0xe0, 0x7b, 0x10), plotBottom), !minutes.isEmpty());
 }
 
 void TestUserWindows::informationWindowShowsTheCurrentLearner()
