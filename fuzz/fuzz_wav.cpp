@@ -1,5 +1,5 @@
 // The sound player's WAV reader and its conversion to the output format.
-#include "audio/QtSoundOutput.h"
+#include "audio/Wav.h"
 
 #include <cstddef>
 #include <cstdint>

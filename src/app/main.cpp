@@ -1,6 +1,6 @@
 #include "BuildPaths.h"
 #include "ExportCommande.h"
-#include "audio/QtSoundOutput.h"
+#include "audio/SortieSonChargee.h"
 #include "core/Clock.h"
 #include "core/MessageBoxes.h"
 #include "core/Random.h"
@@ -199,7 +199,7 @@ int main(int argc, char* argv[])
     Session session;
     SystemClock clock;
     SystemRandom random;
-    QtSoundOutput sound;
+    SortieSonChargee sound;
     QtMessageBoxes windowMessages;
     TerminalMessageBoxes terminalMessages;
     MessageBoxes& messages = parser.isSet(u"messages-terminal"_s) ? static_cast<MessageBoxes&>(terminalMessages)
@@ -212,6 +212,10 @@ int main(int argc, char* argv[])
         const QString file = parser.value(u"screenshot"_s);
         QTimer::singleShot(parser.value(u"screenshot-delay"_s).toInt(), &app, [file] { takeScreenshot(file); });
     }
+
+    // The sound module is loaded while the splash waits its second: its timer is among the first events
+    // the wait handles.
+    QTimer::singleShot(0, &app, [&sound] { sound.charge(); });
 
     Demarage demarage(session, services, locations);
     demarage.setFirstGame(parser.value(u"start-game"_s).toInt());

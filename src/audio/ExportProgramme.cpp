@@ -1,7 +1,7 @@
 #include "audio/ExportProgramme.h"
 
-#include "audio/QtSoundOutput.h"
 #include "audio/Sons.h"
+#include "audio/Wav.h"
 #include "store/CorpusSource.h"
 #include "store/FileLookup.h"
 

@@ -1,17 +1,16 @@
 #include "audio/QtSoundOutput.h"
 
+#include "audio/Wav.h"
 #include "store/FileLookup.h"
 
 #include <QAudioDevice>
+#include <QAudioFormat>
 #include <QAudioSink>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QMediaDevices>
 #include <QThread>
 #include <QTimer>
-#include <QtEndian>
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -29,161 +28,18 @@ constexpr qint64 kDrainMarginMs = 40;
 // Longest wait for the player thread when the output is destroyed.
 constexpr qint64 kClosingWaitMs = 2000;
 
-constexpr quint16 kFormatPcm = 1;
-constexpr quint16 kFormatFloat = 3;
-constexpr quint16 kFormatExtensible = 0xFFFE;
-
-quint16 le16(const char* p)
+// The stream's format, as Qt Multimedia takes it: the program's own sounds' format.
+QAudioFormat formatDuFlux()
 {
-    return qFromLittleEndian<quint16>(p);
-}
-quint32 le32(const char* p)
-{
-    return qFromLittleEndian<quint32>(p);
-}
-
-QAudioFormat::SampleFormat sampleFormat(quint16 tag, quint16 bits)
-{
-    if (tag == kFormatPcm) {
-        switch (bits) {
-        case 8:
-            return QAudioFormat::UInt8;
-        case 16:
-            return QAudioFormat::Int16;
-        case 32:
-            return QAudioFormat::Int32;
-        default:
-            return QAudioFormat::Unknown;
-        }
-    }
-    if (tag == kFormatFloat && bits == 32)
-        return QAudioFormat::Float;
-    return QAudioFormat::Unknown;
-}
-// One sample, -1 to 1. 8-bit samples are centred on 128.
-float sampleValue(QAudioFormat::SampleFormat format, const char* p)
-{
-    switch (format) {
-    case QAudioFormat::UInt8:
-        return float(int(quint8(*p)) - 128) / 128.0F;
-    case QAudioFormat::Int16:
-        return float(qFromLittleEndian<qint16>(p)) / 32768.0F;
-    case QAudioFormat::Int32:
-        return float(double(qFromLittleEndian<qint32>(p)) / 2147483648.0);
-    case QAudioFormat::Float:
-        return qFromLittleEndian<float>(p);
-    default:
-        return 0;
-    }
-}
-} // namespace
-
-bool LitWav(const QByteArray& bytes, WavSound* sound)
-{
-    const qsizetype size = bytes.size();
-    const char* data = bytes.constData();
-    if (size < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
-        return false;
-    QAudioFormat format;
-    bool haveFormat = false;
-    qsizetype pos = 12;
-    while (pos + 8 <= size) {
-        const QByteArray id = bytes.mid(pos, 4);
-        const qsizetype chunk = qsizetype(le32(data + pos + 4));
-        const qsizetype body = pos + 8;
-        // A chunk that claims more than the file holds is cut at the end of the file, as players do
-        // with a recording that was not closed properly.
-        const qsizetype available = qMin(chunk, size - body);
-        if (id == "fmt ") {
-            if (available < 16)
-                return false;
-            quint16 tag = le16(data + body);
-            const quint16 channels = le16(data + body + 2);
-            const quint32 rate = le32(data + body + 4);
-            const quint16 bits = le16(data + body + 14);
-            if (tag == kFormatExtensible && available >= 26)
-                tag = le16(data + body + 24); // first bytes of the sub-format's identifier
-            const QAudioFormat::SampleFormat sf = sampleFormat(tag, bits);
-            if (sf == QAudioFormat::Unknown || channels == 0 || rate < kPlusBasseFrequence
-                || rate > kPlusHauteFrequence)
-                return false;
-            format.setSampleFormat(sf);
-            format.setChannelCount(channels);
-            format.setSampleRate(int(rate));
-            haveFormat = true;
-        } else if (id == "data") {
-            if (!haveFormat || available <= 0)
-                return false;
-            const qsizetype frame = format.bytesPerFrame();
-            const qsizetype usable = available - available % frame;
-            if (usable <= 0)
-                return false;
-            sound->format = format;
-            sound->samples = bytes.mid(body, usable);
-            return true;
-        }
-        // Chunks are padded to an even size.
-        pos = body + chunk + (chunk & 1);
-    }
-    return false;
-}
-
-QAudioFormat FormatDeSortie()
-{
+    const FormatSon son = FormatDeSortie();
     QAudioFormat format;
     format.setSampleFormat(QAudioFormat::Int16);
-    format.setChannelCount(1);
-    format.setSampleRate(22050);
+    format.setChannelCount(son.channelCount());
+    format.setSampleRate(son.sampleRate());
     return format;
 }
 
-QByteArray ConvertitPourSortie(const WavSound& sound)
-{
-    const QAudioFormat out = FormatDeSortie();
-    const QAudioFormat& in = sound.format;
-    const double longest = double(std::chrono::seconds(kPlusLongSon).count()) * out.sampleRate();
-    if (in.sampleFormat() == out.sampleFormat() && in.channelCount() == out.channelCount()
-        && in.sampleRate() == out.sampleRate())
-        return double(sound.samples.size() / out.bytesPerFrame()) > longest ? QByteArray() : sound.samples;
-    const qsizetype frameBytes = in.bytesPerFrame();
-    const qsizetype sampleBytes = in.bytesPerSample();
-    const int channels = in.channelCount();
-    if (frameBytes <= 0 || in.sampleRate() <= 0)
-        return {};
-    const qsizetype frames = sound.samples.size() / frameBytes;
-    if (frames == 0)
-        return {};
-    const char* data = sound.samples.constData();
-    // The frame's channels mixed into one value, -1 to 1.
-    auto mono = [&](qsizetype frame) {
-        const char* p = data + frame * frameBytes;
-        float sum = 0;
-        for (int c = 0; c < channels; ++c)
-            sum += sampleValue(in.sampleFormat(), p + c * sampleBytes);
-        return sum / float(channels);
-    };
-    // Worked out before anything is allocated: a long enough file at a very low rate would otherwise
-    // ask for gigabytes here.
-    const double wanted = double(frames) * out.sampleRate() / in.sampleRate();
-    if (wanted > longest)
-        return {};
-    const qsizetype outFrames = qMax<qsizetype>(1, qsizetype(wanted));
-    const double step = double(in.sampleRate()) / out.sampleRate();
-    QByteArray result(outFrames * 2, Qt::Uninitialized);
-    char* dest = result.data();
-    for (qsizetype i = 0; i < outFrames; ++i) {
-        const double at = double(i) * step;
-        const qsizetype before = qMin(qsizetype(at), frames - 1);
-        const qsizetype after = qMin(before + 1, frames - 1);
-        const float weight = float(at - double(before));
-        float value = mono(before) * (1.0F - weight) + mono(after) * weight;
-        if (!std::isfinite(value))
-            value = 0;
-        const long scaled = std::lround(double(qBound(-1.0F, value, 1.0F)) * 32767.0);
-        qToLittleEndian<qint16>(qint16(scaled), dest + i * 2);
-    }
-    return result;
-}
+} // namespace
 
 // Lives in the player thread and owns everything that touches files and the sound server there.
 //
@@ -278,7 +134,7 @@ private:
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
         if (device.isNull())
             return false;
-        const QAudioFormat format = FormatDeSortie();
+        const QAudioFormat format = formatDuFlux();
         m_sink = new QAudioSink(device, format, this);
         m_sink->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
         m_feed = m_sink->start();

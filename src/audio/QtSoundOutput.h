@@ -2,7 +2,6 @@
 
 #include "core/SoundOutput.h"
 
-#include <QAudioFormat>
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -11,33 +10,6 @@
 #include <chrono>
 
 class QThread;
-
-// A WAV file read into memory: its sample format and its samples.
-struct WavSound
-{
-    QAudioFormat format;
-    QByteArray samples;
-};
-
-// Sample rates a sound file may have; anything outside is a damaged file.
-inline constexpr quint32 kPlusBasseFrequence = 4000;
-inline constexpr quint32 kPlusHauteFrequence = 192000;
-// The longest sound the player takes, once converted to its stream's format.
-inline constexpr std::chrono::minutes kPlusLongSon {10};
-
-// Reads the bytes of a WAV file (RIFF "WAVE" with a "fmt " chunk of PCM or float samples and a "data"
-// chunk). Returns false for anything else, for a file without samples and for a sample rate outside
-// kPlusBasseFrequence … kPlusHauteFrequence.
-bool LitWav(const QByteArray& bytes, WavSound* sound);
-
-// The one format the player's stream is opened in for the whole run: the format of the program's own
-// sounds (16-bit mono at 22050 Hz).
-QAudioFormat FormatDeSortie();
-
-// The samples of `sound` in FormatDeSortie(): channels mixed into one, rate changed by linear
-// interpolation. Samples already in that format are returned as they are. Empty when the result would
-// last longer than kPlusLongSon.
-QByteArray ConvertitPourSortie(const WavSound& sound);
 
 // The program's one real player, on Qt Multimedia's audio sink, which plays through the desktop's sound
 // server. It stands for the hidden player window: a request cuts the sound in progress and starts the

@@ -1,6 +1,6 @@
 #include "noscreen/ClocheSonore.h"
 
-#include "audio/QtSoundOutput.h"
+#include "audio/SortieSonChargee.h"
 
 #include <QApplication>
 #include <QFile>
@@ -71,7 +71,12 @@ void ClocheSonore::sonne()
         const QByteArray wav = WavDeCloche();
         if (m_dir->isValid() && f.open(QIODevice::WriteOnly) && f.write(wav) == wav.size()) {
             m_file = f.fileName();
-            m_player = std::make_unique<QtSoundOutput>();
+            m_player = std::make_unique<SortieSonChargee>();
+            // Without the sound module, the system's bell.
+            if (!m_player->charge()) {
+                m_player.reset();
+                m_failed = true;
+            }
         } else {
             m_failed = true;
         }

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class QtSoundOutput;
+class SortieSonChargee;
 
 // The bell as a WAV file: two struck partials dying away in a quarter of a second, 16-bit mono at
 // 22050 Hz.
@@ -28,6 +28,6 @@ public:
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_file;
-    std::unique_ptr<QtSoundOutput> m_player;
+    std::unique_ptr<SortieSonChargee> m_player;
     bool m_failed {false};
 };

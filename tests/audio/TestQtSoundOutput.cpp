@@ -1,6 +1,7 @@
 #include "Fixtures.h"
 #include "audio/QtSoundOutput.h"
 #include "audio/Sons.h"
+#include "audio/Wav.h"
 
 #include <QAudioDevice>
 #include <QElapsedTimer>
@@ -118,21 +119,21 @@ void TestQtSoundOutput::readsWaveFiles_data()
     QTest::addColumn<int>("sampleBytes");
 
     const QByteArray pcm16(400, '\x01');
-    QTest::newRow("16-bit mono") << riff(fmt(1, 1, 22050, 16) + chunk("data", pcm16)) << int(QAudioFormat::Int16) << 1
+    QTest::newRow("16-bit mono") << riff(fmt(1, 1, 22050, 16) + chunk("data", pcm16)) << int(FormatSon::Int16) << 1
                                  << 22050 << 400;
     QTest::newRow("8-bit stereo") << riff(fmt(1, 2, 11025, 8) + chunk("data", QByteArray(100, '\x80')))
-                                  << int(QAudioFormat::UInt8) << 2 << 11025 << 100;
-    QTest::newRow("float") << riff(fmt(3, 1, 44100, 32) + chunk("data", QByteArray(64, '\0')))
-                           << int(QAudioFormat::Float) << 1 << 44100 << 64;
+                                  << int(FormatSon::UInt8) << 2 << 11025 << 100;
+    QTest::newRow("float") << riff(fmt(3, 1, 44100, 32) + chunk("data", QByteArray(64, '\0'))) << int(FormatSon::Float)
+                           << 1 << 44100 << 64;
     QByteArray extensible = fmt(0xFFFE, 2, 48000, 16);
     extensible = chunk("fmt ", extensible.mid(8) + le16(22) + le16(16) + le32(3) + le16(1) + QByteArray(14, '\x10'));
-    QTest::newRow("extensible PCM") << riff(extensible + chunk("data", pcm16)) << int(QAudioFormat::Int16) << 2 << 48000
+    QTest::newRow("extensible PCM") << riff(extensible + chunk("data", pcm16)) << int(FormatSon::Int16) << 2 << 48000
                                     << 400;
     QTest::newRow("odd-sized chunk before the samples")
-        << riff(fmt(1, 1, 22050, 16) + chunk("LIST", "abc") + chunk("data", pcm16)) << int(QAudioFormat::Int16) << 1
+        << riff(fmt(1, 1, 22050, 16) + chunk("LIST", "abc") + chunk("data", pcm16)) << int(FormatSon::Int16) << 1
         << 22050 << 400;
     QTest::newRow("samples cut short: what is there plays")
-        << riff(fmt(1, 1, 22050, 16) + "data" + le32(100000) + pcm16 + '\x01') << int(QAudioFormat::Int16) << 1 << 22050
+        << riff(fmt(1, 1, 22050, 16) + "data" + le32(100000) + pcm16 + '\x01') << int(FormatSon::Int16) << 1 << 22050
         << 400;
 }
 
@@ -206,7 +207,7 @@ void TestQtSoundOutput::convertsToTheOutputFormat_data()
     QTest::addColumn<QByteArray>("samples");
     QTest::addColumn<QByteArray>("expected");
 
-    const int i16 = int(QAudioFormat::Int16);
+    const int i16 = int(FormatSon::Int16);
     const QByteArray ramp = int16s({0, 1000, -1000, 32767, -32767});
     QTest::newRow("already in the output format: unchanged") << i16 << 1 << 22050 << ramp << ramp;
     QTest::newRow("stereo: channels mixed")
@@ -216,9 +217,9 @@ void TestQtSoundOutput::convertsToTheOutputFormat_data()
     QTest::newRow("11025 Hz: samples between interpolated")
         << i16 << 1 << 11025 << int16s({0, 1000, 2000}) << int16s({0, 500, 1000, 1500, 2000, 2000});
     QTest::newRow("8-bit: centred on 128")
-        << int(QAudioFormat::UInt8) << 1 << 22050 << QByteArray("\x80\xff\x00", 3) << int16s({0, 32511, -32767});
+        << int(FormatSon::UInt8) << 1 << 22050 << QByteArray("\x80\xff\x00", 3) << int16s({0, 32511, -32767});
     QTest::newRow("float: out-of-range samples clipped")
-        << int(QAudioFormat::Float) << 1 << 22050 << floats({0.5F, -1.0F, 3.0F}) << int16s({16384, -32767, 32767});
+        << int(FormatSon::Float) << 1 << 22050 << floats({0.5F, -1.0F, 3.0F}) << int16s({16384, -32767, 32767});
 }
 
 void TestQtSoundOutput::convertsToTheOutputFormat()
@@ -229,7 +230,7 @@ void TestQtSoundOutput::convertsToTheOutputFormat()
     QFETCH(QByteArray, samples);
     QFETCH(QByteArray, expected);
     WavSound wav;
-    wav.format.setSampleFormat(QAudioFormat::SampleFormat(sampleFormat));
+    wav.format.setSampleFormat(FormatSon::SampleFormat(sampleFormat));
     wav.format.setChannelCount(channels);
     wav.format.setSampleRate(rate);
     wav.samples = samples;
@@ -265,7 +266,7 @@ void TestQtSoundOutput::convertedLengthIsBounded()
     QFETCH(int, frames);
     QFETCH(qsizetype, expectedBytes);
     WavSound wav;
-    wav.format.setSampleFormat(QAudioFormat::Int16);
+    wav.format.setSampleFormat(FormatSon::Int16);
     wav.format.setChannelCount(1);
     wav.format.setSampleRate(rate);
     wav.samples = QByteArray(qsizetype(frames) * 2, '\0');

@@ -2,7 +2,7 @@
 // time: the menu entries, the keys, the buttons and what is heard and shown.
 #include "Fixtures.h"
 #include "StartupFixture.h"
-#include "audio/QtSoundOutput.h"
+#include "audio/Wav.h"
 #include "core/Session.h"
 #include "mainwindow/Demarage.h"
 #include "mainwindow/VklanguesFrm.h"
@@ -192,7 +192,7 @@ void TestMSEfrm::bellIsAShortWav()
     QVERIFY(LitWav(WavDeCloche(), &wav));
     QCOMPARE(wav.format.sampleRate(), 22050);
     QCOMPARE(wav.format.channelCount(), 1);
-    QCOMPARE(wav.format.sampleFormat(), QAudioFormat::Int16);
+    QCOMPARE(wav.format.sampleFormat(), FormatSon::Int16);
     const qint64 ms = wav.format.durationForBytes(qint32(wav.samples.size())) / 1000;
     QVERIFY2(ms >= 150 && ms <= 400, qPrintable(QString::number(ms)));
     // Loud enough to be heard, never clipped.
