@@ -185,7 +185,7 @@ DemarageFrm::DemarageFrm(Session& session, QWidget* parent)
     m_session.VerificationContinue = kTrue;
     m_etape = 0;
     m_fixe = false;
-    montreLogo(0);
+    m_imageLogo = fichierLogo(0);
     m_timer->start(kIntervalleLogo);
 }
 
@@ -203,7 +203,8 @@ void DemarageFrm::buildUi()
     m_image1 = new QLabel(this);
     m_image1->setObjectName(u"Image1"_s);
     m_image1->setGeometry(QRect(QPoint(), kFenetre));
-    m_image1->setPixmap(dessineFond(kFenetre));
+    // Drawn when it is first painted (see eventFilter).
+    m_image1->installEventFilter(this);
     m_image1->setToolTip(u"Image de la fenêtre de démarage (effectue des tests)"_s);
 
     m_picture1 = new QLabel(this);
@@ -305,6 +306,13 @@ void DemarageFrm::DemarageBtSansTest_Click()
 
 bool DemarageFrm::eventFilter(QObject* watched, QEvent* event)
 {
+    // The window's pictures are drawn at its first paint, not when it is made: the splash comes up that
+    // much sooner, and the drawing falls in the second it waits anyway.
+    if (watched == m_image1 && event->type() == QEvent::Paint && m_image1->pixmap().isNull()) {
+        m_image1->setPixmap(dessineFond(kFenetre));
+        if (m_picture1->pixmap().isNull())
+            montreLogo(m_etape);
+    }
     // Picture1_MouseDown: the right button opens the logo's pop-up.
     if (watched == m_picture1 && event->type() == QEvent::MouseButtonPress) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
