@@ -105,13 +105,13 @@ int Demarage::Main()
     m_services.random.seedFromClock();
     construitFenetre();
     m_main->setFirstGame(m_firstGame);
+    // The load shows the window, maximised, before it starts the first game.
     if (!m_main->Form_Load(m_splash.get())) {
         const int code = m_main->exitCode();
         m_main.reset();
         m_splash.reset();
         return code;
     }
-    m_main->showMaximized();
     m_splash.reset();
     return 0;
 }

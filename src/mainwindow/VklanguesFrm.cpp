@@ -352,6 +352,10 @@ bool VklanguesFrm::Form_Load(DemarageFrm* splash)
     // The panel was drawn with the settings, before these counts: it shows them from the first look.
     if (m_resultat)
         m_resultat->Reaffiche();
+    // The window comes up on its background before the presentation and the first game: a game whose
+    // first language is heard at once waits four seconds after it, and the learner sees the board then,
+    // not the splash alone.
+    showMaximized();
     // On a first start the presentation is seen to its end before the first game.
     if (m_settings->LitGeneral(u"Presentation"_s, u"GNum"_s).toInt() == 0) {
         if (PresentationFRM* p = AffichePresentation(); p && m_fenetres->wait(p, [this] { LanceJeuAuHasard(); }))

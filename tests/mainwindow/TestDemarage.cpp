@@ -27,6 +27,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void startsOnTheMainWindow();
+    void theWindowComesUpBeforeTheFirstGameSpeaks();
     void missingSettingsDatabaseEndsWithItsMessage();
     void firstStartMakesTheSettings_data();
     void firstStartMakesTheSettings();
@@ -95,6 +96,33 @@ void TestDemarage::startsOnTheMainWindow()
     QCOMPARE(m_f->session.NbResultats, 10);
     QCOMPARE(main->settings()->LitGeneral(u"PathLogiciel"_s, u"GTxt"_s).toString(), m_f->resources);
     QVERIFY(m_f->fakes.messages.texts.isEmpty());
+}
+
+// A language found from the start (a broken-word game on a French text without a long word) is heard,
+// then four seconds pass before the next: the learner spends them before the board, not before the
+// splash alone.
+void TestDemarage::theWindowComesUpBeforeTheFirstGameSpeaks()
+{
+    QList<CorpusText> texts;
+    for (int num = 1; num <= 42; ++num) {
+        CorpusText t = fixtureText(num, 1 + (num - 1) / 5);
+        t.text[1] = u"das wunderbare Wort %1"_s.arg(num);
+        t.text[4] = u"the wonderful word %1"_s.arg(num);
+        texts << t;
+    }
+    QVERIFY(writeCorpus(m_f->resources + u"/VKData.mdb"_s, texts));
+    m_f->fakes.random.push(ScriptedRandom::forDraw(5, 400));
+    m_demarage = std::make_unique<Demarage>(m_f->session, m_f->fakes.services, m_f->locations);
+    m_demarage->setFirstGame(5);
+    QList<bool> shownAtWait;
+    m_f->fakes.clock.onWait = [this, &shownAtWait](std::chrono::milliseconds d) {
+        if (d == 4000ms)
+            shownAtWait << (m_demarage->mainWindow() && m_demarage->mainWindow()->isVisible());
+    };
+    QCOMPARE(m_demarage->Main(), 0);
+    m_f->fakes.clock.onWait = nullptr;
+    QCOMPARE(shownAtWait, QList<bool> {true});
+    QVERIFY(m_demarage->mainWindow()->isMaximized());
 }
 
 void TestDemarage::missingSettingsDatabaseEndsWithItsMessage()

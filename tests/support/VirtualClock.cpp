@@ -5,6 +5,8 @@
 bool VirtualClock::Attente(std::chrono::milliseconds d)
 {
     waits.push_back(d);
+    if (onWait)
+        onWait(d);
     if (m_aborted)
         return false;
     advance(d);

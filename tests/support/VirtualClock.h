@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <vector>
 
 // Clock of the tests: waits return at once after moving virtual time forward, and every wait asked for
@@ -25,6 +26,7 @@ public:
     bool aborted() const { return m_aborted; }
 
     std::vector<std::chrono::milliseconds> waits; // every Attente, in order
+    std::function<void(std::chrono::milliseconds)> onWait; // told of each Attente as it starts
     std::vector<std::chrono::milliseconds> blockingWaits;
 
 private:
