@@ -5,6 +5,7 @@
 #include "core/Random.h"
 #include "core/Services.h"
 #include "core/Session.h"
+#include "core/Tas.h"
 #include "mainwindow/DemarageFrm.h"
 #include "mainwindow/VklanguesFrm.h"
 #include "store/Database.h"
@@ -21,6 +22,12 @@
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+// The memory the load after the splash's second takes (the texts, the background, the first game) is
+// about 8 MB; made ready during the second, with some room.
+constexpr std::size_t kTasDuChargement = 12 << 20;
+} // namespace
 
 BaseIni VerifieBaseIni(Session& session, const Locations& locations, Services& services,
                        const ProgramLauncher& startProgram, const ProgramLauncher& runProgram)
@@ -80,6 +87,7 @@ int Demarage::Main()
     QObject::connect(&prepare, &QTimer::timeout, [this] {
         Database::prepareDriver();
         construitFenetre();
+        PrechauffeTas(kTasDuChargement);
     });
     prepare.start(0);
     const auto before = m_services.clock.now();
