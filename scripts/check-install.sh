@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs Vocarelle into a temporary prefix and checks it as a desktop would see it: the programs, the
-# desktop entry, the icons, the AppStream file, the man pages, the resource tree as its manifest lists
+# sound module, the desktop entry, the icons, the AppStream file, the man pages, the resource tree as its manifest lists
 # it, the installed program starting a game on its own data, settings made at its first start, and the
 # same program given damaged and hostile files (tests/app/TestStartup).
 set -eu
@@ -14,7 +14,7 @@ prefix="$work/prefix"
 cmake --install "$BUILD" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; exit 1; }
 
 status=0
-for f in bin/vocarelle bin/vocarelle-setup \
+for f in bin/vocarelle bin/vocarelle-setup lib/vocarelle/vocarelle-son.so \
          share/applications/$ID.desktop share/metainfo/$ID.metainfo.xml \
          share/icons/hicolor/scalable/apps/$ID.svg share/icons/hicolor/256x256/apps/$ID.png \
          share/man/man6/vocarelle.6 share/man/man6/vocarelle-setup.6 \
@@ -22,6 +22,13 @@ for f in bin/vocarelle bin/vocarelle-setup \
     [ -s "$prefix/$f" ] || { echo "Absent de l'installation : $f"; status=1; }
 done
 [ $status -eq 0 ] || exit 1
+
+# The sound module, where the program looks for it (bin/../lib/vocarelle), with every library it needs.
+if ldd "$prefix/lib/vocarelle/vocarelle-son.so" | grep -q "not found"; then
+    echo "Le module de son ne trouve pas ses bibliothèques :"
+    ldd "$prefix/lib/vocarelle/vocarelle-son.so" | grep "not found"
+    exit 1
+fi
 
 desktop-file-validate "$prefix/share/applications/$ID.desktop"
 appstreamcli validate --no-net --no-color "$prefix/share/metainfo/$ID.metainfo.xml" >/dev/null
