@@ -59,9 +59,10 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time, so not seen by shlibdeps: the SQLite driver of Qt, the sound back end, the speech
-# data of the setup program and the fonts the pictures are drawn with.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+# Loaded at run time, so not seen by shlibdeps: the SQLite driver of Qt, the sound back end, the writer
+# of exported programmes, the speech data of the setup program and the fonts the pictures are drawn with.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6sql6-sqlite, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, libsndfile1")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "espeak-ng-data, fonts-noto-cjk")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_STRIP_FILES ON)

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -44,6 +46,42 @@ QString avecSuffixe(const QString& chemin, const QString& suffixe)
     const QFileInfo info(chemin);
     return info.dir().filePath(info.completeBaseName() + suffixe);
 }
+
+// libsndfile, opened the first time a programme is exported rather than at every start: the program
+// starts without it and the seven codec libraries it brings.
+struct Sndfile
+{
+    decltype(&sf_format_check) format_check {};
+    decltype(&sf_open_fd) open_fd {};
+    decltype(&sf_command) command {};
+    decltype(&sf_writef_short) writef_short {};
+    decltype(&sf_strerror) strerror {};
+    decltype(&sf_close) close {};
+    QString absente; // why it could not be opened; empty once it is
+
+    static const Sndfile& charge()
+    {
+        static const Sndfile lib = [] {
+            Sndfile s;
+            // Kept loaded for the rest of the run.
+            static QLibrary so(u"sndfile"_s, 1);
+            if (!so.load()) {
+                s.absente = so.errorString();
+                return s;
+            }
+            const auto fonction = [](auto* f, const char* nom) {
+                *f = reinterpret_cast<std::remove_pointer_t<decltype(f)>>(so.resolve(nom));
+                return *f != nullptr;
+            };
+            if (!fonction(&s.format_check, "sf_format_check") || !fonction(&s.open_fd, "sf_open_fd")
+                || !fonction(&s.command, "sf_command") || !fonction(&s.writef_short, "sf_writef_short")
+                || !fonction(&s.strerror, "sf_strerror") || !fonction(&s.close, "sf_close"))
+                s.absente = so.errorString();
+            return s;
+        }();
+        return lib;
+    }
+};
 } // namespace
 
 struct ExportProgramme::Fichier
@@ -91,11 +129,17 @@ bool ExportProgramme::ouvre(QString* erreur)
         return false;
     }
     m_format = *format;
+    const Sndfile& sf = Sndfile::charge();
+    if (!sf.absente.isEmpty()) {
+        *erreur = u"Impossible d'écrire le fichier %1 : la bibliothèque libsndfile manque (%2)."_s.arg(m_fichier,
+                                                                                                       sf.absente);
+        return false;
+    }
     SF_INFO info {};
     info.samplerate = frequence();
     info.channels = 1;
     info.format = formatSndfile(m_format);
-    if (sf_format_check(&info) == 0) {
+    if (sf.format_check(&info) == 0) {
         m_format = Format::Wav;
         m_fichier = avecSuffixe(m_fichier, u".wav"_s);
         info.format = formatSndfile(m_format);
@@ -106,15 +150,15 @@ bool ExportProgramme::ouvre(QString* erreur)
         m_sortie.reset();
         return false;
     }
-    m_son->son = sf_open_fd(m_sortie->handle(), SFM_WRITE, &info, 0);
+    m_son->son = sf.open_fd(m_sortie->handle(), SFM_WRITE, &info, 0);
     if (!m_son->son) {
-        *erreur = u"Impossible d'écrire le fichier %1 : %2"_s.arg(m_fichier, QString::fromUtf8(sf_strerror(nullptr)));
+        *erreur = u"Impossible d'écrire le fichier %1 : %2"_s.arg(m_fichier, QString::fromUtf8(sf.strerror(nullptr)));
         abandonne();
         return false;
     }
     if (m_format == Format::OggVorbis) {
         double qualite = kQualiteVorbis;
-        sf_command(m_son->son, SFC_SET_VBR_ENCODING_QUALITY, &qualite, sizeof(qualite));
+        sf.command(m_son->son, SFC_SET_VBR_ENCODING_QUALITY, &qualite, sizeof(qualite));
     }
     m_fait = 0;
     m_images = 0;
@@ -162,7 +206,7 @@ void ExportProgramme::abandonne()
 void ExportProgramme::ferme()
 {
     if (m_son->son) {
-        sf_close(m_son->son);
+        Sndfile::charge().close(m_son->son);
         m_son->son = nullptr;
     }
 }
@@ -208,10 +252,11 @@ bool ExportProgramme::ecritSilence(qint64 images, QString* erreur)
 
 bool ExportProgramme::ecrit(const short* donnees, qint64 images, QString* erreur)
 {
-    const sf_count_t ecrites = sf_writef_short(m_son->son, donnees, images);
+    const Sndfile& sf = Sndfile::charge();
+    const sf_count_t ecrites = sf.writef_short(m_son->son, donnees, images);
     if (ecrites != images) {
         *erreur
-            = u"Impossible d'écrire le fichier %1 : %2"_s.arg(m_fichier, QString::fromUtf8(sf_strerror(m_son->son)));
+            = u"Impossible d'écrire le fichier %1 : %2"_s.arg(m_fichier, QString::fromUtf8(sf.strerror(m_son->son)));
         return false;
     }
     m_images += images;
