@@ -77,10 +77,10 @@ int Demarage::Main()
 {
     m_splash = std::make_unique<DemarageFrm>(m_session);
     m_splash->show();
-    // The screen is classed, the database driver started and the main window's controls made, hidden,
-    // while the splash's second runs: the learner sees nothing of it, and the window comes up that much
-    // sooner after the second. It is loaded (the settings, the texts, the check of the files) only once
-    // the settings are known to be there.
+    // The screen is classed, the database driver started, the main window's controls made, hidden, and
+    // the heap its load needs made ready while the splash's second runs: the learner sees nothing of it,
+    // and the window comes up that much sooner after the second. It is loaded (the settings, the texts,
+    // the check of the files) only once the settings are known to be there.
     classeEcran();
     QTimer prepare;
     prepare.setSingleShot(true);
