@@ -7,10 +7,10 @@
 #include "noscreen/Cassette.h"
 #include "store/Corpus.h"
 #include "store/CorpusSource.h"
+#include "store/FileLookup.h"
 #include "store/Locations.h"
 
 #include <QCommandLineParser>
-#include <QDir>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -103,7 +103,8 @@ int ExportEnLigneDeCommande(const QCommandLineParser& parser)
     Session session;
     ChargementDesChemins(session, locations.resourceRoot());
     int dernier = 0;
-    if (auto corpus = Corpus::open(QDir(locations.resourceRoot()).filePath(u"VKData.mdb"_s)))
+    const QString base = locations.files().find(JoinPath(locations.resourceRoot(), Fichiers::textes()));
+    if (auto corpus = base.isEmpty() ? nullptr : Corpus::open(base))
         dernier = DernierTexte(corpus->database());
     if (dernier <= 0)
         dernier = Programme::kNombreTextes;

@@ -20,20 +20,16 @@ QList<QString> tempos()
 
 int tempoDuTexte(const QString& texte)
 {
-    if (texte == u"3 Secondes"_s)
-        return 3;
-    if (texte == u"4 Secondes"_s)
-        return 4;
-    return 5;
+    // "3 Secondes" and "4 Secondes" are the first two captions; anything else plays at 5.
+    const qsizetype i = tempos().indexOf(texte);
+    return i == 0 || i == 1 ? 3 + int(i) : 5;
 }
 
 OrdreProgramme ordreDuTexte(const QString& texte)
 {
-    if (texte == u"Descendant"_s)
-        return OrdreProgramme::Descendant;
-    if (texte == u"Ascendant"_s)
-        return OrdreProgramme::Ascendant;
-    return OrdreProgramme::Aleatoire;
+    // The captions are in the order of the enumeration.
+    const qsizetype i = ordres().indexOf(texte);
+    return i >= 0 ? OrdreProgramme(i) : OrdreProgramme::Aleatoire;
 }
 
 int texteDuRang(const ChoixProgramme& choix, int rang, RandomSource& random)

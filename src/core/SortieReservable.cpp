@@ -2,7 +2,6 @@
 
 SortieReservable::SortieReservable(SoundOutput& sortie)
     : m_sortie(sortie)
-    , m_canal(sortie)
 {
 }
 

@@ -21,25 +21,10 @@ public:
     void rend();
     bool reservee() const { return m_reservee; }
 
-    // The holder's channel: heard whether or not the output is held.
-    SoundOutput& canal() { return m_canal; }
+    // The holder's channel, the output itself: heard whether or not the output is held.
+    SoundOutput& canal() { return m_sortie; }
 
 private:
-    class Canal final : public SoundOutput
-    {
-    public:
-        explicit Canal(SoundOutput& sortie)
-            : m_sortie(sortie)
-        {
-        }
-        void play(const QString& path) override { m_sortie.play(path); }
-        void stop() override { m_sortie.stop(); }
-
-    private:
-        SoundOutput& m_sortie;
-    };
-
     SoundOutput& m_sortie;
-    Canal m_canal;
     bool m_reservee {false};
 };

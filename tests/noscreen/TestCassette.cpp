@@ -5,6 +5,7 @@
 #include "core/Session.h"
 #include "core/SortieReservable.h"
 #include "noscreen/Cassette.h"
+#include "store/Locations.h"
 #include "store/SettingsStore.h"
 
 #include <QDir>
@@ -68,11 +69,7 @@ private:
 
         Banc(const QString& dir, int dernier, int l1 = 4, int l2 = 5)
         {
-            session.RepSonsFR = u"/r/SonsFr"_s;
-            session.RepSonsGB = u"/r/SonsGb"_s;
-            session.RepSonsDL = u"/r/SonsDl"_s;
-            session.RepSonsCH = u"/r/SonsCh"_s;
-            session.RepSonsES = u"/r/SonsEs"_s;
+            ChargementDesChemins(session, u"/r"_s);
             QDir().mkpath(dir);
             const QString path = dir + u"/VKini.mdb"_s;
             if (SettingsStore::createDefault(path, dir + u'/'))
