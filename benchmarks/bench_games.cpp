@@ -10,7 +10,6 @@
 #include "Fixtures.h"
 #include "Mesure.h"
 #include "core/Session.h"
-#include "core/UserSettings.h"
 #include "games/Anagramme.h"
 #include "games/Chenille.h"
 #include "games/Clavier.h"
@@ -19,6 +18,7 @@
 #include "games/Resultat.h"
 #include "store/Corpus.h"
 #include "store/SettingsStore.h"
+#include "store/UserSettings.h"
 #include "text/Lettres.h"
 
 #include <QCommandLineParser>
@@ -128,7 +128,8 @@ int main(int argc, char** argv)
     corpus->SelectionDesTextes(session.ChoixDesTextes);
 
     FakeGameView view;
-    Resultat resultat(session, services, view);
+    Options options(session);
+    Resultat resultat(session, services, view, options);
     auto factory = [&](int n) -> std::unique_ptr<GameBoard> {
         switch (n) {
         case 1:
@@ -141,7 +142,7 @@ int main(int argc, char** argv)
             return nullptr;
         }
     };
-    ControleurJeu controleur(session, services, *corpus, view, resultat, factory);
+    ControleurJeu controleur(session, services, *corpus, view, resultat, options, factory);
     Clavier clavier(session, resultat);
     clavier.DisposeClavier();
 
@@ -164,7 +165,6 @@ int main(int argc, char** argv)
             clavier.setBoard(controleur.board());
             clavier.AfficheClavier(jeu <= 2);
 
-            const quint64 generation = controleur.generation();
             const qint32 bons = session.NbBonsResultats;
             if (std::getenv("BENCH_GAMES_TRACE"))
                 std::printf("  text %d: %s | %s | %s\n", session.NumTexte, qPrintable(session.MotsCle[1]),
@@ -186,8 +186,8 @@ int main(int argc, char** argv)
                 chenille->AnaL1_Click(k);
                 letterMs = msSince(t);
             }
-            // A letter that ends the text chains to the next one: that is a game start, not a letter.
-            if (controleur.generation() != generation) {
+            // A letter that ends the text begins its end (the sounds, the pause): not an answer to time.
+            if (!controleur.board()->acceptsInput()) {
                 ++m.endedTexts;
                 continue;
             }

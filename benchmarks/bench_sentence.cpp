@@ -9,8 +9,8 @@
 #include "FakeGameView.h"
 #include "Fixtures.h"
 #include "Mesure.h"
+#include "core/FileLookup.h"
 #include "core/Session.h"
-#include "core/UserSettings.h"
 #include "games/ControleurJeu.h"
 #include "games/Drapeaux.h"
 #include "games/Fouillis.h"
@@ -21,8 +21,8 @@
 #include "games/Resultat.h"
 #include "games/SentenceBoardView.h"
 #include "store/Corpus.h"
-#include "store/FileLookup.h"
 #include "store/SettingsStore.h"
+#include "store/UserSettings.h"
 #include "text/Lettres.h"
 
 #include <QApplication>
@@ -126,7 +126,8 @@ int main(int argc, char** argv)
 
     const TwipScale scale {15.0, 1.0};
     FakeGameView view;
-    Resultat resultat(session, services, view);
+    Options options(session);
+    Resultat resultat(session, services, view, options);
     const SentenceBoard::FieldReader champs = [&corpus](const QString& champ) {
         return corpus->selection().value(champ);
     };
@@ -147,7 +148,7 @@ int main(int argc, char** argv)
             return nullptr;
         }
     };
-    ControleurJeu controleur(session, services, *corpus, view, resultat, factory);
+    ControleurJeu controleur(session, services, *corpus, view, resultat, options, factory);
     Drapeaux drapeaux(session, fakes.sound);
     FileLookup files;
     QImage image(1024, 640, QImage::Format_ARGB32_Premultiplied);
@@ -167,19 +168,18 @@ int main(int argc, char** argv)
             boardView.resize(image.size());
             boardView.render(&image);
             const double startMs = msSince(t);
-            const quint64 generation = controleur.generation();
             const qint32 bons = session.NbBonsResultats;
             t.restart();
             const bool repondu = answer(*board);
-            if (repondu && controleur.generation() == generation)
+            if (repondu && controleur.board()->acceptsInput())
                 boardView.render(&image);
             const double answerMs = msSince(t);
-            // The first starts warm the corpus pages and the code; an answer that ends the text chains
-            // to the next one, which is a game start, not an answer.
+            // The first starts warm the corpus pages and the code; an answer that ends the text begins
+            // its end (the sounds, the pause), which is not an answer to time.
             if (i < 3)
                 continue;
             debuts.push_back(startMs);
-            if (repondu && controleur.generation() == generation && session.NbBonsResultats > bons)
+            if (repondu && controleur.board()->acceptsInput() && session.NbBonsResultats > bons)
                 reponses.push_back(answerMs);
         }
         const double debut = median(debuts);

@@ -1,10 +1,11 @@
 #!/bin/sh
-# Runs every fuzz target of a fuzz build for a bounded time: fuzz/run.sh BUILD_DIR SECONDS.
+# Runs every fuzz target of a fuzz build for a bounded time: fuzz/run.sh BUILD_DIR [SECONDS], 60 s by
+# default, as `make fuzz`.
 # Seeds are taken from data/ at each run (nothing binary is kept in the sources); inputs found are
 # kept in BUILD_DIR/corpus/<target> between runs, and a crashing input in BUILD_DIR/findings/.
 set -eu
 build=$(cd "$1" && pwd)
-seconds=${2:-45}
+seconds=${2:-60}
 root=$(cd "$(dirname "$0")/.." && pwd)
 seeds=$build/seeds
 rm -rf "$seeds"

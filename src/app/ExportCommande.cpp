@@ -2,12 +2,12 @@
 
 #include "audio/ExportProgramme.h"
 #include "audio/Programme.h"
+#include "core/FileLookup.h"
 #include "core/Random.h"
 #include "core/Session.h"
 #include "noscreen/Cassette.h"
 #include "store/Corpus.h"
 #include "store/CorpusSource.h"
-#include "store/FileLookup.h"
 #include "store/Locations.h"
 
 #include <QCommandLineParser>

@@ -2,8 +2,8 @@
 
 #include "audio/Sons.h"
 #include "audio/Wav.h"
+#include "core/FileLookup.h"
 #include "store/CorpusSource.h"
-#include "store/FileLookup.h"
 
 #include <QDir>
 #include <QFileInfo>

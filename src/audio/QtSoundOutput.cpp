@@ -1,7 +1,7 @@
 #include "audio/QtSoundOutput.h"
 
 #include "audio/Wav.h"
-#include "store/FileLookup.h"
+#include "core/FileLookup.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

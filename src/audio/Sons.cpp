@@ -1,9 +1,9 @@
 #include "audio/Sons.h"
 
+#include "core/FileLookup.h"
 #include "core/Session.h"
 #include "core/SoundOutput.h"
 #include "store/CorpusSource.h"
-#include "store/FileLookup.h"
 
 #include <QDir>
 

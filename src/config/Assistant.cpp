@@ -85,48 +85,33 @@ QString Assistant::drapeau(const QString& langue)
 
 QList<Ecriture> Assistant::ecritures(const Choix& c, const QString& pathData, const QTime& maintenant)
 {
+    using namespace Reglage;
     QList<Ecriture> e;
-    for (const QString& k : {u"JockerPendu"_s, u"JockerAnagramme"_s, u"JockerChenille"_s, u"JockerFouillis"_s,
-                             u"JockerMotCasse"_s, u"JockerPuzzle"_s, u"JockerMotCache"_s, u"JockerMotImage"_s})
-        e << Ecriture {k, u"Num"_s, 1};
-    for (const QString& k :
-         {u"Langue1Entendre"_s, u"Langue2Entendre"_s, u"Langue3Entendre"_s, u"LangueCHEntendre"_s,
-          u"LangueESEntendre"_s, u"LangueDLEntendre"_s, u"LangueFREntendre"_s, u"LangueGBEntendre"_s})
-        e << Ecriture {k, u"Num"_s, 1};
-    e << Ecriture {u"Langue1Niveau"_s, u"Num"_s, 3};
-    e << Ecriture {u"Langue2Niveau"_s, u"Num"_s, niveauLu(c.niveauPremiere, false)};
-    e << Ecriture {u"Langue3Niveau"_s, u"Num"_s, niveauLu(c.niveauDeuxieme, true)};
-    e << Ecriture {u"Langue3Utilise"_s, u"Num"_s, c.deuxiemeUtilisee ? 1 : 0};
+    // Every setting of a new configuration that the wizard does not ask about takes its value from the
+    // table of settings.
+    for (const SettingDef* k :
+         {&JockerPendu,        &JockerAnagramme,  &JockerChenille,   &JockerFouillis,     &JockerMotCasse,
+          &JockerPuzzle,       &JockerMotCache,   &JockerMotImage,   &Langue1Entendre,    &Langue2Entendre,
+          &Langue3Entendre,    &LangueCHEntendre, &LangueESEntendre, &LangueDLEntendre,   &LangueFREntendre,
+          &LangueGBEntendre,   &Langue1Niveau,    &TimeurLogoBouge,  &TimeurLogoBougeNum, &TimeurActif,
+          &TimeurTouteSession, &TimeurReglage,    &HorlogeAfficher,  &ChoixHorloge,       &CaractereVoir,
+          &ChoixDesTextes,     &TypeClavier,      &ClavierMarque,    &LogoPrincipaleFixe, &BarreIconVoir,
+          &TypeResultat,       &HorlogeCouleur,   &PauseTempo,       &PauseAffichage,     &AleatoireChoix,
+          &AideEnLigneActif,   &AideVocaleActif})
+        e << Ecriture {k, k->wizard};
+    // What the learner chose.
+    e << Ecriture {&Langue2Niveau, niveauLu(c.niveauPremiere, false)};
+    e << Ecriture {&Langue3Niveau, niveauLu(c.niveauDeuxieme, true)};
+    e << Ecriture {&Langue3Utilise, c.deuxiemeUtilisee ? 1 : 0};
     const auto code = [](const QString& nom, const QString& sinon) {
         const QString k = Langues::code(nom);
         return k.isEmpty() ? sinon : k;
     };
-    e << Ecriture {u"Langue1"_s, u"Txt"_s, code(c.reference, u"FR"_s)};
-    e << Ecriture {u"Langue2"_s, u"Txt"_s, code(c.premiere, u"GB"_s)};
-    e << Ecriture {u"Langue3"_s, u"Txt"_s, code(c.deuxieme, u"ES"_s)};
-    e << Ecriture {u"TimeurLogoBouge"_s, u"Log"_s, -1};
-    e << Ecriture {u"TimeurLogoBougeNum"_s, u"Num"_s, 0};
-    e << Ecriture {u"TimeurActif"_s, u"Log"_s, 0};
-    e << Ecriture {u"TimeurTouteSession"_s, u"Log"_s, 0};
-    e << Ecriture {u"TimeurReglage"_s, u"Tim"_s, QDateTime(QDate(1899, 12, 30), QTime(0, 0))};
+    e << Ecriture {&Langue1, code(c.reference, u"FR"_s)};
+    e << Ecriture {&Langue2, code(c.premiere, u"GB"_s)};
+    e << Ecriture {&Langue3, code(c.deuxieme, u"ES"_s)};
     // The time of day in minutes: the field holds a 16-bit number.
-    e << Ecriture {u"TimeurTempsEnCours"_s, u"Num"_s,
-                   maintenant.isValid() ? maintenant.msecsSinceStartOfDay() / 60000 : 0};
-    e << Ecriture {u"HorlogeAfficher"_s, u"Log"_s, -1};
-    e << Ecriture {u"ChoixHorloge"_s, u"Num"_s, 1};
-    e << Ecriture {u"CaractereVoir"_s, u"Num"_s, 1};
-    e << Ecriture {u"ChoixDesTextes"_s, u"Txt"_s, u"Fam111111111"_s};
-    e << Ecriture {u"TypeClavier"_s, u"Num"_s, 1};
-    e << Ecriture {u"ClavierMarque"_s, u"Log"_s, -1};
-    e << Ecriture {u"LogoPrincipaleFixe"_s, u"Log"_s, 0};
-    e << Ecriture {u"BarreIconVoir"_s, u"Log"_s, -1};
-    e << Ecriture {u"TypeResultat"_s, u"Num"_s, 1};
-    e << Ecriture {u"PathData"_s, u"Txt"_s, pathData};
-    e << Ecriture {u"HorlogeCouleur"_s, u"Num"_s, 3};
-    e << Ecriture {u"PauseTempo"_s, u"Num"_s, 5};
-    e << Ecriture {u"PauseAffichage"_s, u"Log"_s, -1};
-    e << Ecriture {u"AleatoireChoix"_s, u"Txt"_s, u"OOOOOOOO"_s};
-    e << Ecriture {u"AideEnLigneActif"_s, u"Log"_s, -1};
-    e << Ecriture {u"AideVocaleActif"_s, u"Num"_s, 1};
+    e << Ecriture {&TimeurTempsEnCours, maintenant.isValid() ? maintenant.msecsSinceStartOfDay() / 60000 : 0};
+    e << Ecriture {&UtilisateurPathData, pathData};
     return e;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/FileLookup.h"
+#include "core/FileLookup.h"
 #include "ui/DialogWindow.h"
 
 #include <array>

@@ -5,19 +5,11 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const std::array<QString, 8> kCles {u"JockerPendu"_s,    u"JockerAnagramme"_s, u"JockerChenille"_s,
-                                    u"JockerFouillis"_s, u"JockerMotCasse"_s,  u"JockerPuzzle"_s,
-                                    u"JockerMotCache"_s, u"JockerMotImage"_s};
 const std::array<QString, 8> kNoms {u"Le Pendu"_s,     u"L'Anagramme"_s, u"La Chenille"_s,   u"Le Fouillis"_s,
                                     u"Le Mot Brisé"_s, u"Le Puzzle"_s,   u"Où est le Mot"_s, u"Image"_s};
 const std::array<QString, 3> kOptions {u"Normal (donne un jocker)"_s, u"Débutant (donne deux jockers)"_s, u"Expert"_s};
 constexpr std::array<int, 3> kJockers {1, 2, 0};
 } // namespace
-
-QString ConfigJeux::cleJocker(int g)
-{
-    return g >= 1 && g <= kJeux ? kCles[std::size_t(g - 1)] : QString();
-}
 
 QString ConfigJeux::nomJeu(int g)
 {
@@ -74,7 +66,7 @@ QList<Ecriture> ConfigJeux::ecrituresJockers(const Session& session, const std::
             n = session.jockersDuJeu(g);
         if (jockers)
             (*jockers)[std::size_t(g)] = n;
-        e << Ecriture {cleJocker(g), u"Num"_s, n};
+        e << Ecriture {Reglage::jocker(g), n};
     }
     return e;
 }

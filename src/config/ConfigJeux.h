@@ -12,8 +12,6 @@ struct Session;
 namespace ConfigJeux {
 inline constexpr int kJeux = 8;
 
-// Joker key of game g (1 … 8): "JockerPendu" … "JockerMotImage".
-QString cleJocker(int g);
 // Game names as the random-choice window lists them.
 QString nomJeu(int g);
 

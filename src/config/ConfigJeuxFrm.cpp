@@ -144,7 +144,7 @@ bool ConfigAleatoire::valide()
 
 QList<Ecriture> ConfigAleatoire::ecritures()
 {
-    return {Ecriture {u"AleatoireChoix"_s, u"Txt"_s, ConfigJeux::chaineAleatoire(coches())}};
+    return {Ecriture {&Reglage::AleatoireChoix, ConfigJeux::chaineAleatoire(coches())}};
 }
 
 void ConfigAleatoire::appliqueASession()

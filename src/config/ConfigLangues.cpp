@@ -11,11 +11,11 @@ ConfigLangues::ConfigLangues(const Session& session, SettingsStore& store)
     m_codes = {QString(), session.Langue1.toUpper(), session.Langue2.toUpper(), session.Langue3.toUpper()};
     m_niveaux = {0, session.Langue1Niveau, session.Langue2Niveau, session.Langue3Niveau};
     for (int i = 1; i <= Langues::kNombre; ++i) {
-        const QString key = u"Langue%1Entendre"_s.arg(Langues::codes().at(i - 1));
-        m_entendre[std::size_t(i)] = store.LitUtilisateur(key, u"Num"_s).toInt() != 0 ? 1 : 0;
+        const SettingDef* entendre = Reglage::entendreLangue(Langues::codes().at(i - 1));
+        m_entendre[std::size_t(i)] = store.Lit(*entendre).toInt() != 0 ? 1 : 0;
     }
-    m_utilise = store.LitUtilisateur(u"Langue3Utilise"_s, u"Num"_s).toInt() != 0 ? 1 : 0;
-    m_caractereVoir = store.LitUtilisateur(u"CaractereVoir"_s, u"Num"_s).toInt();
+    m_utilise = store.Lit(Reglage::Langue3Utilise).toInt() != 0 ? 1 : 0;
+    m_caractereVoir = store.Lit(Reglage::CaractereVoir).toInt();
 }
 
 QStringList ConfigLangues::liste(int k) const
@@ -66,17 +66,17 @@ QList<Ecriture> ConfigLangues::ecritures() const
 {
     QList<Ecriture> e;
     for (int k = 1; k <= 3; ++k)
-        e << Ecriture {u"Langue%1"_s.arg(k), u"Txt"_s, m_codes[std::size_t(k)]};
+        e << Ecriture {&Reglage::langue(k), m_codes[std::size_t(k)]};
     for (int i = 1; i <= Langues::kNombre; ++i)
-        e << Ecriture {u"Langue%1Entendre"_s.arg(Langues::codes().at(i - 1)), u"Num"_s, m_entendre[std::size_t(i)]};
+        e << Ecriture {Reglage::entendreLangue(Langues::codes().at(i - 1)), m_entendre[std::size_t(i)]};
     for (int k = 1; k <= 3; ++k) {
         const int i = int(Langues::codes().indexOf(m_codes[std::size_t(k)])) + 1;
-        e << Ecriture {u"Langue%1Entendre"_s.arg(k), u"Num"_s, i > 0 ? m_entendre[std::size_t(i)] : 0};
+        e << Ecriture {&Reglage::langueEntendre(k), i > 0 ? m_entendre[std::size_t(i)] : 0};
     }
     for (int k = 1; k <= 3; ++k)
-        e << Ecriture {u"Langue%1Niveau"_s.arg(k), u"Num"_s, m_niveaux[std::size_t(k)]};
-    e << Ecriture {u"CaractereVoir"_s, u"Num"_s, m_caractereVoir};
-    e << Ecriture {u"Langue3Utilise"_s, u"Num"_s, m_utilise};
+        e << Ecriture {&Reglage::langueNiveau(k), m_niveaux[std::size_t(k)]};
+    e << Ecriture {&Reglage::CaractereVoir, m_caractereVoir};
+    e << Ecriture {&Reglage::Langue3Utilise, m_utilise};
     return e;
 }
 

@@ -181,7 +181,7 @@ ConfigTextes::Choix ConfigTextesFrm::choix() const
 QList<Ecriture> ConfigTextesFrm::ecritures()
 {
     m_chaine = ConfigTextes::chaine(choix());
-    return {Ecriture {u"ChoixDesTextes"_s, u"Txt"_s, m_chaine}};
+    return {Ecriture {&Reglage::ChoixDesTextes, m_chaine}};
 }
 
 void ConfigTextesFrm::appliqueASession()

@@ -7,7 +7,7 @@ bool EnregistreReglages(SettingsStore& store, const QList<Ecriture>& ecritures, 
     return store.transaction(
         [&] {
             for (const Ecriture& e : ecritures) {
-                if (!store.EcritUtilisateur(e.cle, e.genre, e.valeur))
+                if (!store.Ecrit(*e.reglage, e.valeur))
                     return false;
             }
             return true;

@@ -1,17 +1,21 @@
 #pragma once
 
+#include "store/SettingsTable.h"
+
 #include <QList>
 #include <QString>
 #include <QVariant>
 
 class SettingsStore;
 
-// One setting of the current user to write: its key, its kind and its value.
+// One setting of the current user to write, and its value.
 struct Ecriture
 {
-    QString cle;
-    QString genre;
+    const SettingDef* reglage;
     QVariant valeur;
+
+    // The key's name, as the file spells it.
+    QString cle() const { return reglage->nameText(); }
 };
 
 // Writes the settings of one confirmation in the current user's table, all or none.

@@ -1,10 +1,10 @@
 #include "consult/RechercheFrm.h"
 
 #include "audio/Sons.h"
+#include "core/FileLookup.h"
 #include "core/MessageBoxes.h"
 #include "core/Services.h"
 #include "core/Session.h"
-#include "store/FileLookup.h"
 #include "ui/InterfacePictures.h"
 
 #include <QComboBox>

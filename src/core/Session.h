@@ -171,9 +171,7 @@ struct Session
     std::array<QString, 151> AccentCode;
     qint16 NumeroLigneAccent {1};
 
-    // Letter games: the keyboard's busy flag while a typed key is handled, and the caterpillar's cell
-    // (1..90) after the last one found, where the search for the next "?" starts.
-    VbBool ClavierOccupe {kFalse};
+    // The caterpillar's cell (1..90) after the last one found, where the search for the next "?" starts.
     qint16 PlaceChenille {1};
 
     // Result state of the text being played, per slot 1..3, and the score of the session.
@@ -184,8 +182,6 @@ struct Session
     qint16 ResultatSession {100};
     qint16 EtatAnimationDroits {0};
     qint16 EtatAnimationArrondis {0};
-    VbBool AffichageSansPenalite {kFalse};
-    VbBool AffichageSilencieux {kFalse};
 
     // Language code of slot 1..3, or an empty string for any other slot number.
     QString langueSlot(int slot) const;

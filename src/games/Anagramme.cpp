@@ -247,7 +247,7 @@ void Anagramme::ControleLettreAnagramme(const QString& letter)
 
 void Anagramme::AnaL1_Click(int i)
 {
-    if (!acceptsInput() || m_session.JeuEnCours != u"L'ANAGRAMME"_s)
+    if (!acceptsInput())
         return;
     const QString caption = AnaL1(i).caption;
     if (caption.isEmpty() || caption == u" "_s)

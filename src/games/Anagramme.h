@@ -14,11 +14,17 @@ class Anagramme final : public LetterBoard
 public:
     Anagramme(Session& session, Services& services, AnswerSink& sink, QObject* parent = nullptr);
 
-    int numero() const override { return 2; }
+    int numero() const override { return kAnagramme; }
     // Shuffles the letters and lays out the board.
     void Affiche() override;
     // The flag's reveal: the row is shown solved and takes no more letters.
     void Revele(int slot) override;
+    // A letter can be given again and again.
+    LetterUse takeLetter(const QString& letter) override
+    {
+        ControleLettreAnagramme(letter);
+        return LetterUse::Taken;
+    }
     // The start's reveal is DecouvreAnagramme.
     void ReveleAuDebut(int slot) override { DecouvreAnagramme(slot); }
     qint32 rowTop(int slot) const override;

@@ -172,7 +172,7 @@ void Chenille::useBandLetter(int column, const QString& letter)
 
 void Chenille::PenduL1_Click(int n)
 {
-    if (m_session.JeuEnCours != u"La CHENILLE"_s || !hidden(n))
+    if (!hidden(n))
         return;
     for (int i = 1; i <= kMaxColumns; ++i) {
         for (int o : {0, 30, 60}) {
@@ -204,7 +204,7 @@ void Chenille::PenduL1_Click(int n)
 
 void Chenille::AnaL1_Click(int k)
 {
-    if (!acceptsInput() || m_session.JeuEnCours != u"La CHENILLE"_s || k < 1 || k > 99)
+    if (!acceptsInput() || k < 1 || k > 99)
         return;
     const int c = columnOfBandCell(k);
     const auto slot = std::size_t(m_slot);

@@ -14,7 +14,7 @@ class Chenille final : public LetterBoard
 public:
     Chenille(Session& session, Services& services, AnswerSink& sink, QObject* parent = nullptr);
 
-    int numero() const override { return 3; }
+    int numero() const override { return kChenille; }
     // Fills the bands and lays out the board, cell 1 selected.
     void Affiche() override;
     void Revele(int slot) override { DecouvreChenille(slot); }

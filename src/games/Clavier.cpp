@@ -1,9 +1,7 @@
 #include "games/Clavier.h"
 
 #include "core/Session.h"
-#include "games/Anagramme.h"
 #include "games/AnswerSink.h"
-#include "games/Pendu.h"
 
 #include <cmath>
 
@@ -24,8 +22,6 @@ void Clavier::setBoard(GameBoard* board)
     m_board = board;
     if (m_board)
         connect(m_board, &GameBoard::inputOpenChanged, this, &Clavier::changed);
-    // Letters typed for the last text are not given to this one.
-    m_enAttente.clear();
     Q_EMIT changed();
 }
 
@@ -119,17 +115,12 @@ int Clavier::keyOf(const QString& letter) const
 
 void Clavier::giveLetter(int i)
 {
-    const QString letter = m_touches[std::size_t(i)].caption;
-    if (m_session.JeuEnCours == u"L'ANAGRAMME"_s) {
-        if (auto* anagramme = qobject_cast<Anagramme*>(m_board.data()))
-            anagramme->ControleLettreAnagramme(letter);
-    } else if (m_session.JeuEnCours == u"LE PENDU"_s) {
-        if (auto* pendu = qobject_cast<Pendu*>(m_board.data()))
-            pendu->ControleLettrePendu(letter);
-        // A letter is given once per hangman text.
-        m_touches[std::size_t(i)].enabled = false;
+    Touche& key = m_touches[std::size_t(i)];
+    if (m_board->takeLetter(key.caption) == GameBoard::LetterUse::Spent) {
+        key.enabled = false;
         Q_EMIT changed();
     }
+    m_sink.GestionDuResultat();
 }
 
 void Clavier::Cla_MouseDown(int i, Qt::MouseButton button)
@@ -141,38 +132,14 @@ void Clavier::Cla_MouseDown(int i, Qt::MouseButton button)
         Q_EMIT menuRequested();
         return;
     }
-    if (!takesInput())
-        return;
-    giveLetter(i);
-    m_sink.GestionDuResultat();
+    if (takesInput())
+        giveLetter(i);
 }
 
 void Clavier::Form_KeyPress(const QString& text)
 {
     const QString letter = text.trimmed().toUpper();
-    if (isTrue(m_session.ClavierOccupe)) {
-        // The previous letter is still being handled (its row's sound plays): this one waits its turn
-        // rather than being lost.
-        if (letter.size() == 1 && keyOf(letter) > 0)
-            m_enAttente.append({letter, m_board});
-        return;
-    }
-    m_session.ClavierOccupe = kTrue;
-    QPointer<Clavier> self(this);
-    typed(letter);
-    while (self && !m_enAttente.isEmpty()) {
-        const Frappe next = m_enAttente.takeFirst();
-        if (next.board && next.board == m_board)
-            typed(next.letter);
-    }
-    m_session.ClavierOccupe = kFalse;
-}
-
-void Clavier::typed(const QString& letter)
-{
     const int i = letter.size() == 1 ? keyOf(letter) : 0;
-    if (i > 0 && m_touches[std::size_t(i)].enabled && takesInput()) {
+    if (i > 0 && m_touches[std::size_t(i)].enabled && takesInput())
         giveLetter(i);
-        m_sink.GestionDuResultat();
-    }
 }

@@ -2,7 +2,6 @@
 
 #include "games/GameBoard.h"
 
-#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -15,12 +14,11 @@ class AnswerSink;
 
 // The on-screen keyboard `Clavier` of the hangman and the anagram: 26 letter keys `Cla`(1..26) in the
 // layout of TypeClavier (1 alphabetical, 2 AZERTY, anything else QWERTY), the vowels A E I O U underlined
-// when ClavierMarque is on. A click on a key, or the same letter typed on the real keyboard, is handed
-// to the current game's letter check, then GestionDuResultat runs. In the hangman a key once used stays
-// disabled for the rest of the text. While a typed key is handled (its check may wait for a row's sound)
-// the session's ClavierOccupe is set: further typed keys wait their turn and are handled, in the order
-// typed, once it is over; those typed for a text that has ended meanwhile are dropped. Nothing is given
-// to a board that takes no input (being laid out, or its text finished).
+// when ClavierMarque is on. A click on a key, or the same letter typed on the real keyboard, is given to
+// the board in play (GameBoard::takeLetter), then GestionDuResultat runs; a key whose letter the board
+// spends (the hangman's) stays disabled for the rest of the text. Every letter is handled at once, in
+// the order typed: nothing in its handling waits. Nothing is given to a board that takes no input (being
+// laid out, or its text finished).
 class Clavier : public QObject
 {
     Q_OBJECT
@@ -55,8 +53,6 @@ public:
     // Whether the keys give letters now: a board is in play and takes input. The window shows the keys
     // unavailable otherwise, so that a letter refused is seen to be.
     bool ready() const { return takesInput(); }
-    // Letters typed while the previous one was being handled, not yet given.
-    int pendingKeys() const { return int(m_enAttente.size()); }
 
     bool isVisible() const { return m_visible; }
     // Key 1 … 26 (an empty disabled key for any other index).
@@ -79,20 +75,13 @@ Q_SIGNALS:
     void menuRequested();
 
 private:
-    struct Frappe
-    {
-        QString letter;
-        QPointer<GameBoard> board; // the board it was typed for
-    };
     bool takesInput() const;
     void giveLetter(int i);
-    void typed(const QString& letter);
 
     Session& m_session;
     AnswerSink& m_sink;
     QPointer<GameBoard> m_board;
     std::array<Touche, 27> m_touches;
     bool m_visible {false};
-    QList<Frappe> m_enAttente;
     Touche m_none {QString(), false, false};
 };

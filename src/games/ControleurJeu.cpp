@@ -2,6 +2,7 @@
 
 #include "audio/Sons.h"
 #include "core/Clock.h"
+#include "core/FileLookup.h"
 #include "core/MessageBoxes.h"
 #include "core/Random.h"
 #include "core/Services.h"
@@ -9,16 +10,9 @@
 #include "games/GameView.h"
 #include "games/Jeux.h"
 #include "games/Resultat.h"
-#include "games/SentenceBoard.h"
+#include "games/TirageTexte.h"
 #include "store/Corpus.h"
-#include "store/FileLookup.h"
-#include "store/SettingsStore.h"
-#include "text/TirageTexte.h"
-
-#include <QCoreApplication>
-#include <QScopeGuard>
-
-#include <cmath>
+#include "store/SettingsTable.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -26,12 +20,12 @@ using namespace std::chrono_literals;
 namespace {
 const QString kPause = QStringLiteral("Pause");
 const QString kSuite = QStringLiteral("Suite");
-// Step of the pause loop: how often the countdown and the pause button are looked at.
+// How often the pause looks at its button and counts down.
 constexpr std::chrono::milliseconds kPasPause {100};
 } // namespace
 
 ControleurJeu::ControleurJeu(Session& session, Services& services, Corpus& corpus, GameView& view, Resultat& resultat,
-                             BoardFactory factory, QObject* parent)
+                             Options& options, BoardFactory factory, QObject* parent)
     : QObject(parent)
     , m_session(session)
     , m_services(services)
@@ -41,18 +35,14 @@ ControleurJeu::ControleurJeu(Session& session, Services& services, Corpus& corpu
     , m_factory(std::move(factory))
     , m_ownFiles(std::make_unique<FileLookup>())
     , m_files(m_ownFiles.get())
-    , m_step([] {
-        if (QCoreApplication::instance())
-            QCoreApplication::processEvents();
-    })
+    , m_turn(std::make_unique<QObject>())
 {
-    m_resultat.setControleur(this);
+    connect(&m_resultat, &Resultat::texteTermine, this, &ControleurJeu::FinDeJeu);
+    connect(&m_resultat, &Resultat::caracteresChinoisTrouves, this, &ControleurJeu::AfficheCaractereChinois);
+    connect(&options, &Options::applied, this, &ControleurJeu::applyOption);
 }
 
-ControleurJeu::~ControleurJeu()
-{
-    m_resultat.setControleur(nullptr);
-}
+ControleurJeu::~ControleurJeu() = default;
 
 void ControleurJeu::setFileLookup(FileLookup* files)
 {
@@ -82,6 +72,11 @@ void ControleurJeu::setAideVisible(bool visible)
     m_view.showRulesButton(visible);
 }
 
+void ControleurJeu::after(std::chrono::milliseconds d, std::function<void()> step)
+{
+    m_services.clock.after(d, m_turn.get(), std::move(step));
+}
+
 bool ControleurJeu::LanceJeu(int n)
 {
     const Lancement r = lance(n);
@@ -90,15 +85,33 @@ bool ControleurJeu::LanceJeu(int n)
     return r == Lancement::Lance;
 }
 
+bool ControleurJeu::tireTexte(int n, bool phrase)
+{
+    Session& s = m_session;
+    RecordSet& selection = m_corpus.selection();
+    bool ok
+        = phrase ? TireTextePhrase(s, selection, m_services.random, n) : TireTexte(s, selection, m_services.random, n);
+    if (ok) {
+        ChargeTextes(s, selection);
+        if (n <= kChenille) {
+            ok = ChoisitMots(s, selection, m_services.random, n);
+            if (ok)
+                PrepareLettres(s);
+        }
+    }
+    return ok;
+}
+
 ControleurJeu::Lancement ControleurJeu::lance(int n)
 {
     Session& s = m_session;
     const JeuInfo* jeu = jeuParNumero(n);
-    if (m_occupe || !jeu || !jeuDisponible(n))
+    if (!jeu || !jeuDisponible(n))
         return Lancement::Refuse;
-    m_occupe = true;
-    ++m_generation;
-    auto libere = qScopeGuard([this] { m_occupe = false; });
+    // The steps still to come of the last text (its sounds, its pause) are dropped.
+    m_turn = std::make_unique<QObject>();
+    m_ending = false;
+    m_resultat.nouveauTexte();
 
     m_view.NeutraliseMenuEtIconeJeu();
     m_view.showToneBand(false);
@@ -116,38 +129,25 @@ ControleurJeu::Lancement ControleurJeu::lance(int n)
     }
     m_view.LogoTourneUneFois();
     // The key-word marks beside the character picture serve the letter games only.
-    m_view.showCharacterMarks(n <= 3);
+    m_view.showCharacterMarks(n <= kChenille);
 
     s.JeuEnCours = jeu->nom;
+    m_numero = n;
     m_view.AfficheTitreJeu(s.JeuEnCours);
     s.LongueurMax = jeu->LongueurMax;
-    RecordSet& selection = m_corpus.selection();
-    auto tireUnTexte = [&] {
-        bool ok = jeu->phrase ? TireTextePhrase(s, selection, m_services.random, m_step)
-                              : TireTexte(s, selection, m_services.random, m_step);
-        if (ok) {
-            ChargeTextes(s, selection);
-            if (n <= 3) {
-                ok = ChoisitMots(s, selection, m_services.random, m_step);
-                if (ok)
-                    PrepareLettres(s);
-            }
-        }
-        return ok;
-    };
-    bool tire = tireUnTexte();
+    bool tire = tireTexte(n, jeu->phrase);
     std::unique_ptr<GameBoard> board;
     if (tire) {
         board = m_factory(n);
         board->setInputOpen(false);
         board->Affiche();
-        // A sentence board may find the text unplayable (a jumble word with no place in the grid, a
-        // picture whose word is not in play): another text is drawn, at most once per text of the
-        // selection, and then the learner is told that none fits.
-        auto* phrase = qobject_cast<SentenceBoard*>(board.get());
-        for (int essai = 0; tire && phrase && !phrase->texteJouable(); ++essai) {
+        // A board may find the text unplayable (a jumble word with no place in the grid, a picture whose
+        // word is not in play): another text is drawn, at most once per text of the selection, and then
+        // the learner is told that none fits.
+        RecordSet& selection = m_corpus.selection();
+        for (int essai = 0; tire && !board->texteJouable(); ++essai) {
             selection.nextWrapping();
-            tire = essai < selection.recordCount() && tireUnTexte();
+            tire = essai < selection.recordCount() && tireTexte(n, jeu->phrase);
             if (tire)
                 board->Affiche();
         }
@@ -166,7 +166,8 @@ ControleurJeu::Lancement ControleurJeu::lance(int n)
         return Lancement::AucunTexte;
     }
 
-    // The board being replaced may be the one whose answer ended the text, still on the call stack.
+    // The board being replaced may be the one whose answer ended the text, still on the call stack of
+    // the click that was given to it.
     if (m_board)
         m_board->deleteLater();
     m_board = board.release();
@@ -178,27 +179,21 @@ ControleurJeu::Lancement ControleurJeu::lance(int n)
     m_resultat.AfficheJockers();
     if (troisiemeConsultee)
         m_board->ReveleAuDebut(3);
-    if (n == 1 || n == 2)
-        s.ClavierOccupe = kFalse;
     if (s.Langue3Utilise == 0) {
         s.EtatLangue[3] = 100;
         s.LangueFinie[3] = kTrue;
     }
-    m_board->setInputOpen(true);
+    // A text found by its own start (the reveal of a third language played at level 0 completed it)
+    // has begun its end: it takes no answer.
+    if (!m_ending)
+        m_board->setInputOpen(true);
     m_view.LibereMenuEtIconeJeu();
 
-    // A text with nothing left to find ends at once; its end runs once this start is over, so that
-    // texts ending at once never pile up on the stack.
-    m_finDemandee = false;
+    // A text with nothing left to find ends at once: its end only plays its first sound and schedules
+    // the rest, so the start goes on to its last steps.
     m_resultat.GestionDuResultat();
     AfficheCaractereDebut();
-    libere.dismiss();
-    m_occupe = false;
     Q_EMIT jeuLance(n);
-    if (m_finDemandee) {
-        m_finDemandee = false;
-        m_services.clock.after(0ms, this, [this] { FinDeJeu(); });
-    }
     return Lancement::Lance;
 }
 
@@ -236,8 +231,6 @@ int ControleurJeu::tireJeuAleatoire(const QList<int>& exclus)
 
 void ControleurJeu::RelanceJeu()
 {
-    if (m_occupe)
-        return;
     if (isTrue(m_session.ModeAleatoire)) {
         QList<int> sansTexte;
         for (;;) {
@@ -253,19 +246,17 @@ void ControleurJeu::RelanceJeu()
                 }
                 return;
             }
-            const Lancement r = lance(n);
-            if (r != Lancement::AucunTexte)
+            if (lance(n) != Lancement::AucunTexte)
                 return;
             // Another game may find a text in the same selection.
             sansTexte << n;
         }
     }
-    const int n = numeroDuJeu(m_session.JeuEnCours);
-    if (n == 0) {
+    if (m_numero == 0) {
         m_view.LibereMenuEtIconeJeu();
         return;
     }
-    LanceJeu(n);
+    LanceJeu(m_numero);
 }
 
 void ControleurJeu::signaleAucunTexte(const QStringList& jeux)
@@ -279,78 +270,82 @@ void ControleurJeu::FinDeJeu()
     // A finished text takes no more answers, from its last answer until the next text is laid out.
     if (m_board)
         m_board->setInputOpen(false);
-    if (m_occupe) {
-        m_finDemandee = true;
-        return;
-    }
     // One end per text: whatever reaches a text already ending starts no second end.
-    if (m_finGeneration == m_generation)
+    if (m_ending)
         return;
-    m_finGeneration = m_generation;
-    Session& s = m_session;
-    QPointer<ControleurJeu> self(this);
-    const quint64 generation = m_generation;
-    // Every wait lets the window run: the controller may be gone, the program closing, or another game
-    // started from the menus; then this text's end stops where it is.
-    auto attente = [&](std::chrono::milliseconds d) {
-        return m_services.clock.Attente(d) && self && m_generation == generation;
-    };
-
+    m_ending = true;
     setAideVisible(false);
-    const bool juste1 = isTrue(s.LangueJusteTrouvee[1]);
-    const bool juste2 = isTrue(s.LangueJusteTrouvee[2]);
-    const bool juste3 = isTrue(s.LangueJusteTrouvee[3]);
-    if (juste1) {
-        EcouteSlot(s, m_services.sound, 1);
-        if ((juste2 || juste3) && !attente(4000ms))
-            return;
+    // The slots found by the last answer, heard in slot order 4 seconds apart (a slot whose hear setting
+    // is off is silent, but keeps its 4 seconds).
+    QList<int> slots;
+    for (int l = 1; l <= 3; ++l) {
+        if (isTrue(m_session.LangueJusteTrouvee[std::size_t(l)]))
+            slots << l;
     }
-    if (juste2) {
-        EcouteSlot(s, m_services.sound, 2);
-        if (juste3) {
-            if (!attente(4000ms))
-                return;
-            EcouteSlot(s, m_services.sound, 3);
-        }
-    } else if (juste3) {
-        EcouteSlot(s, m_services.sound, 3);
-    }
+    endSounds(slots);
+}
 
+void ControleurJeu::endSounds(QList<int> slots)
+{
+    if (slots.isEmpty()) {
+        startPause();
+        return;
+    }
+    EcouteSlot(m_session, m_services.sound, slots.takeFirst());
+    if (slots.isEmpty())
+        startPause();
+    else
+        after(4000ms, [this, slots] { endSounds(slots); });
+}
+
+void ControleurJeu::startPause()
+{
     setPause(m_pauseVisible, kPause);
-    const auto tempo = std::chrono::milliseconds(qint64(s.PauseTempo) * 1000);
-    if (isTrue(s.PauseAffichage)) {
-        auto echeance = m_services.clock.now() + tempo;
-        // Whole seconds left, counted up so that the button reads "Pause 5" … "Pause 1".
-        auto secondesRestantes = [&] {
-            const qint64 reste = (echeance - m_services.clock.now()).count();
-            return reste <= 0 ? qint64(0) : (reste + 999) / 1000;
-        };
-        qint64 affiche = secondesRestantes();
-        setPause(true, kPause + u' ' + QString::number(affiche));
-        while (m_services.clock.now() < echeance) {
-            const auto reste = echeance - m_services.clock.now();
-            if (!attente(std::min<std::chrono::milliseconds>(kPasPause, reste)))
-                return;
-            if (!m_pauseVisible)
-                return;
-            const qint64 restant = secondesRestantes();
-            if (restant != affiche && m_pauseCaption != kSuite && restant > 0) {
-                affiche = restant;
-                setPause(true, kPause + u' ' + QString::number(affiche));
-            }
-            if (m_pauseCaption == kSuite)
-                echeance = m_services.clock.now() + 1000ms;
-        }
-    } else if (!attente(tempo)) {
+    const auto tempo = std::chrono::milliseconds(qint64(m_session.PauseTempo) * 1000);
+    if (!isTrue(m_session.PauseAffichage)) {
+        after(tempo, [this] { endPause(); });
         return;
     }
+    m_pauseDeadline = m_services.clock.now() + tempo;
+    m_pauseShown = (tempo.count() + 999) / 1000;
+    setPause(true, kPause + u' ' + QString::number(m_pauseShown));
+    if (m_services.clock.now() >= m_pauseDeadline)
+        endPause();
+    else
+        after(std::min<std::chrono::milliseconds>(kPasPause, m_pauseDeadline - m_services.clock.now()),
+              [this] { pauseStep(); });
+}
 
-    RelanceJeu();
-    if (!self)
+void ControleurJeu::pauseStep()
+{
+    // A game started meanwhile hid the button: this text's end stops here.
+    if (!m_pauseVisible)
         return;
+    const auto now = m_services.clock.now();
+    // Whole seconds left, counted up so that the button reads "Pause 5" … "Pause 1".
+    const qint64 reste = (m_pauseDeadline - now).count();
+    const qint64 restant = reste <= 0 ? 0 : (reste + 999) / 1000;
+    if (restant != m_pauseShown && m_pauseCaption != kSuite && restant > 0) {
+        m_pauseShown = restant;
+        setPause(true, kPause + u' ' + QString::number(m_pauseShown));
+    }
+    // Held: the pause lasts as long as the learner keeps it, and ends a second after it is released.
+    if (m_pauseCaption == kSuite)
+        m_pauseDeadline = now + 1000ms;
+    if (now >= m_pauseDeadline)
+        endPause();
+    else
+        after(std::min<std::chrono::milliseconds>(kPasPause, m_pauseDeadline - now), [this] { pauseStep(); });
+}
+
+void ControleurJeu::endPause()
+{
+    // The buttons are set before the next game, whose own start (and, for a text that ends at once, its
+    // own end) has the last word on them.
     setPause(false, m_pauseCaption);
-    if (s.AideVocaleActif < 3)
+    if (m_session.AideVocaleActif < 3)
         setAideVisible(true);
+    RelanceJeu();
 }
 
 void ControleurJeu::MnuJeux_Click(int n)
@@ -358,7 +353,7 @@ void ControleurJeu::MnuJeux_Click(int n)
     m_view.NeutraliseMenuEtIconeJeu();
     m_view.GereMenuIconJeu(n);
     m_session.ModeAleatoire = kFalse;
-    if (!LanceJeu(n) && !m_occupe)
+    if (!LanceJeu(n))
         m_view.LibereMenuEtIconeJeu();
 }
 
@@ -378,7 +373,7 @@ void ControleurJeu::IconBar_ButtonClick(int n)
     }
     m_view.NeutraliseMenuEtIconeJeu();
     m_session.ModeAleatoire = kFalse;
-    if (!LanceJeu(n) && !m_occupe)
+    if (!LanceJeu(n))
         m_view.LibereMenuEtIconeJeu();
     m_view.GereMenuIconJeu(n);
 }
@@ -386,39 +381,27 @@ void ControleurJeu::IconBar_ButtonClick(int n)
 void ControleurJeu::PauseBt_MouseDown(bool boutonDroit)
 {
     if (boutonDroit) {
-        m_view.checkPauseMenu(isTrue(m_session.PauseAffichage));
         m_view.popupMenu(PopupMenu::Pause);
         return;
     }
     setPause(m_pauseVisible, m_pauseCaption == kSuite ? kPause : kSuite);
 }
 
-void ControleurJeu::xMnuPause_Click(int n)
+void ControleurJeu::applyOption(const SettingDef& setting)
 {
-    m_session.PauseAffichage = toVb(n != 0);
-    m_view.checkPauseMenu(n != 0);
-    ecritReglage(u"PauseAffichage"_s, u"Log"_s, int(m_session.PauseAffichage));
+    // The rules button follows its menu: shown for 1 and 2, hidden for 3.
+    if (&setting == &Reglage::AideVocaleActif)
+        setAideVisible(m_session.AideVocaleActif < 3);
 }
 
 void ControleurJeu::AideRepete_MouseDown(bool boutonDroit)
 {
     if (boutonDroit) {
-        m_view.checkRulesMenu(m_session.AideVocaleActif);
         m_view.popupMenu(PopupMenu::AideSonore);
         return;
     }
-    if (const JeuInfo* jeu = jeuParNumero(numeroDuJeu(m_session.JeuEnCours)))
+    if (const JeuInfo* jeu = jeuParNumero(m_numero))
         JoueSon(m_services.sound, FichierRessource(jeu->voix));
-}
-
-void ControleurJeu::MnuAideSonore_Click(int n)
-{
-    if (n < 1 || n > 3)
-        return;
-    m_session.AideVocaleActif = qint16(n);
-    m_view.checkRulesMenu(n);
-    setAideVisible(n < 3);
-    ecritReglage(u"AideVocaleActif"_s, u"Num"_s, n);
 }
 
 void ControleurJeu::Caligraphie_MouseDown(bool boutonDroit)
@@ -457,10 +440,4 @@ void ControleurJeu::AfficheCaractereDebut()
 {
     CaractereAffichage a = m_caractere;
     montreCaractere(::AfficheCaractereDebut(m_session, *m_files, &a), a);
-}
-
-void ControleurJeu::ecritReglage(const QString& cle, const QString& genre, const QVariant& valeur)
-{
-    if (m_settings)
-        m_settings->EcritUtilisateur(cle, genre, valeur);
 }

@@ -1,54 +1,55 @@
 #pragma once
 
 #include "games/GameBoard.h"
+#include "store/UserSettings.h"
 #include "text/Caracteres.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
 struct Services;
 struct Session;
+struct SettingDef;
 class Corpus;
 class FileLookup;
 class GameView;
 class Resultat;
-class SettingsStore;
 
-// Makes the board of game 1 … 8, or returns nullptr for a game that has no board yet.
+// Makes the board of game 1 … 8, or returns nullptr for a game that has no board.
 using BoardFactory = std::function<std::unique_ptr<GameBoard>(int numero)>;
 
-// The game cycle: starts a game on a fresh text, and when the text is found plays the slots' sounds,
-// pauses with the pause button and starts the next game, the same one or one drawn at random. It owns
-// the current board and the state of the pause and rules buttons; the window shows them through
-// GameView and forwards the clicks here.
+// The game cycle: starts a game on a fresh text, and when the text is found (Resultat::texteTermine)
+// plays the slots' sounds, pauses with the pause button and starts the next game, the same one or one
+// drawn at random. It owns the current board and the state of the pause and rules buttons; the window
+// shows them through GameView and forwards the clicks here.
 //
-// Re-entry: a game start does not run inside another one (a request made meanwhile is ignored), and
-// the end of a text stops chaining as soon as another game has been started during its waits.
+// The end of a text is a sequence of steps on the clock (sounds 4 s apart, the pause counted down, the
+// next game), each returning before the next one runs, so that the window keeps taking clicks and keys
+// throughout. Every step belongs to the text it ends: starting a game drops the steps still to come.
 class ControleurJeu : public QObject
 {
     Q_OBJECT
 public:
     ControleurJeu(Session& session, Services& services, Corpus& corpus, GameView& view, Resultat& resultat,
-                  BoardFactory factory, QObject* parent = nullptr);
+                  Options& options, BoardFactory factory, QObject* parent = nullptr);
     ~ControleurJeu() override;
 
-    // Where settings changed by the menus are stored (may stay null: nothing is stored).
-    void setSettings(SettingsStore* settings) { m_settings = settings; }
     // Where the character pictures are looked up (without regard to case). Defaults to a lookup of
     // the controller's own.
     void setFileLookup(FileLookup* files);
 
-    // Lays out game N (1 … 8) on a new text. False when it could not start: no board for that game,
-    // no fitting text (the learner is told), or a start already in progress.
+    // Lays out game N (1 … 8) on a new text. False when it could not start: no board for that game, or
+    // no fitting text (the learner is told).
     bool LanceJeu(int n);
     // Starts the next game: one drawn among the games allowed by AleatoireChoix in random mode, else
     // the current game again; nothing when no game has started yet.
     void RelanceJeu();
-    // Called by the scoring when every slot is found: sounds, pause, next game.
+    // The text is found: its sounds, the pause, the next game, as steps on the clock. Runs once per text.
     void FinDeJeu();
 
     // Menu "Jeux": entries 1 … 8, and "Aléatoire".
@@ -59,12 +60,8 @@ public:
 
     // Pause button: the right button pops up its menu; any other toggles "Suite" / "Pause".
     void PauseBt_MouseDown(bool boutonDroit);
-    // Menu "Bouton de pause": 0 "Ne pas l'afficher", 1 "L'afficher en fin de jeu".
-    void xMnuPause_Click(int n);
     // Rules button: the right button pops up its menu; any other replays the rules of the game.
     void AideRepete_MouseDown(bool boutonDroit);
-    // Menu of the rules button: AideVocaleActif 1, 2 or 3.
-    void MnuAideSonore_Click(int n);
     // Character picture: the right button pops up its menu; any other plays the text in Chinese.
     void Caligraphie_MouseDown(bool boutonDroit);
 
@@ -76,30 +73,35 @@ public:
     // Whether game 1 … 8 has a board.
     bool jeuDisponible(int n) const;
     GameBoard* board() const { return m_board.data(); }
-    bool occupe() const { return m_occupe; }
-    // Moves on at every game start; a procedure that waited compares it to know whether it may go on.
-    quint64 generation() const { return m_generation; }
+    // The game being played (1 … 8), 0 before the first.
+    int numero() const { return m_numero; }
     bool pauseVisible() const { return m_pauseVisible; }
     QString pauseCaption() const { return m_pauseCaption; }
     bool aideRepeteVisible() const { return m_aideVisible; }
     const CaractereAffichage& caractere() const { return m_caractere; }
-
-    // Step run between two records of a long scan; by default it lets pending events run.
-    void setStep(std::function<void()> step) { m_step = std::move(step); }
 
 Q_SIGNALS:
     // A new game has been laid out (the board may be nullptr when it could not start).
     void jeuLance(int numero);
 
 private:
-    void setPause(bool visible, const QString& caption);
-    void setAideVisible(bool visible);
-    void ecritReglage(const QString& cle, const QString& genre, const QVariant& valeur);
-    void montreCaractere(bool applique, const CaractereAffichage& a);
     enum class Lancement { Lance, Refuse, AucunTexte };
     Lancement lance(int n);
+    bool tireTexte(int n, bool phrase);
     int tireJeuAleatoire(const QList<int>& exclus);
     void signaleAucunTexte(const QStringList& jeux);
+    void setPause(bool visible, const QString& caption);
+    void setAideVisible(bool visible);
+    void applyOption(const SettingDef& setting);
+    void montreCaractere(bool applique, const CaractereAffichage& a);
+
+    // The steps of the end of a text.
+    void endSounds(QList<int> slots);
+    void startPause();
+    void pauseStep();
+    void endPause();
+    // Runs `step` after `d`, as a step of the present text.
+    void after(std::chrono::milliseconds d, std::function<void()> step);
 
     Session& m_session;
     Services& m_services;
@@ -107,16 +109,17 @@ private:
     GameView& m_view;
     Resultat& m_resultat;
     BoardFactory m_factory;
-    SettingsStore* m_settings {nullptr};
     std::unique_ptr<FileLookup> m_ownFiles;
     FileLookup* m_files {nullptr};
-    std::function<void()> m_step;
     QPointer<GameBoard> m_board;
+    int m_numero {0};
     mutable std::array<int, 9> m_disponible {}; // 0 unknown, 1 yes, -1 no
-    bool m_occupe {false}; // a game start is in progress
-    bool m_finDemandee {false}; // the end of a text was asked for during a game start
-    quint64 m_generation {0};
-    quint64 m_finGeneration {~quint64(0)}; // the text whose end has run or is running (its generation)
+    // The context of the steps of the present text: replaced at each game start, which drops the
+    // steps of the text before.
+    std::unique_ptr<QObject> m_turn;
+    bool m_ending {false}; // the present text's end has begun
+    std::chrono::milliseconds m_pauseDeadline {0};
+    qint64 m_pauseShown {0}; // the whole seconds shown on the pause button
     bool m_pauseVisible {false};
     QString m_pauseCaption {QStringLiteral("Pause")};
     bool m_aideVisible {false};

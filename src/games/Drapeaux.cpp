@@ -31,7 +31,7 @@ QString Drapeaux::imageDrapeau(const QString& code)
 
 void Drapeaux::DrapeauGestion()
 {
-    m_drapeaux[1].visible = m_session.JeuEnCours != u"Image"_s;
+    m_drapeaux[1].visible = !m_board || m_board->numero() != kImage;
     m_drapeaux[3].visible = m_session.Langue3Utilise == 1;
     for (int n = 1; n <= 3; ++n) {
         // A code outside the five leaves the picture as it was.

@@ -25,7 +25,7 @@ public:
 
     using SentenceBoard::SentenceBoard;
 
-    int numero() const override { return 4; }
+    int numero() const override { return kFouillis; }
     void Affiche() override;
     void Revele(int slot) override { DecouvreFouillis(slot); }
     // A key word that found no place in the grid, or a text with no key word in it, cannot be played.

@@ -15,6 +15,8 @@ enum class PopupMenu {
     Pause, // "Bouton de pause", over the pause button
     AideSonore, // "Bouton \"Répéter Règle\"", over the rules button
     Chinois, // "Caractères Chinois", over the character picture
+    Logo, // "Logo", over the logo
+    Clavier, // "Clavier", over a key of the keyboard
 };
 
 // What the game controller and the scoring ask of the main window. The window implements it: every
@@ -59,20 +61,13 @@ public:
     // the previous one. The board stays owned by the controller.
     virtual void showBoard(GameBoard* board, int numero) = 0;
 
-    // Result panel: the hiders and the figure; the ticked entry of "Type de Résultat".
+    // Result panel: the hiders and the figure.
     virtual void showResult(const AffichageResultat& affichage) = 0;
-    virtual void checkResultType(int type) = 0;
-    // Joker pictures `JockerImage`(1) and (2): visibility, the pictures of the set, the ticked entry of
-    // "Jocker" (0: none).
+    // Joker pictures `JockerImage`(1) and (2): visibility, and the pictures of the set.
     virtual void showJokers(bool first, bool second) = 0;
     virtual void showJokerPictures(const QString& fichier1, const QString& fichier2) = 0;
-    virtual void checkJokerSet(int set) = 0;
 
-    // The ticked entries of the pause and rules menus.
-    virtual void checkPauseMenu(bool afficher) = 0;
-    virtual void checkRulesMenu(int aideVocale) = 0;
-
-    // A right click asks for a pop-up menu at the pointer.
+    // A right click asks for a pop-up menu at the pointer (its entries ticked as the options stand).
     virtual void popupMenu(PopupMenu menu) = 0;
 
     // The system beep of a bad answer.

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/FileLookup.h"
 #include "games/OuEstLeMot.h"
-#include "store/FileLookup.h"
 
 // Game 8, "Image". The text's picture stands in place of row 1 (the picture shows key word
 // `MotImage`, the record's field Image); rows 2 and 3 show the text in the learned languages. A click
@@ -15,7 +15,7 @@ class JeuImage final : public OuEstLeMot
 public:
     using OuEstLeMot::OuEstLeMot;
 
-    int numero() const override { return 8; }
+    int numero() const override { return kImage; }
     void Affiche() override;
     void Revele(int slot) override { DecouvreImage(slot); }
     bool texteJouable() const override { return m_jouable; }
@@ -33,10 +33,6 @@ public:
     const BoardPanel& ImageImage() const { return m_imageImage; }
     // The file of the picture of text `num`: RepImages + "/Img" + num on three digits + ".BMP".
     static QString FichierImage(const Session& session, int num);
-
-Q_SIGNALS:
-    // A message for the help line of the status bar.
-    void statusMessage(const QString& texte);
 
 private:
     bool rowSolved(int row) const;

@@ -68,11 +68,6 @@ public:
     // transparent background.
     void Pendu_MouseMove();
 
-Q_SIGNALS:
-    // The character picture is to be shown with its key-word marks (AfficheCaractereChinois), as when
-    // the Chinese row is revealed with its flag.
-    void chineseCharactersRequested();
-
 protected:
     // Starts a layout: every cell emptied, hidden, black and without border; tone band hidden.
     void clearCells();

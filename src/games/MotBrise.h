@@ -16,7 +16,7 @@ public:
 
     using SentenceBoard::SentenceBoard;
 
-    int numero() const override { return 5; }
+    int numero() const override { return kMotBrise; }
     void Affiche() override;
     void Revele(int slot) override { DecouvreMotCasse(slot); }
 

@@ -15,7 +15,7 @@ class OuEstLeMot : public SentenceBoard
 public:
     using SentenceBoard::SentenceBoard;
 
-    int numero() const override { return 7; }
+    int numero() const override { return kOuEstLeMot; }
     void Affiche() override;
     void Revele(int slot) override { DecouvreOuEstLeMot(slot); }
 

@@ -13,9 +13,15 @@ class Pendu final : public LetterBoard
 public:
     Pendu(Session& session, Services& services, AnswerSink& sink, QObject* parent = nullptr);
 
-    int numero() const override { return 1; }
+    int numero() const override { return kPendu; }
     void Affiche() override { PenduAffiche(); }
     void Revele(int slot) override { DecouvrePendu(slot); }
+    // A letter is given once per text: its key stays unavailable afterwards.
+    LetterUse takeLetter(const QString& letter) override
+    {
+        ControleLettrePendu(letter);
+        return LetterUse::Spent;
+    }
     qint32 rowTop(int slot) const override;
 
     // Lays out the three rows for the key words just prepared, with the free letters of the levels.

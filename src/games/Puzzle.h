@@ -13,7 +13,7 @@ class Puzzle final : public SentenceBoard
 public:
     using SentenceBoard::SentenceBoard;
 
-    int numero() const override { return 6; }
+    int numero() const override { return kPuzzle; }
     void Affiche() override;
     void Revele(int slot) override { DecouvrePuzzle(slot); }
 

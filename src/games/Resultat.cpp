@@ -4,11 +4,8 @@
 #include "core/Clock.h"
 #include "core/Services.h"
 #include "core/Session.h"
-#include "games/ControleurJeu.h"
 #include "games/GameView.h"
-#include "store/SettingsStore.h"
-
-#include <QPointer>
+#include "store/SettingsTable.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -21,18 +18,19 @@ constexpr double kDecalageRond = 277.0;
 
 } // namespace
 
-Resultat::Resultat(Session& session, Services& services, GameView& view)
-    : m_session(session)
+Resultat::Resultat(Session& session, Services& services, GameView& view, Options& options, QObject* parent)
+    : QObject(parent)
+    , m_session(session)
     , m_services(services)
     , m_view(view)
+    , m_options(options)
     , m_affichage(PositionsRepos())
+    , m_sounds(std::make_unique<QObject>())
 {
+    connect(&m_options, &Options::applied, this, &Resultat::applyOption);
 }
 
-void Resultat::setControleur(ControleurJeu* controleur)
-{
-    m_controleur = controleur;
-}
+Resultat::~Resultat() = default;
 
 qint16 Resultat::Pourcentage(qint32 bons, qint32 total)
 {
@@ -144,14 +142,14 @@ void Resultat::AffResultat(int reponse)
     if (reponse == 1) {
         ++s.NbBonsResultats;
     } else {
-        if (s.JockersRestants > 0 && !isTrue(s.AffichageSansPenalite)) {
+        if (s.JockersRestants > 0 && !m_affichageSansPenalite) {
             --s.JockersRestants;
             AfficheJockers();
             return;
         }
-        if (isTrue(s.EntendreMauvaisresultat) && !isTrue(s.AffichageSilencieux))
+        if (isTrue(s.EntendreMauvaisresultat) && !m_affichageSilencieux)
             m_view.Beep();
-        s.AffichageSilencieux = kFalse;
+        m_affichageSilencieux = false;
     }
     ++s.NbResultats;
     s.ResultatSession = Pourcentage(s.NbBonsResultats, s.NbResultats);
@@ -170,7 +168,7 @@ void Resultat::AffResultat(int reponse)
     }
     m_affichage.ResultatPourCent = TextePourcentage(s.ResultatSession);
     m_view.showResult(m_affichage);
-    s.AffichageSansPenalite = kFalse;
+    m_affichageSansPenalite = false;
 }
 
 void Resultat::AffResultatRAZ()
@@ -182,51 +180,44 @@ void Resultat::AffResultatRAZ()
 
 void Resultat::Reaffiche()
 {
-    m_session.AffichageSansPenalite = kTrue;
-    m_session.AffichageSilencieux = kTrue;
+    m_affichageSansPenalite = true;
+    m_affichageSilencieux = true;
     AffResultatRAZ();
 }
 
-void Resultat::mnuresultat_Click(int n)
+void Resultat::applyOption(const SettingDef& setting)
 {
-    if (n < 1 || n > 11)
-        return;
-    m_session.AffichageSilencieux = kTrue;
-    m_view.checkResultType(n);
-    m_session.TypeResultat = qint16(n);
-    m_session.AffichageSansPenalite = kTrue;
-    AffResultatRAZ();
-    ecritReglage(u"TypeResultat"_s, n);
+    if (&setting == &Reglage::TypeResultat)
+        applyResultType(m_session.TypeResultat);
+    else if (&setting == &Reglage::JockerImageNum)
+        applyJokerSet(m_session.JockerImageNum);
+}
+
+void Resultat::applyResultType(int type)
+{
+    // A type that cannot be (a damaged setting) is shown as the first one.
+    if (type < 1 || type > 11)
+        m_session.TypeResultat = 1;
+    Reaffiche();
 }
 
 void Resultat::MenuTypeResultat(int mode)
 {
     if (mode == 2) {
-        m_view.checkResultType(m_session.TypeResultat);
         m_view.popupMenu(PopupMenu::TypeResultat);
         return;
     }
-    m_session.TypeResultat
-        = qint16(m_session.TypeResultat >= 11 || m_session.TypeResultat < 1 ? 1 : m_session.TypeResultat + 1);
-    m_session.AffichageSansPenalite = kTrue;
-    m_session.AffichageSilencieux = kTrue;
-    AffResultatRAZ();
-    ecritReglage(u"TypeResultat"_s, m_session.TypeResultat);
-    m_view.checkResultType(m_session.TypeResultat);
+    const int type = m_session.TypeResultat;
+    m_options.choose(Reglage::TypeResultat, type >= 11 || type < 1 ? 1 : type + 1);
 }
 
-void Resultat::MnuJocker_Click(int n)
+void Resultat::applyJokerSet(int set)
 {
-    m_view.checkJokerSet(0);
-    m_jockerCoche = 0;
-    if (n < 1 || n > 3)
+    m_jockerCoche = set >= 1 && set <= 3 ? set : 0;
+    if (m_jockerCoche == 0)
         return;
-    m_jockerCoche = n;
-    m_view.checkJokerSet(n);
-    const auto [premier, second] = FichiersJocker(n);
+    const auto [premier, second] = FichiersJocker(set);
     m_view.showJokerPictures(premier, second);
-    m_session.JockerImageNum = qint16(n);
-    ecritReglage(u"JockerImageNum"_s, n);
 }
 
 void Resultat::JockerImage_MouseUp(bool boutonDroit)
@@ -236,20 +227,12 @@ void Resultat::JockerImage_MouseUp(bool boutonDroit)
         return;
     }
     if (m_jockerCoche >= 1 && m_jockerCoche <= 3)
-        MnuJocker_Click(m_jockerCoche % 3 + 1);
+        m_options.choose(Reglage::JockerImageNum, m_jockerCoche % 3 + 1);
 }
 
-void Resultat::appliqueReglages()
+void Resultat::nouveauTexte()
 {
-    if (m_session.TypeResultat < 1 || m_session.TypeResultat > 11)
-        m_session.TypeResultat = 1;
-    m_view.checkResultType(m_session.TypeResultat);
-    // Applying the stored set stores it again, which changes nothing.
-    MnuJocker_Click(m_session.JockerImageNum);
-    m_session.AffichageSansPenalite = kTrue;
-    m_session.AffichageSilencieux = kTrue;
-    AffResultatRAZ();
-    AfficheJockers();
+    m_sounds = std::make_unique<QObject>();
 }
 
 void Resultat::GestionDuResultat()
@@ -260,39 +243,42 @@ void Resultat::GestionDuResultat()
     for (int l = 1; l <= 3; ++l) {
         if (s.EtatLangue[std::size_t(l)] != 0)
             continue;
-        if (s.langueSlot(l) == u"CH"_s && s.CaractereVoir == 2 && m_controleur)
-            m_controleur->AfficheCaractereChinois();
+        if (s.langueSlot(l) == u"CH"_s && s.CaractereVoir == 2)
+            Q_EMIT caracteresChinoisTrouves();
         s.EtatLangue[std::size_t(l)] = 100;
         s.LangueFinie[std::size_t(l)] = kTrue;
         s.LangueJusteTrouvee[std::size_t(l)] = kTrue;
     }
     if (isTrue(s.LangueFinie[1]) && isTrue(s.LangueFinie[2]) && isTrue(s.LangueFinie[3])) {
         s.PlaceChenille = 1;
-        if (m_controleur)
-            m_controleur->FinDeJeu();
+        // The sounds of the last answers give way to the end of the text.
+        nouveauTexte();
+        Q_EMIT texteTermine();
         return;
     }
-    // Another game may start while this waits (an answer finishing the text, a menu): the sounds of
-    // this text then stop.
-    QPointer<ControleurJeu> controleur(m_controleur);
-    const quint64 generation = m_controleur ? m_controleur->generation() : 0;
+    QList<int> slots;
     for (int l = 1; l <= 3; ++l) {
+        if (isTrue(s.LangueJusteTrouvee[std::size_t(l)]))
+            slots << l;
+    }
+    playSlotSounds(slots);
+}
+
+void Resultat::playSlotSounds(QList<int> slots)
+{
+    Session& s = m_session;
+    while (!slots.isEmpty()) {
+        const int l = slots.takeFirst();
+        // An answer given meanwhile has handled the slots found before it.
         if (!isTrue(s.LangueJusteTrouvee[std::size_t(l)]))
             continue;
         s.LangueJusteTrouvee[std::size_t(l)] = kFalse;
         EcouteSlot(s, m_services.sound, l);
         const qint16 entend = l == 1 ? s.Langue1Entendre : (l == 2 ? s.Langue2Entendre : s.Langue3Entendre);
-        if (entend == 1) {
-            if (!m_services.clock.Attente(4000ms))
-                return;
-            if (m_controleur && (!controleur || controleur->generation() != generation))
-                return;
+        // A slot heard is left 4 seconds before the next one; answers meanwhile are taken as they come.
+        if (entend == 1 && !slots.isEmpty()) {
+            m_services.clock.after(4000ms, m_sounds.get(), [this, slots] { playSlotSounds(slots); });
+            return;
         }
     }
-}
-
-void Resultat::ecritReglage(const QString& cle, int valeur)
-{
-    if (m_settings)
-        m_settings->EcritUtilisateur(cle, u"Num"_s, valeur);
 }

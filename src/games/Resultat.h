@@ -1,18 +1,19 @@
 #pragma once
 
 #include "games/AnswerSink.h"
+#include "store/UserSettings.h"
 
-#include <QPointer>
+#include <QObject>
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <utility>
 
 struct Services;
 struct Session;
-class ControleurJeu;
+struct SettingDef;
 class GameView;
-class SettingsStore;
 
 // Side of the result panel `resultat`, in twips.
 inline constexpr int kCoteResultat = 1335;
@@ -37,23 +38,25 @@ struct AffichageResultat
 };
 
 // Scoring of every answer, the result panel and the jokers. Games report to it through AnswerSink;
-// it marks the language slots found, plays their sounds 4 seconds apart and hands the finished text to
-// the controller. It owns the result panel's state and pushes it to the view at each change.
-class Resultat final : public AnswerSink
+// it marks the language slots found, plays their sounds 4 seconds apart and reports the finished text
+// (texteTermine). It owns the result panel's state and pushes it to the view at each change. The
+// display type and the joker pictures are options (Options): it applies them when they are chosen or
+// loaded, and a click on the panel or a joker chooses the next one through them.
+class Resultat final : public QObject, public AnswerSink
 {
+    Q_OBJECT
 public:
-    Resultat(Session& session, Services& services, GameView& view);
-
-    // Where settings changed by the menus are stored (may stay null: nothing is stored).
-    void setSettings(SettingsStore* settings) { m_settings = settings; }
-    // The controller told when the text is finished and when the Chinese slot is found.
-    void setControleur(ControleurJeu* controleur);
+    Resultat(Session& session, Services& services, GameView& view, Options& options, QObject* parent = nullptr);
+    ~Resultat() override;
 
     // Answer: 1 good, 0 bad (a joker may absorb it).
     void AffResultat(int reponse) override;
-    // After each item found: marks the slots whose EtatLangue reached 0, ends the text when all three
-    // are found, otherwise plays the sounds of the slots just found.
+    // After each item found: marks the slots whose EtatLangue reached 0, reports the text finished when
+    // all three are found; otherwise plays the sounds of the slots just found, 4 seconds apart for a slot
+    // whose hear setting is on (the later ones on the clock: this returns at once).
     void GestionDuResultat() override;
+    // A new text is laid out: the sounds still to come of the last one are dropped.
+    void nouveauTexte();
 
     // Redraws the panel after a change of type, counts and jokers unchanged, without a beep.
     void AffResultatRAZ();
@@ -64,17 +67,10 @@ public:
     // Visibility of the two joker pictures from JockersRestants.
     void AfficheJockers();
 
-    // Menu "Type de Résultat" entry 1 … 11.
-    void mnuresultat_Click(int n);
     // Click on the result panel, the figure or "%": 1 next type, 2 pop-up menu.
     void MenuTypeResultat(int mode);
-    // Menu "Jocker" entry 1 … 3: the set of joker pictures.
-    void MnuJocker_Click(int n);
     // Click on a joker picture: the right button pops up the menu, any other moves to the next set.
     void JockerImage_MouseUp(bool boutonDroit);
-
-    // Applies the user's settings at load: the ticked type, the joker set, the panel redrawn silently.
-    void appliqueReglages();
 
     const AffichageResultat& affichage() const { return m_affichage; }
     int jockerCoche() const { return m_jockerCoche; }
@@ -90,14 +86,33 @@ public:
     // The rest places of every hider.
     static AffichageResultat PositionsRepos();
 
+Q_SIGNALS:
+    // Every slot of the text is found: the controller ends the text.
+    void texteTermine();
+    // The Chinese slot is found with CaractereVoir 2: the character picture is shown with its marks.
+    void caracteresChinoisTrouves();
+
 private:
-    void ecritReglage(const QString& cle, int valeur);
+    // An option was chosen or loaded: the display type redraws the panel, silently and without taking a
+    // joker; the joker set loads its two pictures.
+    void applyOption(const SettingDef& setting);
+    // The type of display shown again with the present counts.
+    void applyResultType(int type);
+    // The pictures of joker set 1 … 3 (another number only unticks the set).
+    void applyJokerSet(int set);
+    // Plays the sounds of the slots still to be heard, 4 seconds after a slot whose hear setting is on.
+    void playSlotSounds(QList<int> slots);
 
     Session& m_session;
     Services& m_services;
     GameView& m_view;
-    SettingsStore* m_settings {nullptr};
-    ControleurJeu* m_controleur {nullptr};
+    Options& m_options;
     AffichageResultat m_affichage;
     int m_jockerCoche {0};
+    // Set while the panel is only redrawn: no joker is taken, no beep sounds.
+    bool m_affichageSansPenalite {false};
+    bool m_affichageSilencieux {false};
+    // The context of the slot sounds still to come: replaced (and the sounds dropped) when the text ends
+    // or a new one starts.
+    std::unique_ptr<QObject> m_sounds;
 };

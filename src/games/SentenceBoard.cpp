@@ -143,7 +143,7 @@ void SentenceBoard::FouillisChargeMot()
             }
             m_codeMot[sl][sk] = code.isEmpty() ? u" "_s : code;
             m_motATrouver[sl][sk] = code.isEmpty() ? QString() : ExtraitMots(texte, code);
-            if (m_session.JeuEnCours == u"Le Fouillis"_s && m_motATrouver[sl][sk].size() > m_session.LongueurMax) {
+            if (numero() == kFouillis && m_motATrouver[sl][sk].size() > m_session.LongueurMax) {
                 m_codeMot[sl][sk].clear();
                 m_motATrouver[sl][sk].clear();
             }
@@ -177,7 +177,7 @@ void SentenceBoard::FouillisChargePhrase()
             lb.left = i == 1 ? 0 : label(15 * (l - 1) + i - 1).left + label(15 * (l - 1) + i - 1).width + rowGap();
         }
     }
-    if (m_session.JeuEnCours != u"Le Fouillis"_s)
+    if (numero() != kFouillis)
         return;
     for (int l = 1; l <= 3; ++l) {
         for (int k = 1; k <= 3; ++k) {
@@ -204,7 +204,7 @@ void SentenceBoard::FouillisAfficheAccentChinois(int row)
     const QString& texte = m_session.TexteLangue[std::size_t(row)];
     const QString& accents = m_session.AccentTexte;
     const qint32 bandTop = fraction(kBandTops[std::size_t(row)], m_session.HauteurJeu) - kBandOffset;
-    const bool brise = m_session.JeuEnCours == u"Mot Brisé"_s;
+    const bool brise = numero() == kMotBrise;
     int q = 1;
     qsizetype debut = 0;
     for (int w = 1; w <= kWordsPerRow && q <= 15; ++w) {

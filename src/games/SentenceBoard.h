@@ -85,10 +85,6 @@ public:
     // panel may land).
     void setLabelHeight(qint32 twips) { m_labelHeight = twips; }
 
-    // Whether the text just laid out can be played to its end; when it cannot, the controller draws
-    // another text (a jumble word that found no place, a picture whose word is not in play).
-    virtual bool texteJouable() const { return true; }
-
     // Label 1 … 45 and piece 1 … 45 (an empty hidden label for any other index).
     const WordLabel& MotAff(int i) const;
     const WordLabel& MotAffChoix(int i) const;
@@ -137,10 +133,6 @@ public:
     // Row 1 … 3 of label t (1 … 45).
     static int rowOf(int t) { return (t - 1) / 15 + 1; }
     static bool isPunctuation(const QString& caption);
-
-Q_SIGNALS:
-    // The character picture is to be shown with its key-word marks, as when the Chinese row is revealed.
-    void chineseCharactersRequested();
 
 protected:
     // Whether the game takes drops on its labels.

@@ -2,10 +2,10 @@
 
 #include "audio/Sons.h"
 #include "core/Clock.h"
+#include "core/FileLookup.h"
 #include "core/Services.h"
 #include "core/Session.h"
 #include "core/SoundOutput.h"
-#include "store/FileLookup.h"
 
 #include <QHash>
 

@@ -99,7 +99,7 @@ void Presentation::Command2_Click()
 void Presentation::Check1_Click(bool coche)
 {
     if (m_settings)
-        m_settings->EcritGeneral(u"Presentation"_s, u"GNum"_s, coche ? 1 : 0);
+        m_settings->Ecrit(Reglage::Presentation, coche ? 1 : 0);
 }
 
 void Presentation::Form_Unload()

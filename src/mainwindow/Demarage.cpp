@@ -1,6 +1,7 @@
 #include "mainwindow/Demarage.h"
 
 #include "core/Clock.h"
+#include "core/FileLookup.h"
 #include "core/MessageBoxes.h"
 #include "core/Random.h"
 #include "core/Services.h"
@@ -8,10 +9,12 @@
 #include "core/Tas.h"
 #include "mainwindow/DemarageFrm.h"
 #include "mainwindow/VklanguesFrm.h"
+#include "store/Corpus.h"
 #include "store/Database.h"
-#include "store/FileLookup.h"
 #include "store/Locations.h"
 #include "store/OuvertureBases.h"
+#include "store/SettingsStore.h"
+#include "store/SettingsTable.h"
 #include "ui/TwipScale.h"
 
 #include <QDir>
@@ -113,15 +116,47 @@ int Demarage::Main()
     m_services.random.seedFromClock();
     construitFenetre();
     m_main->setFirstGame(m_firstGame);
-    // The load shows the window, maximised, before it starts the first game.
-    if (!m_main->Form_Load(m_splash.get())) {
-        const int code = m_main->exitCode();
+    const auto echec = [this](int code) {
         m_main.reset();
         m_splash.reset();
         return code;
-    }
+    };
+    std::unique_ptr<SettingsStore> settings = OuvreBaseGenerale();
+    if (!settings)
+        return echec(ExitCodes::kSettingsDamaged);
+    bool missing = false;
+    std::unique_ptr<Corpus> corpus = OuvreCorpus(m_session, m_locations, m_services.messages, &missing);
+    if (!corpus)
+        return echec(missing ? ExitCodes::kCorpusMissing : ExitCodes::kCorpusDamaged);
+    if (!m_main->Form_Load(std::move(settings), std::move(corpus)))
+        return echec(m_main->exitCode());
+    if (!VerificationDesFichiers())
+        return echec(ExitCodes::kSetupLaunched);
+    // The window shows, maximised, before the first game starts.
+    m_main->Demarre();
     m_splash.reset();
     return 0;
+}
+
+std::unique_ptr<SettingsStore> Demarage::OuvreBaseGenerale()
+{
+    m_session.RepBaseIni = WithSlash(m_session.RepWindows);
+    std::unique_ptr<SettingsStore> settings = OuvreReglages(m_session, m_locations, m_services.messages);
+    if (!settings)
+        return nullptr;
+    m_session.UtilisateurCourant = settings->Lit(Reglage::ChoixUtilisateur).toString();
+    // An unknown name in ChoixUtilisateur falls back on the first slot.
+    if (!settings->OuvreBaseUtilisateur(m_session.UtilisateurCourant)) {
+        m_session.UtilisateurCourant = Reglages::nomTableUtilisateur(1);
+        settings->OuvreBaseUtilisateur(m_session.UtilisateurCourant);
+    }
+    m_session.PathData = settings->Lit(Reglage::PathData).toString();
+    return settings;
+}
+
+bool Demarage::VerificationDesFichiers()
+{
+    return !m_splash || m_splash->verifie(m_services, m_locations);
 }
 
 void Demarage::classeEcran()

@@ -8,8 +8,10 @@
 #include <functional>
 #include <memory>
 
+class Corpus;
 class DemarageFrm;
 class Locations;
+class SettingsStore;
 class VklanguesFrm;
 class QProcess;
 struct Services;
@@ -27,7 +29,9 @@ using ProgramLauncher = std::function<bool(const QString& program, const QString
 BaseIni VerifieBaseIni(Session& session, const Locations& locations, Services& services,
                        const ProgramLauncher& startProgram, const ProgramLauncher& runProgram);
 
-// The start-up sequence: splash, settings database, random seed, screen class, main window.
+// The start-up sequence: splash, settings database, random seed, screen class, the databases opened
+// (settings with the current user, corpus), the main window loaded on them, the check of the resource
+// files on the splash, the first game.
 class Demarage
 {
 public:
@@ -48,6 +52,11 @@ private:
     void classeEcran();
     // Makes the main window's controls, once.
     void construitFenetre();
+    // The settings database, on the current user's table; nullptr after telling the learner.
+    std::unique_ptr<SettingsStore> OuvreBaseGenerale();
+    // The check of the resource files runs on the splash window; false when the learner chose to start
+    // the setup program.
+    bool VerificationDesFichiers();
 
     Session& m_session;
     Services& m_services;

@@ -1,8 +1,8 @@
 #include "mainwindow/DemarageFrm.h"
 
 #include "core/Session.h"
-#include "core/StartupVerification.h"
 #include "store/CorpusSource.h"
+#include "store/StartupVerification.h"
 #include "ui/CouleurVb.h"
 #include "ui/InterfacePictures.h"
 #include "ui/TwipScale.h"

@@ -1,34 +1,31 @@
 #pragma once
 
-#include "core/Session.h"
+#include "core/VbTypes.h"
 
 #include <QString>
 
 #include <span>
 #include <vector>
 
-// The display options of the menus, as one table: each line is one menu entry with its caption and
-// objectName, the tick group it belongs to, the number its handler receives, and the setting it stores
-// with its kind and value. The menus are built from it and the settings read at load are replayed
-// through it, so that an entry and the value it stands for are written once.
-// How a stored option is brought back when the settings are loaded.
-enum class Replay {
-    Handler, // the group's handler runs on the entry of the stored value, as if it were chosen
-    Elsewhere, // the object that owns the setting applies it itself (the result panel, the start-up)
-};
+struct SettingDef;
 
+// The display options of the menus, as one table: each line is one menu entry with its caption and
+// objectName, the tick group it belongs to, and the setting it stands for with its value. The menus are
+// built from it, a click chooses the entry's value (Options::choose), and an entry is ticked when the
+// session holds its value, so that an entry and the value it stands for are written once.
 struct OptionEntry
 {
     const char16_t* group; // the tick group: one entry of a group is ticked at a time
     const char16_t* caption;
     const char16_t* name; // the entry's objectName
-    int item; // the number the group's handler receives
-    const char16_t* key; // the setting stored
-    const char16_t* kind; // its kind: "Log", "Num" (the user's), "Gnum" (general)
-    int value; // the value stored and held in the session once chosen (a toggle: once ticked)
-    qint16 Session::*field; // where the session holds it
-    bool toggle {false}; // a single entry that ticks and unticks; at load only its tick is set
-    Replay replay {Replay::Handler};
+    const SettingDef* setting; // the setting chosen
+    int value; // the value it is given (a toggle: when ticked)
+    bool toggle {false}; // a single entry that ticks and unticks
+
+    // Whether the entry stands for the value held (a logical setting: any non-zero value is "on").
+    bool matches(int held) const;
+    // The value a click on the entry chooses, the setting holding `held`.
+    int valueChosen(int held) const;
 };
 
 // Every display option, in menu order.
@@ -37,9 +34,11 @@ std::span<const OptionEntry> optionEntries();
 // The entries of one tick group, in menu order.
 std::vector<const OptionEntry*> optionGroup(QStringView group);
 
-// The entry of a group that stands for the session's current value; null when none does (a stored
-// value out of range).
-const OptionEntry* currentOption(QStringView group, const Session& session);
+// The entry of a group that stands for `held`; null when none does (a stored value out of range).
+const OptionEntry* currentOption(QStringView group, int held);
+
+// The settings the options stand for, each once, in menu order.
+std::vector<const SettingDef*> optionSettings();
 
 // Whether a stored logical value means "on" (kTrue, or any non-zero value).
 inline bool optionOn(int value)

@@ -23,7 +23,7 @@ struct MenuRow
         EndSubMenu,
         Separator,
         Command, // one entry, one handler
-        Options, // the entries of one group of the options table; `name` is the group
+        Options, // the entries of one group of the options table (each chooses its value); `name` is the group
         Games, // the eight games of the game table, entries and tool-bar keys
     };
     // The handler of an entry; none: the entry is shown but not yet available. An indexed handler

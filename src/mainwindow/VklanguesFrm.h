@@ -1,37 +1,28 @@
 #pragma once
 
-#include "games/GameView.h"
-#include "mainwindow/MenuTable.h"
-#include "store/FileLookup.h"
+#include "core/FileLookup.h"
+#include "store/UserSettings.h"
 #include "ui/TwipScale.h"
 
 #include <QMainWindow>
 
 #include <array>
-#include <functional>
-#include <map>
 #include <memory>
-#include <utility>
-#include <vector>
 
-class QAction;
 class QLabel;
-class QMenu;
 class QPushButton;
-class QTimer;
-class QToolBar;
+class BoardHost;
 class CharacterPicture;
 class Clavier;
 class ControleurJeu;
 class Corpus;
-class DemarageFrm;
 class Drapeaux;
-class GameBoard;
 class GestionUtilisateurs;
 class KeyboardPanel;
 class Locations;
-struct OptionEntry;
+class Logo;
 class MainClock;
+class MainMenus;
 class OpenWindows;
 class PresentationFRM;
 class ResultDisplay;
@@ -39,80 +30,51 @@ class Resultat;
 class SettingsStore;
 struct Services;
 struct Session;
+struct SettingDef;
 
-// The main window: it owns the settings and corpus stores for the whole run, loads the current
-// user's settings into the session, hosts the game board with the furniture around it (result panel,
-// logo, rules and pause buttons, jokers, character picture, keyboard) and carries the menus, the tool
-// bar and the status bar. It shows what the game controller and the scoring hold and forwards every
-// click and key to them.
-class VklanguesFrm : public QMainWindow, public GameView
+// The main window: it lays out the game area (the board's play area and the furniture around it: result
+// panel, logo, rules and pause buttons, jokers, character picture, keyboard), the status bar and the clock,
+// and takes the window's events. Its menus and tool bar are MainMenus; the game area is shown by BoardHost,
+// which owns the game objects. It holds the settings and corpus stores that the start-up opened, loads the
+// current user's settings into the session, and carries the commands of the menu entries.
+class VklanguesFrm : public QMainWindow
 {
     Q_OBJECT
 public:
     VklanguesFrm(Session& session, Services& services, Locations& locations, QWidget* parent = nullptr);
     ~VklanguesFrm() override;
 
-    // Runs the load sequence. Returns false when the program must end; exitCode() then says why.
-    bool Form_Load(DemarageFrm* splash);
+    // The load, on the stores the start-up opened: the game objects, the user chosen at start when more
+    // than one is active, the layout, the user's settings. The start-up then checks the files and calls
+    // Demarre. False when the program must end; exitCode() then says why.
+    bool Form_Load(std::unique_ptr<SettingsStore> settings, std::unique_ptr<Corpus> corpus);
+    // The end of the load: the background, a fresh result, the window shown, the presentation on a first
+    // start, the first game.
+    void Demarre();
     int exitCode() const { return m_exitCode; }
 
-    // (Re)loads the current user's settings into the session and brings the window in line with them.
+    // (Re)loads the current user's settings into the session and brings the window in line with them,
+    // writing nothing.
     void ChargementEtConfigurationDesVariables();
 
     SettingsStore* settings() const { return m_settings.get(); }
     Corpus* corpus() const { return m_corpus.get(); }
-    ControleurJeu* controleur() const { return m_controleur.get(); }
-    Resultat* resultat() const { return m_resultat.get(); }
-    Clavier* clavier() const { return m_keyboard.get(); }
-    Drapeaux* drapeaux() const { return m_flags.get(); }
+    Options& options() { return m_options; }
+    BoardHost* host() const { return m_host; }
+    MainMenus* menus() const { return m_menus; }
+    ControleurJeu* controleur() const;
+    Resultat* resultat() const;
+    Clavier* clavier() const;
+    Drapeaux* drapeaux() const;
     const TwipScale& scale() const { return m_scale; }
-    OpenWindows* fenetres() const { return m_fenetres; }
+    // The secondary windows open at the moment.
+    OpenWindows* openWindows() const { return m_openWindows; }
 
     // Game started by the first load instead of a random one (0: random, as usual). For the
     // screenshots of the developers.
     void setFirstGame(int numero) { m_firstGame = numero; }
 
-    // GameView
-    void NeutraliseMenuEtIconeJeu() override;
-    void LibereMenuEtIconeJeu() override;
-    void GereMenuIconJeu(int numero) override;
-    void AideStatut(const QString& text) override;
-    void AfficheTitreJeu(const QString& name) override;
-    void LogoTourneUneFois() override;
-    void showPauseButton(bool visible, const QString& caption) override;
-    void showRulesButton(bool visible) override;
-    void showKeyboard(bool visible) override;
-    void showToneBand(bool visible) override;
-    void showCharacterMarks(bool visible) override;
-    void showCharacterPicture(const CaractereAffichage& affichage) override;
-    void showBoard(GameBoard* board, int numero) override;
-    void showResult(const AffichageResultat& affichage) override;
-    void checkResultType(int type) override;
-    void showJokers(bool first, bool second) override;
-    void showJokerPictures(const QString& fichier1, const QString& fichier2) override;
-    void checkJokerSet(int set) override;
-    void checkPauseMenu(bool afficher) override;
-    void checkRulesMenu(int aideVocale) override;
-    void popupMenu(PopupMenu menu) override;
-    void Beep() override;
-
-    // The handlers of the menu table (MenuTable.h): the menu entries and tool-bar keys.
-    // Display options, as the learner sets them (each is stored at once).
-    void MnuResultat_Click(int type);
-    void MnuJocker_Click(int set);
-    void MnuLogo_Click(int fixe);
-    void MnuLogoFixe_Click();
-    void MnuLogoMobile_Click();
-    void MnuClavier_Click(int type);
-    void MnuClavierMarque_Click(int item);
-    void xMnuPause_Click(int item);
-    void MnuPauseTempo_Click(int item);
-    void MnuBarreIcon_Click();
-    void MnuChinois_Click(int item);
-    void MnuFond_Click(int choix);
-    void MnuAideEnLigne_Click();
-    void MnuAideSonore_Click(int item);
-    void MnuEntendreMauvais_Click();
+    // The commands of the menu table (MenuTable.h): the menu entries and tool-bar keys.
     // Menu "Fichier": the setup program from the installation medium, the file locations window, the
     // closing window.
     void MnuSetup_Click();
@@ -138,9 +100,6 @@ public:
     // "Réalisation de cassette ou CD audio" (F8): the recording window.
     void MnuCassette_Click();
 
-    // The secondary windows open at the moment.
-    OpenWindows* openWindows() const { return m_fenetres; }
-
 Q_SIGNALS:
     // The board shown in the play area changed (a new game was laid out).
     void boardShown(int numero);
@@ -154,98 +113,48 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static constexpr int kLogoIntervalMs = 100; // one frame of the logo
-
     void buildUi();
-    // The body of ChargementEtConfigurationDesVariables.
-    void chargeReglages();
-    void buildMenus();
-    // Runs a handler of the menu table with the entry's item number.
-    void run(const MenuRow::Handler& handler, int item);
-    QAction* addCommand(QMenu* menu, const MenuRow& row, const QString& caption, const QString& name, int item);
-    // The entries of one group of the options table, added to a menu; the handler receives the
-    // entry's item number.
-    void addOptions(QMenu* menu, QStringView group, const MenuRow::Handler& handler);
-    QAction* option(const OptionEntry& entry) const;
-    QMenu* menuNamed(const QString& name) const;
-    // Ticks the entry of a group with that item number and unticks the others.
-    void tick(QStringView group, int item);
-    // A wait for a window began or ended: the other waited entries follow.
-    void attenteChangee(bool attente);
-    void buildToolBar();
+    void buildFurniture();
     void buildStatusBar();
     void connectSignals();
     void layoutControls();
-    bool OuvreBaseGenerale();
-    void OuvreBaseUtilisateur();
-    bool OuvreBaseTextes();
-    void creeControleur();
-    void Form_Activate();
-    int nombreUtilisateursDefinis();
     void ChoixUtilisateurAuDemarrage();
-    bool VerificationDesFichiers(DemarageFrm* splash);
+    void Form_Activate();
+    // An option chosen or loaded that the window itself shows: the logo, the tool bar, the background.
+    void applyOption(const SettingDef& setting);
     void AppliqueCouleurDeFond(qint16 choix);
     PresentationFRM* AffichePresentation();
     void LanceJeuAuHasard();
-    void Timer1_Timer();
-    QPixmap logoFrame(int n);
     void logoMousePress(Qt::MouseButton button);
-    void Cla_MouseDown(int index, Qt::MouseButton button);
-    void showKeyboardState();
-    std::unique_ptr<GameBoard> makeBoard(int numero);
-    std::unique_ptr<GameBoard> makeSentenceBoard(int numero);
-    void appliqueCaractereVoir();
-    void store(const QString& key, const QString& kind, const QVariant& value);
     void fail(int code);
 
     Session& m_session;
     Services& m_services;
     Locations& m_locations;
+    Options m_options;
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<Corpus> m_corpus;
-    std::unique_ptr<Resultat> m_resultat;
-    std::unique_ptr<Clavier> m_keyboard;
-    std::unique_ptr<Drapeaux> m_flags;
-    std::unique_ptr<ControleurJeu> m_controleur;
     TwipScale m_scale;
     FileLookup m_files;
     int m_firstGame {0};
-    bool m_busyCursor {false}; // the hourglass of a game start is shown
-    bool m_aideDonnee {false}; // a help text was shown since the window was last left
-    OpenWindows* m_fenetres {nullptr};
+    OpenWindows* m_openWindows {nullptr};
     GestionUtilisateurs* m_utilisateurs {nullptr};
-    MainClock* m_clock {nullptr};
+    MainMenus* m_menus {nullptr};
+    BoardHost* m_host {nullptr};
+    MainClock* m_mainClock {nullptr};
 
-    // Play area and the furniture around it.
+    // The game area and the furniture around it.
     QWidget* m_fond {nullptr};
-    QWidget* m_pendu {nullptr};
-    QWidget* m_boardView {nullptr};
-    KeyboardPanel* m_clavier {nullptr};
+    QWidget* m_playArea {nullptr};
+    KeyboardPanel* m_keyboardPanel {nullptr};
     ResultDisplay* m_resultDisplay {nullptr};
-    QLabel* m_logo {nullptr};
-    QTimer* m_timer1 {nullptr};
-    std::array<QPixmap, 6> m_logoFrames; // LOGOT0 … LOGOT5 at the logo's size
+    Logo* m_logo {nullptr};
     QPushButton* m_aideRepete {nullptr};
     QPushButton* m_pauseBt {nullptr};
     std::array<QLabel*, 2> m_jockerImage {};
     CharacterPicture* m_caligraphie {nullptr};
     QLabel* m_panelAide {nullptr};
     QLabel* m_panelJeu {nullptr};
-
-    // Menus by objectName; the game entries and keys indexed by game number (index 0 unused).
-    std::map<QString, QMenu*> m_menus;
-    std::array<QAction*, 9> m_mnuJeux {};
-    QAction* m_mnuAleatoire {nullptr};
-    // The display options, by their line of the options table.
-    std::map<const OptionEntry*, QAction*> m_options;
-    // The entries and keys of waited windows, by the name of their row; the row being run.
-    std::vector<std::pair<QStringView, QAction*>> m_attendues;
-    QStringView m_declencheur;
-
-    // Tool bar: the game buttons 1 … 8 and the random button.
-    QToolBar* m_iconBar {nullptr};
-    std::array<QAction*, 9> m_iconJeux {};
-    QAction* m_iconAleatoire {nullptr};
 
     int m_exitCode {0};
 };

@@ -134,8 +134,8 @@ void Cassette::configurer()
     int l1 = kLangueDefaut1;
     int l2 = kLangueDefaut2;
     if (m_reglages) {
-        l1 = m_reglages->LitGeneral(u"MseLangue1"_s, u"GNum"_s).toInt();
-        l2 = m_reglages->LitGeneral(u"MseLangue2"_s, u"GNum"_s).toInt();
+        l1 = m_reglages->Lit(Reglage::MseLangue1).toInt();
+        l2 = m_reglages->Lit(Reglage::MseLangue2).toInt();
     }
     if (!langueValide(l1) || !langueValide(l2)) {
         l1 = kLangueDefaut1;

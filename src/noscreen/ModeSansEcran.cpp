@@ -101,8 +101,8 @@ void ModeSansEcran::Form_Load()
     int l1 = kLangueDefaut1;
     int l2 = kLangueDefaut2;
     if (m_reglages) {
-        l1 = m_reglages->LitGeneral(u"MseLangue1"_s, u"GNum"_s).toInt();
-        l2 = m_reglages->LitGeneral(u"MseLangue2"_s, u"GNum"_s).toInt();
+        l1 = m_reglages->Lit(Reglage::MseLangue1).toInt();
+        l2 = m_reglages->Lit(Reglage::MseLangue2).toInt();
     }
     if (!langueValide(l1) || !langueValide(l2) || l1 == l2) {
         l1 = kLangueDefaut1;
@@ -658,8 +658,8 @@ void ModeSansEcran::enregistreLangues()
     QString erreur;
     const bool ok = m_reglages->transaction(
         [this] {
-            return m_reglages->EcritGeneral(u"MseLangue1"_s, u"GNum"_s, m_langue1)
-                && m_reglages->EcritGeneral(u"MseLangue2"_s, u"GNum"_s, m_langue2);
+            return m_reglages->Ecrit(Reglage::MseLangue1, m_langue1)
+                && m_reglages->Ecrit(Reglage::MseLangue2, m_langue2);
         },
         &erreur);
     if (!ok)

@@ -1,9 +1,9 @@
 #include "store/Corpus.h"
 
+#include "core/FileLookup.h"
 #include "core/MessageBoxes.h"
 #include "core/Random.h"
 #include "core/Session.h"
-#include "store/FileLookup.h"
 #include "store/Locations.h"
 
 #include <QDir>

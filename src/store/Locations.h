@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/FileLookup.h"
+#include "core/FileLookup.h"
 
 #include <QString>
 #include <QStringList>

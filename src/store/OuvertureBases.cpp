@@ -1,9 +1,9 @@
 #include "store/OuvertureBases.h"
 
+#include "core/FileLookup.h"
 #include "core/MessageBoxes.h"
 #include "core/Session.h"
 #include "store/Corpus.h"
-#include "store/FileLookup.h"
 #include "store/Locations.h"
 #include "store/SettingsStore.h"
 

@@ -67,7 +67,7 @@ bool writeDefaults(Database& db, const QString& pathData, QString* why)
         return false;
     };
     auto wizard = [&pathData](const SettingDef& d) {
-        return QStringView(d.name) == u"PathData" ? QVariant(pathData) : d.wizard;
+        return &d == &Reglage::PathData || &d == &Reglage::UtilisateurPathData ? QVariant(pathData) : d.wizard;
     };
     QSqlDatabase& c = db.connection();
     QSqlQuery q(c);
@@ -85,9 +85,9 @@ bool writeDefaults(Database& db, const QString& pathData, QString* why)
     }
     // One General record per identifier, its fields gathered from the table of settings.
     QStringList idents;
-    for (const SettingDef& d : TableDesReglages()) {
-        if (d.store == SettingStore::General && !idents.contains(QString::fromUtf16(d.name)))
-            idents << QString::fromUtf16(d.name);
+    for (const SettingDef* d : TableDesReglages()) {
+        if (d->store == SettingStore::General && !idents.contains(d->nameText()))
+            idents << d->nameText();
     }
     for (const QString& ident : idents) {
         q.prepare(u"INSERT INTO General (GIdent, GNum, GTxt, GLog, UnomUtilisateur, UdefUtilisateur) "
@@ -96,23 +96,23 @@ bool writeDefaults(Database& db, const QString& pathData, QString* why)
         if (!q.exec())
             return fail(q.lastError().text());
     }
-    for (const SettingDef& d : TableDesReglages()) {
-        if (d.store != SettingStore::General)
+    for (const SettingDef* d : TableDesReglages()) {
+        if (d->store != SettingStore::General)
             continue;
-        q.prepare(u"UPDATE General SET %1 = ? WHERE GIdent = ?"_s.arg(QString::fromUtf16(d.field)));
-        q.addBindValue(storable(wizard(d)));
-        q.addBindValue(QString::fromUtf16(d.name));
+        q.prepare(u"UPDATE General SET %1 = ? WHERE GIdent = ?"_s.arg(d->fieldText()));
+        q.addBindValue(storable(wizard(*d)));
+        q.addBindValue(d->nameText());
         if (!q.exec())
             return fail(q.lastError().text());
     }
     for (int slot = 1; slot <= Reglages::kNombreUtilisateurs; ++slot) {
-        for (const SettingDef& d : TableDesReglages()) {
-            if (d.store != SettingStore::User)
+        for (const SettingDef* d : TableDesReglages()) {
+            if (d->store != SettingStore::User)
                 continue;
             q.prepare(u"INSERT INTO %1 (FZXnom, FZX%2) VALUES (?, ?)"_s.arg(Reglages::nomTableUtilisateur(slot),
-                                                                            QString::fromUtf16(d.field)));
-            q.addBindValue(QString::fromUtf16(d.name));
-            q.addBindValue(storable(wizard(d)));
+                                                                            d->fieldText()));
+            q.addBindValue(d->nameText());
+            q.addBindValue(storable(wizard(*d)));
             if (!q.exec())
                 return fail(q.lastError().text());
         }
@@ -361,6 +361,23 @@ QVariant SettingsStore::LitUtilisateurDe(const QString& table, const QString& ke
 QVariant SettingsStore::LitUtilisateur(const QString& key, const QString& kind)
 {
     return LitUtilisateurDe(m_userTable, key, kind);
+}
+
+QVariant SettingsStore::Lit(const SettingDef& setting)
+{
+    return setting.store == SettingStore::General ? LitGeneral(setting.nameText(), setting.fieldText())
+                                                  : LitUtilisateur(setting.nameText(), setting.fieldText());
+}
+
+bool SettingsStore::Ecrit(const SettingDef& setting, const QVariant& value)
+{
+    return setting.store == SettingStore::General ? EcritGeneral(setting.nameText(), setting.fieldText(), value)
+                                                  : EcritUtilisateur(setting.nameText(), setting.fieldText(), value);
+}
+
+QVariant SettingsStore::LitDe(const QString& table, const SettingDef& setting)
+{
+    return LitUtilisateurDe(table, setting.nameText(), setting.fieldText());
 }
 
 bool SettingsStore::EcritUtilisateur(const QString& key, const QString& kind, const QVariant& value)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/Database.h"
+#include "store/SettingsTable.h"
 
 #include <QString>
 #include <QVariant>
@@ -28,6 +29,14 @@ public:
     bool OuvreBaseUtilisateur(const QString& table);
     QString tableUtilisateur() const { return m_userTable; }
 
+    // A setting of the table of settings (store/SettingsTable.h), in its table: the value stored, or its
+    // wizard value when the record is missing; a write goes to the current user's table for a user key.
+    QVariant Lit(const SettingDef& setting);
+    bool Ecrit(const SettingDef& setting, const QVariant& value);
+    // A user key of another user's table, without moving the current one.
+    QVariant LitDe(const QString& table, const SettingDef& setting);
+
+    // The same by name, for a record the table of settings does not list, or to read the file as it is.
     QVariant LitGeneral(const QString& ident, const QString& field);
     bool EcritGeneral(const QString& ident, const QString& field, const QVariant& value);
     // Kinds: "Log" (read as -1/0), "Num" (16-bit integer), "Txt" (text), "Tim" (date-time).

@@ -1,7 +1,7 @@
 #include "text/Caracteres.h"
 
+#include "core/FileLookup.h"
 #include "core/Session.h"
-#include "store/FileLookup.h"
 
 using namespace Qt::StringLiterals;
 

@@ -118,8 +118,8 @@ void MainClock::MnuHorloge_Click(int item)
         MnuTimeur_Click();
     }
     AfficheHorloge();
-    store(u"HorlogeAfficher"_s, u"Log"_s, int(m_session.HorlogeAfficher));
-    store(u"ChoixHorloge"_s, u"Num"_s, int(m_session.ChoixHorloge));
+    store(Reglage::HorlogeAfficher, int(m_session.HorlogeAfficher));
+    store(Reglage::ChoixHorloge, int(m_session.ChoixHorloge));
 }
 
 void MainClock::MnuTimeur_Click()
@@ -191,7 +191,7 @@ void MainClock::Horloge_MouseDown(Qt::MouseButton button)
     }
     m_session.HorlogeCouleur = Timeur::CouleurSuivante(m_session.HorlogeCouleur);
     CouleurHorloge();
-    store(u"HorlogeCouleur"_s, u"Num"_s, int(m_session.HorlogeCouleur));
+    store(Reglage::HorlogeCouleur, int(m_session.HorlogeCouleur));
 }
 
 void MainClock::HorlogeTxt_Click()
@@ -211,10 +211,10 @@ void MainClock::place()
     m_horlogeTxt->setGeometry(kMarge, top - hText - 2, width, hText);
 }
 
-void MainClock::store(const QString& key, const QString& kind, const QVariant& value)
+void MainClock::store(const SettingDef& setting, const QVariant& value)
 {
     if (m_settings)
-        m_settings->EcritUtilisateur(key, kind, value);
+        m_settings->Ecrit(setting, value);
 }
 
 bool MainClock::eventFilter(QObject* watched, QEvent* event)

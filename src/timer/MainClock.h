@@ -14,6 +14,7 @@ class QMenu;
 class QTimer;
 class QWidget;
 class SettingsStore;
+struct SettingDef;
 struct Services;
 struct Session;
 
@@ -49,7 +50,7 @@ private:
     void CouleurHorloge();
     void MiseAJourHorloge();
     void place();
-    void store(const QString& key, const QString& kind, const QVariant& value);
+    void store(const SettingDef& setting, const QVariant& value);
 
     Session& m_session;
     Services& m_services;

@@ -237,9 +237,9 @@ void TimeurFrm::Form_Unload()
     QString error;
     const bool saved = m_settings->transaction(
         [this] {
-            return m_settings->EcritUtilisateur(u"TimeurActif"_s, u"Log"_s, int(m_session.TimeurActif))
-                && m_settings->EcritUtilisateur(u"TimeurTouteSession"_s, u"Log"_s, int(m_session.TimeurTouteSession))
-                && m_settings->EcritUtilisateur(u"TimeurReglage"_s, u"Tim"_s, m_session.TimeurReglage);
+            return m_settings->Ecrit(Reglage::TimeurActif, int(m_session.TimeurActif))
+                && m_settings->Ecrit(Reglage::TimeurTouteSession, int(m_session.TimeurTouteSession))
+                && m_settings->Ecrit(Reglage::TimeurReglage, m_session.TimeurReglage);
         },
         &error);
     if (!saved)

@@ -1,7 +1,7 @@
 #include "ui/InterfacePictures.h"
 
+#include "core/FileLookup.h"
 #include "pictures/Pictures.h"
-#include "store/FileLookup.h"
 
 #include <QDir>
 #include <QHash>

@@ -177,7 +177,8 @@ void FermetureFrm::Form_Load(const QDateTime& maintenant)
     m_label2[12]->setText(page.moyenne);
     m_label2[15]->setText(page.moyennePonderee);
 
-    const QString nom = m_store.LitGeneral(m_session.UtilisateurCourant, u"UnomUtilisateur"_s).toString();
+    const QString nom
+        = m_store.Lit(Reglage::nomUtilisateur(Reglages::slotUtilisateur(m_session.UtilisateurCourant))).toString();
     m_courbe->setSessions(StatistiquesDe(fiches, m_session.UtilisateurCourant), nom);
 }
 

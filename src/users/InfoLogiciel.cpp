@@ -81,7 +81,7 @@ void InfoLogiciel::Form_Load(int textesSelectionnes)
 {
     QString nom;
     if (Reglages::slotUtilisateur(m_session.UtilisateurCourant) != 0) {
-        nom = m_store.LitGeneral(m_session.UtilisateurCourant, u"UnomUtilisateur"_s).toString();
+        nom = m_store.Lit(Reglage::nomUtilisateur(Reglages::slotUtilisateur(m_session.UtilisateurCourant))).toString();
         m_utilisateur->setText(nom);
     }
     const std::array<QString, 3> codes {m_session.Langue1, m_session.Langue2, m_session.Langue3};

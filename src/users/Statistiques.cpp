@@ -146,8 +146,8 @@ bool EnregistreFinDeSession(SettingsStore& store, const Session& session, const 
             // The clock settings are those of the learner whose session ends, in his own table.
             if (!store.OuvreBaseUtilisateur(utilisateur))
                 return false;
-            const bool written = store.EcritUtilisateur(u"HorlogeAfficher"_s, u"Log"_s, session.HorlogeAfficher)
-                && store.EcritUtilisateur(u"ChoixHorloge"_s, u"Num"_s, session.ChoixHorloge);
+            const bool written = store.Ecrit(Reglage::HorlogeAfficher, session.HorlogeAfficher)
+                && store.Ecrit(Reglage::ChoixHorloge, session.ChoixHorloge);
             store.OuvreBaseUtilisateur(courante);
             return written;
         },

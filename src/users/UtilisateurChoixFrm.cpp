@@ -137,12 +137,12 @@ void UtilisateurChoixFrm::Option1_Click(int index)
         return;
     m_session.UtilisateurCourant = Reglages::nomTableUtilisateur(slot);
     m_store.OuvreBaseUtilisateur(m_session.UtilisateurCourant);
-    m_session.Langue1 = m_store.LitUtilisateur(u"Langue1"_s, u"Txt"_s).toString();
-    m_session.Langue2 = m_store.LitUtilisateur(u"Langue2"_s, u"Txt"_s).toString();
-    m_session.Langue3 = m_store.LitUtilisateur(u"Langue3"_s, u"Txt"_s).toString();
-    m_session.Langue1Niveau = qint16(m_store.LitUtilisateur(u"Langue1Niveau"_s, u"Num"_s).toInt());
-    m_session.Langue2Niveau = qint16(m_store.LitUtilisateur(u"Langue2Niveau"_s, u"Num"_s).toInt());
-    m_session.Langue3Niveau = qint16(m_store.LitUtilisateur(u"Langue3Niveau"_s, u"Num"_s).toInt());
+    m_session.Langue1 = m_store.Lit(Reglage::Langue1).toString();
+    m_session.Langue2 = m_store.Lit(Reglage::Langue2).toString();
+    m_session.Langue3 = m_store.Lit(Reglage::Langue3).toString();
+    m_session.Langue1Niveau = qint16(m_store.Lit(Reglage::Langue1Niveau).toInt());
+    m_session.Langue2Niveau = qint16(m_store.Lit(Reglage::Langue2Niveau).toInt());
+    m_session.Langue3Niveau = qint16(m_store.Lit(Reglage::Langue3Niveau).toInt());
 
     const PanneauUtilisateur p = PanneauDe(m_store, m_session.UtilisateurCourant);
     for (int i = 0; i < 3; ++i) {
@@ -162,11 +162,7 @@ void UtilisateurChoixFrm::utilisateurChoixBtOk_Click()
         m_session.UtilisateurCourant = Reglages::nomTableUtilisateur(slot);
         QString error;
         if (!m_store.transaction(
-                [this] {
-                    return m_store.EcritGeneral(u"ChoixUtilisateur"_s, u"UnomUtilisateur"_s,
-                                                m_session.UtilisateurCourant);
-                },
-                &error))
+                [this] { return m_store.Ecrit(Reglage::ChoixUtilisateur, m_session.UtilisateurCourant); }, &error))
             m_services.messages.show(MessageEchecEnregistrement(error), u"Enregistrement"_s, MessageBoxes::Buttons::Ok);
         m_confirmed = true;
     }

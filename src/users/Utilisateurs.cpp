@@ -51,10 +51,9 @@ FichesUtilisateurs LitUtilisateurs(SettingsStore& store)
 {
     FichesUtilisateurs fiches;
     for (int slot = 1; slot <= Reglages::kNombreUtilisateurs; ++slot) {
-        const QString ident = Reglages::nomTableUtilisateur(slot);
         FicheUtilisateur& f = fiches[std::size_t(slot - 1)];
-        f.actif = store.LitGeneral(ident, u"UdefUtilisateur"_s).toInt();
-        f.nom = store.LitGeneral(ident, u"UnomUtilisateur"_s).toString();
+        f.actif = store.Lit(Reglage::utilisateurDefini(slot)).toInt();
+        f.nom = store.Lit(Reglage::nomUtilisateur(slot)).toString();
     }
     return fiches;
 }
@@ -65,13 +64,10 @@ bool EcritUtilisateurs(SettingsStore& store, const FichesUtilisateurs& fiches, Q
         [&] {
             bool ok = true;
             for (int slot = 1; slot <= Reglages::kNombreUtilisateurs; ++slot)
-                ok = ok
-                    && store.EcritGeneral(Reglages::nomTableUtilisateur(slot), u"UnomUtilisateur"_s,
-                                          fiches[std::size_t(slot - 1)].nom);
+                ok = ok && store.Ecrit(Reglage::nomUtilisateur(slot), fiches[std::size_t(slot - 1)].nom);
             for (int slot = 1; slot <= Reglages::kNombreUtilisateurs; ++slot)
                 ok = ok
-                    && store.EcritGeneral(Reglages::nomTableUtilisateur(slot), u"UdefUtilisateur"_s,
-                                          fiches[std::size_t(slot - 1)].actif == 1 ? 1 : 0);
+                    && store.Ecrit(Reglage::utilisateurDefini(slot), fiches[std::size_t(slot - 1)].actif == 1 ? 1 : 0);
             return ok;
         },
         error);
@@ -95,13 +91,12 @@ PanneauUtilisateur PanneauDe(SettingsStore& store, const QString& table)
 {
     PanneauUtilisateur p;
     for (int i = 0; i < 3; ++i) {
-        const QString key = u"Langue%1"_s.arg(i + 1);
-        p.codes[std::size_t(i)] = store.LitUtilisateurDe(table, key, u"Txt"_s).toString();
+        p.codes[std::size_t(i)] = store.LitDe(table, Reglage::langue(i + 1)).toString();
         p.langues[std::size_t(i)] = Langues::nom(p.codes[std::size_t(i)]);
     }
     p.niveaux[0] = Langues::nomNiveau(3);
-    const int n2 = store.LitUtilisateurDe(table, u"Langue2Niveau"_s, u"Num"_s).toInt();
+    const int n2 = store.LitDe(table, Reglage::Langue2Niveau).toInt();
     p.niveaux[1] = n2 >= 1 ? Langues::nomNiveau(n2) : QString();
-    p.niveaux[2] = Langues::nomNiveau(store.LitUtilisateurDe(table, u"Langue3Niveau"_s, u"Num"_s).toInt());
+    p.niveaux[2] = Langues::nomNiveau(store.LitDe(table, Reglage::Langue3Niveau).toInt());
     return p;
 }

@@ -112,7 +112,7 @@ void TestConfigLogic::jokerOptions()
     std::array<int, 9> jockers {};
     const QList<Ecriture> e = ConfigJeux::ecrituresJockers(session, options, &jockers);
     QCOMPARE(e.size(), 8);
-    QCOMPARE(e[0].cle, u"JockerPendu"_s);
+    QCOMPARE(e[0].cle(), u"JockerPendu"_s);
     QCOMPARE(e[0].valeur.toInt(), 0);
     // A page without a selected option keeps the session's count.
     QCOMPARE(e[2].valeur.toInt(), 7);
@@ -138,7 +138,7 @@ void TestConfigLogic::languagesStayDifferent()
     const QList<Ecriture> e = c.ecritures();
     QStringList cles;
     for (const Ecriture& w : e)
-        cles << w.cle;
+        cles << w.cle();
     QCOMPARE(cles.size(), 16);
     QCOMPARE(e[cles.indexOf(u"Langue1"_s)].valeur.toString(), u"CH"_s);
     QCOMPARE(e[cles.indexOf(u"LangueDLEntendre"_s)].valeur.toInt(), 0);

@@ -1,6 +1,7 @@
 // The configuration windows driven through the real main window, offscreen, in virtual time: what each
 // saves and what the session and the window take, the questions on closing, damaged stored values, and
 // the wizard from the menu and from the users' definition.
+#include "MainWindowUnderTest.h"
 #include "StartupFixture.h"
 #include "config/AssistantConfigurationFrm.h"
 #include "config/BandeauTitre.h"
@@ -116,10 +117,7 @@ void TestConfigWindows::store(const QString& key, const QString& kind, const QVa
 
 VklanguesFrm* TestConfigWindows::start()
 {
-    m_demarage = std::make_unique<Demarage>(m_f->session, m_f->fakes.services, m_f->locations);
-    if (m_demarage->Main() != 0)
-        return nullptr;
-    m_main = m_demarage->mainWindow();
+    m_main = MainWindowUnderTest::load(*m_f, m_demarage);
     return m_main;
 }
 
@@ -347,7 +345,7 @@ void TestConfigWindows::randomChoiceNeedsTwoGames()
     auto* w = window<ConfigAleatoire>();
     QVERIFY(w);
     // Not waited for: the other windows stay available.
-    QVERIFY(!m_main->fenetres()->waiting());
+    QVERIFY(!m_main->openWindows()->waiting());
     for (int g = 1; g <= 8; ++g)
         child<QCheckBox>(w, u"Check1_%1"_s.arg(g))->setChecked(g == 1);
     click(w, u"Command1"_s);

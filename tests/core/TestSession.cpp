@@ -10,7 +10,6 @@ private Q_SLOTS:
     void screenClass_data();
     void screenClass();
     void geometryOf1024x768();
-    void colourComponents();
     void largeScreensAreZoomed_data();
     void largeScreensAreZoomed();
 };
@@ -55,17 +54,6 @@ void TestSession::geometryOf1024x768()
     QCOMPARE(s.MargeGauche, qint16(1585));
     QCOMPARE(s.MargeHaut, qint16(535));
     QVERIFY(qAbs(s.HauteurCaractere - 1.28F * 650.0F * 11.0F / 12.0F) < 0.01F);
-}
-
-void TestSession::colourComponents()
-{
-    Session s;
-    QCOMPARE(s.CouleurOrange, 33023U);
-    QCOMPARE(redOf(s.CouleurOrange), 255);
-    QCOMPARE(greenOf(s.CouleurOrange), 128);
-    QCOMPARE(blueOf(s.CouleurOrange), 0);
-    QCOMPARE(blueOf(s.CouleurBleu), 255);
-    QCOMPARE(s.CouleurGris, 12632256U);
 }
 
 void TestSession::largeScreensAreZoomed_data()

@@ -311,11 +311,6 @@ void TestAnagramme::clickOnAShuffledLetter()
     QCOMPARE(m_sink->answers, (QList<int> {1, 1, 0, 1}));
     QCOMPARE(m_session->EtatLangue[1], qint16(100)); // completed, then handled by the scoring
     QCOMPARE(captions(*m_ana, true, 1, 8), u"De l'été"_s);
-
-    // Outside the anagram the shuffled letters take no clicks.
-    m_session->JeuEnCours = u"LE PENDU"_s;
-    m_ana->AnaL1_Click(31);
-    QCOMPARE(m_sink->answers.size(), 4);
 }
 
 void TestAnagramme::toneMarksOnTheChineseRow()

@@ -210,9 +210,6 @@ void TestChenille::selectingAPlace()
     m_chenille->PenduL1_Click(32);
     m_chenille->PenduL1_Click(5);
     QCOMPARE(m_chenille->selectedCell(), 33);
-    m_session->JeuEnCours = u"LE PENDU"_s;
-    m_chenille->PenduL1_Click(63);
-    QCOMPARE(m_chenille->selectedCell(), 33);
     QCOMPARE(Chenille::columnOfCell(63), 3);
     QCOMPARE(Chenille::columnOfBandCell(45), 15);
 }

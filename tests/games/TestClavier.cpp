@@ -1,5 +1,6 @@
 #include "LetterGameFixture.h"
 #include "games/Anagramme.h"
+#include "games/Chenille.h"
 #include "games/Clavier.h"
 #include "games/Pendu.h"
 
@@ -9,7 +10,7 @@
 #include <memory>
 
 // The on-screen keyboard: its three layouts and vowel marks, clicks and typed keys handed to the
-// hangman and the anagram, and the busy flag that keeps typed keys from piling up.
+// hangman and the anagram, in the order typed, and only to a board that takes letters and input.
 class TestClavier : public QObject
 {
     Q_OBJECT
@@ -27,7 +28,7 @@ private Q_SLOTS:
     void everyHangmanRowCanBeCompletedWithTheKeys();
     void anagramTakesALetterAgainAndAgain();
     void rightButtonAsksForTheMenu();
-    void busyFlagQueuesKeysTypedMeanwhile();
+    void keysTypedWhileAnswersAreHandledCountInOrder();
     void keysTypedForAFinishedTextAreDropped();
     void keysAreGivenOnlyToTheLetterGames();
 
@@ -199,7 +200,6 @@ void TestClavier::typedKeys()
     for (int i = 1; i <= 26; ++i)
         QCOMPARE(m_clavier->Cla(i).enabled, i != key);
     // Typing stays possible afterwards.
-    QCOMPARE(m_session->ClavierOccupe, kFalse);
     m_clavier->Form_KeyPress(u"c"_s);
     QCOMPARE(captions(*m_board, true, 1, 1), u"C"_s);
 }
@@ -296,34 +296,23 @@ void TestClavier::rightButtonAsksForTheMenu()
     QCOMPARE(captions(*m_board, true, 1, 4), u"####"_s);
 }
 
-void TestClavier::busyFlagQueuesKeysTypedMeanwhile()
+void TestClavier::keysTypedWhileAnswersAreHandledCountInOrder()
 {
     start(u"L'ANAGRAMME"_s);
-    // While the first key is handled (the scoring waits for sounds and lets the window run), the
-    // player types the next letters: they wait their turn and are given, in order, once it is over.
-    QList<VbBool> busy;
+    // Letters typed while the scoring handles one (a row's sound plays on, the next slot's sound is still
+    // to come) are each handled at once, in the order typed.
     m_sink->onGestion = [&] {
-        busy << m_session->ClavierOccupe;
         m_sink->onGestion = nullptr;
         m_clavier->Form_KeyPress(u"h"_s);
+        QCOMPARE(captions(*m_board, true, 1, 4), u"Ch#_"_s);
         m_clavier->Form_KeyPress(u"5"_s);
         m_clavier->Form_KeyPress(u"z"_s);
-        QCOMPARE(m_clavier->pendingKeys(), 2);
-        QCOMPARE(captions(*m_board, true, 1, 4), u"C#__"_s);
     };
     m_clavier->Form_KeyPress(u"c"_s);
-    QCOMPARE(busy, QList<VbBool> {kTrue});
     QCOMPARE(m_sink->answers, (QList<int> {1, 1, 0}));
     QCOMPARE(m_sink->gestions, 3);
-    QCOMPARE(m_clavier->pendingKeys(), 0);
-    QCOMPARE(m_session->ClavierOccupe, kFalse);
     QCOMPARE(captions(*m_board, true, 1, 4), u"Ch#_"_s);
-
-    // A flag left set by a key still in progress holds typed keys back; clicks still count.
-    m_session->ClavierOccupe = kTrue;
-    m_clavier->Form_KeyPress(u"t"_s);
-    QCOMPARE(m_sink->answers, (QList<int> {1, 1, 0}));
-    QCOMPARE(m_session->ClavierOccupe, kTrue);
+    // Clicks take the same path.
     m_clavier->Cla_MouseDown(m_clavier->keyOf(u"A"_s), Qt::LeftButton);
     QCOMPARE(m_sink->answers, (QList<int> {1, 1, 0, 1}));
 }
@@ -331,8 +320,8 @@ void TestClavier::busyFlagQueuesKeysTypedMeanwhile()
 void TestClavier::keysTypedForAFinishedTextAreDropped()
 {
     start(u"L'ANAGRAMME"_s);
-    // The letter typed first finishes the text (the board closes), the next ones were typed during the
-    // end of that text: none of them is given, to this board or to the next.
+    // The letter typed first finishes the text (the board closes); those typed during its end are
+    // given neither to this board nor to the next.
     m_sink->onGestion = [&] {
         m_sink->onGestion = nullptr;
         m_board->setInputOpen(false);
@@ -341,34 +330,30 @@ void TestClavier::keysTypedForAFinishedTextAreDropped()
     m_clavier->Form_KeyPress(u"c"_s);
     QCOMPARE(m_sink->answers, QList<int> {1});
     QCOMPARE(captions(*m_board, true, 1, 4), u"C#__"_s);
-    QCOMPARE(m_clavier->pendingKeys(), 0);
     // Neither typed letters nor clicks reach a closed board.
     m_clavier->Form_KeyPress(u"h"_s);
     m_clavier->Cla_MouseDown(m_clavier->keyOf(u"H"_s), Qt::LeftButton);
     QCOMPARE(m_sink->answers, QList<int> {1});
     QCOMPARE(m_sink->gestions, 1);
-    QCOMPARE(m_session->ClavierOccupe, kFalse);
-
-    // Letters waiting while the board is replaced go with the old text.
-    m_board->setInputOpen(true);
-    m_session->ClavierOccupe = kTrue;
-    m_clavier->Form_KeyPress(u"h"_s);
-    QCOMPARE(m_clavier->pendingKeys(), 1);
-    m_clavier->setBoard(m_board.get());
-    QCOMPARE(m_clavier->pendingKeys(), 0);
 }
 
 void TestClavier::keysAreGivenOnlyToTheLetterGames()
 {
-    start(u"LE PENDU"_s);
-    m_session->JeuEnCours = u"La CHENILLE"_s;
+    // A board that takes no letters (the caterpillar's is played on its own cells): a key gives it
+    // nothing and stays enabled; the scoring still looks at the slots, as after any click.
+    Session& s = *m_session;
+    setUpSession(s, u"La CHENILLE"_s);
+    prepareRows(s, u"chat"_s, u"cat"_s);
+    m_board = std::make_unique<Chenille>(s, m_fakes->services, *m_sink);
+    m_board->Affiche();
+    m_clavier->setBoard(m_board.get());
+    m_clavier->AfficheClavier(true);
     const int c = m_clavier->keyOf(u"C"_s);
     m_clavier->Form_KeyPress(u"c"_s);
     m_clavier->Cla_MouseDown(c, Qt::LeftButton);
     QVERIFY(m_sink->answers.isEmpty());
+    QCOMPARE(m_sink->gestions, 2);
     QVERIFY(m_clavier->Cla(c).enabled);
-    QCOMPARE(captions(*m_board, true, 1, 4), u"####"_s);
-    QCOMPARE(m_session->ClavierOccupe, kFalse);
 
     // Hidden for the other games; keys keep their state until shown again.
     m_clavier->AfficheClavier(false);

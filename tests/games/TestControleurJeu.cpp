@@ -4,6 +4,8 @@
 #include "games/ControleurJeu.h"
 #include "games/Resultat.h"
 #include "store/Corpus.h"
+#include "store/SettingsTable.h"
+#include "store/UserSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,6 +59,8 @@ private Q_SLOTS:
     void startLaysOutTheGame();
     void gamesWithoutABoardDoNotStart();
     void endOfTextSoundsThenCountsThePauseDown();
+    void answersDuringTheEndAreRefusedAndNothingWaits();
+    void textEndingAtOnceChainsAfterItsPause();
     void suiteHoldsThePauseUntilClickedAgain();
     void pauseOffWaitsThePauseTime();
     void gameChosenDuringThePauseStopsTheChain();
@@ -83,6 +87,7 @@ private:
     std::unique_ptr<FakeServices> m_fakes;
     std::unique_ptr<Services> m_services;
     std::unique_ptr<FakeGameView> m_view;
+    std::unique_ptr<Options> m_options;
     std::unique_ptr<Corpus> m_corpus;
     std::unique_ptr<Resultat> m_resultat;
     std::unique_ptr<ControleurJeu> m_controleur;
@@ -127,6 +132,7 @@ void TestControleurJeu::init()
     m_session.CaractereVoir = 0;
     m_fakes = std::make_unique<FakeServices>();
     m_view = std::make_unique<FakeGameView>();
+    m_options = std::make_unique<Options>(m_session);
     m_corpus = Corpus::open(m_corpusPath);
     QVERIFY(m_corpus);
     m_corpus->SelectionDesTextes(u"Fam111111111"_s);
@@ -138,6 +144,7 @@ void TestControleurJeu::cleanup()
     m_controleur.reset();
     m_resultat.reset();
     m_corpus.reset();
+    m_options.reset();
     m_view.reset();
     m_services.reset();
     m_fakes.reset();
@@ -147,15 +154,15 @@ void TestControleurJeu::makeController(SoundOutput* sound)
 {
     m_services = std::make_unique<Services>(
         Services {m_fakes->clock, m_fakes->random, sound ? *sound : m_fakes->sound, m_fakes->messages});
-    m_resultat = std::make_unique<Resultat>(m_session, *m_services, *m_view);
+    m_resultat = std::make_unique<Resultat>(m_session, *m_services, *m_view, *m_options);
     auto factory = [this](int n) -> std::unique_ptr<GameBoard> {
         if (n > 3)
             return nullptr;
         m_boardsMade << n;
         return std::make_unique<FakeBoard>(n, m_session, *m_resultat);
     };
-    m_controleur = std::make_unique<ControleurJeu>(m_session, *m_services, *m_corpus, *m_view, *m_resultat, factory);
-    m_controleur->setStep({});
+    m_controleur
+        = std::make_unique<ControleurJeu>(m_session, *m_services, *m_corpus, *m_view, *m_resultat, *m_options, factory);
 }
 
 void TestControleurJeu::startLaysOutTheGame()
@@ -217,27 +224,83 @@ void TestControleurJeu::gamesWithoutABoardDoNotStart()
 
 void TestControleurJeu::endOfTextSoundsThenCountsThePauseDown()
 {
-    makeController();
+    TimedSound sound(m_fakes->clock);
+    makeController(&sound);
     QVERIFY(m_controleur->LanceJeu(1));
     const qint16 first = m_session.NumTexte;
-    m_fakes->sound.played.clear();
-    m_fakes->clock.waits.clear();
+    sound.played.clear();
     const auto start = m_fakes->clock.now();
-    QSignalSpy launched(m_controleur.get(), &ControleurJeu::jeuLance);
+    std::chrono::milliseconds startedAt {0};
+    connect(m_controleur.get(), &ControleurJeu::jeuLance, this, [&] { startedAt = m_fakes->clock.now(); });
 
     board()->trouve({1, 2});
+    // The answer's handler returns at once, with the first sound played and the rest to come.
+    QCOMPARE(sound.played.size(), 1);
+    QVERIFY(m_fakes->clock.waits.empty());
+    m_fakes->clock.advance(20s);
 
-    QCOMPARE(m_fakes->sound.played.at(0), u"/s/fr/FR%1.Wav"_s.arg(first, 3, 10, QChar(u'0')));
-    QCOMPARE(m_fakes->sound.played.at(1), u"/s/gb/GB%1.Wav"_s.arg(first, 3, 10, QChar(u'0')));
-    QCOMPARE(m_fakes->clock.waits.front(), 4000ms);
+    QCOMPARE(sound.played.at(0).first, u"/s/fr/FR%1.Wav"_s.arg(first, 3, 10, QChar(u'0')));
+    QCOMPARE(sound.played.at(1).first, u"/s/gb/GB%1.Wav"_s.arg(first, 3, 10, QChar(u'0')));
+    QCOMPARE(sound.played.at(1).second - sound.played.at(0).second, 4000ms);
     QCOMPARE(m_view->pauseCaptions,
              (QStringList {u"Pause 5"_s, u"Pause 4"_s, u"Pause 3"_s, u"Pause 2"_s, u"Pause 1"_s}));
-    QCOMPARE(launched.size(), 1);
-    QCOMPARE(m_fakes->clock.now() - start, 9000ms);
+    QCOMPARE(startedAt - start, 9000ms);
     QVERIFY(m_session.NumTexte != first);
     QVERIFY(!m_view->pauseVisible);
     QVERIFY(!m_controleur->pauseVisible());
     QCOMPARE(m_session.NbBonsResultats, 11);
+}
+
+void TestControleurJeu::answersDuringTheEndAreRefusedAndNothingWaits()
+{
+    makeController();
+    QVERIFY(m_controleur->LanceJeu(1));
+    QSignalSpy launched(m_controleur.get(), &ControleurJeu::jeuLance);
+    FakeBoard* ended = board();
+    ended->trouve({1, 2});
+    // The text is over: its board takes no more answers while its sounds and pause run, and a second
+    // end reported meanwhile starts nothing more.
+    QVERIFY(!ended->acceptsInput());
+    m_controleur->FinDeJeu();
+    m_fakes->clock.advance(2s);
+    QCOMPARE(m_fakes->sound.played.size(), 2); // the rules at the start, slot 1
+    QCOMPARE(launched.size(), 0);
+    m_fakes->clock.advance(7s);
+    QCOMPARE(launched.size(), 1);
+    QVERIFY(board()->acceptsInput());
+    QVERIFY(m_fakes->clock.waits.empty());
+}
+
+void TestControleurJeu::textEndingAtOnceChainsAfterItsPause()
+{
+    // A text with nothing to find ends while it is laid out (here, by the reveal of the third language
+    // played at level 0): it takes no answer, its end runs its sounds and its own pause, and the games
+    // chain on, one after another, without piling up on the stack.
+    m_session.Langue3Utilise = 1;
+    m_session.Langue3Niveau = 0;
+    m_session.PauseTempo = 3;
+    makeController();
+    auto factory = [this](int n) -> std::unique_ptr<GameBoard> {
+        if (n > 3)
+            return nullptr;
+        auto b = std::make_unique<FakeBoard>(n, m_session, *m_resultat);
+        b->toFind = {0, 0, 0, 0};
+        return b;
+    };
+    m_controleur
+        = std::make_unique<ControleurJeu>(m_session, *m_services, *m_corpus, *m_view, *m_resultat, *m_options, factory);
+    QSignalSpy launched(m_controleur.get(), &ControleurJeu::jeuLance);
+    QVERIFY(m_controleur->LanceJeu(2));
+    for (int i = 1; i <= 3; ++i) {
+        QCOMPARE(launched.size(), i);
+        QVERIFY(!board()->acceptsInput());
+        QVERIFY(!m_view->rulesVisible);
+        // The three slots heard 4 s apart, then the pause of 3 s.
+        m_fakes->clock.advance(8s);
+        QVERIFY(m_view->pauseVisible);
+        QCOMPARE(m_view->pauseCaption, u"Pause 3"_s);
+        m_fakes->clock.advance(3s);
+    }
 }
 
 void TestControleurJeu::suiteHoldsThePauseUntilClickedAgain()
@@ -254,6 +317,7 @@ void TestControleurJeu::suiteHoldsThePauseUntilClickedAgain()
         m_controleur->PauseBt_MouseDown(false);
     });
     board()->trouve({1, 2});
+    m_fakes->clock.advance(30s);
     QVERIFY(m_view->pauseCaptions.contains(u"Suite"_s));
     QCOMPARE(m_view->pauseCaptions.mid(0, 3), (QStringList {u"Pause 5"_s, u"Pause 4"_s, u"Suite"_s}));
     QCOMPARE(m_view->pauseCaptions.last(), u"Pause 1"_s);
@@ -267,9 +331,13 @@ void TestControleurJeu::pauseOffWaitsThePauseTime()
     m_session.PauseTempo = 7;
     makeController();
     QVERIFY(m_controleur->LanceJeu(1));
-    m_fakes->clock.waits.clear();
+    std::chrono::milliseconds startedAt {0};
+    connect(m_controleur.get(), &ControleurJeu::jeuLance, this, [&] { startedAt = m_fakes->clock.now(); });
+    const auto start = m_fakes->clock.now();
     board()->trouve({1, 2});
-    QCOMPARE(m_fakes->clock.waits, (std::vector<std::chrono::milliseconds> {4000ms, 7000ms}));
+    m_fakes->clock.advance(30s);
+    // 4 s between the two sounds, then the 7 s of the pause.
+    QCOMPARE(startedAt - start, 11000ms);
     QVERIFY(m_view->pauseCaptions.isEmpty());
     QCOMPARE(board()->laidOut, 1);
     QCOMPARE(m_boardsMade.count(1), 3); // the probe, the first text and the next one
@@ -282,6 +350,7 @@ void TestControleurJeu::gameChosenDuringThePauseStopsTheChain()
     QSignalSpy launched(m_controleur.get(), &ControleurJeu::jeuLance);
     m_fakes->clock.after(6000ms, nullptr, [this] { m_controleur->MnuJeux_Click(3); });
     board()->trouve({1, 2});
+    m_fakes->clock.advance(30s);
     QCOMPARE(launched.size(), 1);
     QCOMPARE(launched.first().first().toInt(), 3);
     QCOMPARE(m_session.JeuEnCours, u"La CHENILLE"_s);
@@ -298,6 +367,7 @@ void TestControleurJeu::gameChosenDuringTheSoundsStopsTheEnd()
     m_fakes->clock.after(2000ms, nullptr, [this] { m_controleur->MnuJeux_Click(2); });
     m_fakes->sound.played.clear();
     board()->trouve({1, 2});
+    m_fakes->clock.advance(30s);
     // The chosen game stays; the old text's second sound and the pause do not come.
     QCOMPARE(launched.size(), 1);
     QCOMPARE(m_session.JeuEnCours, u"L'ANAGRAMME"_s);
@@ -315,6 +385,7 @@ void TestControleurJeu::slots1And3AreHeardFourSecondsApart()
     board()->trouve({2}); // slot 2 is silent: nothing heard, no wait
     sound.played.clear();
     board()->trouve({1, 3});
+    m_fakes->clock.advance(20s);
     QCOMPARE(sound.played.size(), 3); // slot 1, slot 3, the next game's rules
     QVERIFY(sound.played.at(0).first.startsWith(u"/s/fr/"_s));
     QVERIFY(sound.played.at(1).first.startsWith(u"/s/dl/"_s));
@@ -339,6 +410,7 @@ void TestControleurJeu::randomModeDrawsOnlyAllowedGamesWithABoard()
         QVERIFY2(n == 2 || n == 3, qPrintable(QString::number(n)));
         games << n;
         board()->trouve({1, 2});
+        m_fakes->clock.advance(20s);
     }
     QCOMPARE(games, (QSet<int> {2, 3}));
 }
@@ -367,7 +439,6 @@ void TestControleurJeu::noFittingTextTellsTheLearner()
     QVERIFY(m_fakes->messages.texts.first().contains(u"Des langues"_s));
     QVERIFY(m_fakes->messages.texts.first().contains(u"Des textes"_s));
     QVERIFY(m_view->commandsEnabled);
-    QVERIFY(!m_controleur->occupe());
     QCOMPARE(m_view->boardNumber, 1);
     QVERIFY(!m_view->board);
 
@@ -398,12 +469,13 @@ void TestControleurJeu::rulesButtonAppearsAfterTheFirstTextWithSetting2()
     QVERIFY(!m_view->rulesVisible);
     QVERIFY(m_fakes->sound.played.isEmpty());
     board()->trouve({1, 2});
+    QVERIFY(!m_view->rulesVisible);
+    m_fakes->clock.advance(20s);
     QVERIFY(m_view->rulesVisible);
     QVERIFY(m_controleur->aideRepeteVisible());
 
-    m_controleur->MnuAideSonore_Click(3);
+    m_options->choose(Reglage::AideVocaleActif, 3);
     QVERIFY(!m_view->rulesVisible);
-    QCOMPARE(m_view->rulesMenu, 3);
     QCOMPARE(m_session.AideVocaleActif, qint16(3));
 }
 
@@ -456,11 +528,6 @@ void TestControleurJeu::chinesePictureWhenItsSlotIsFound()
 void TestControleurJeu::menuSettingsAreApplied()
 {
     makeController();
-    m_controleur->xMnuPause_Click(0);
-    QCOMPARE(m_session.PauseAffichage, kFalse);
-    QVERIFY(!m_view->pauseMenu);
-    m_controleur->xMnuPause_Click(1);
-    QCOMPARE(m_session.PauseAffichage, kTrue);
     m_controleur->PauseBt_MouseDown(true);
     QCOMPARE(m_view->popups, QList<PopupMenu> {PopupMenu::Pause});
     m_controleur->Caligraphie_MouseDown(false);

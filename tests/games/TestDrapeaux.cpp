@@ -2,12 +2,31 @@
 #include "games/Anagramme.h"
 #include "games/Chenille.h"
 #include "games/Drapeaux.h"
+#include "games/Jeux.h"
 #include "games/Pendu.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
+
+namespace {
+// A board that is only its game's number: the flags ask no more of it here.
+class NumberedBoard final : public GameBoard
+{
+public:
+    explicit NumberedBoard(int numero)
+        : m_numero(numero)
+    {
+    }
+    int numero() const override { return m_numero; }
+    void Affiche() override { }
+    void Revele(int) override { }
+
+private:
+    int m_numero;
+};
+} // namespace
 
 // The language flags: their pictures and visibility, a click that hears the row's language, and the
 // right click that gives a row up with the reveal routine of each letter game.
@@ -103,7 +122,8 @@ void TestDrapeaux::pictures()
     QFETCH(QStringList, codes);
     QFETCH(QList<bool>, visible);
     QFETCH(QStringList, images);
-    m_session->JeuEnCours = jeu;
+    NumberedBoard board(numeroDuJeu(jeu));
+    m_drapeaux->setBoard(&board);
     m_session->Langue3Utilise = qint16(troisieme);
     m_session->Langue1 = codes[0];
     m_session->Langue2 = codes[1];
@@ -124,7 +144,8 @@ void TestDrapeaux::unknownCodeKeepsThePicture()
     m_drapeaux->DrapeauGestion();
     QCOMPARE(m_drapeaux->flag(2).image, u"DGB.BMP"_s);
     m_session->Langue2 = u"IT"_s;
-    m_session->JeuEnCours = u"Image"_s;
+    NumberedBoard image(kImage);
+    m_drapeaux->setBoard(&image);
     m_drapeaux->DrapeauGestion();
     QCOMPARE(m_drapeaux->flag(2).image, u"DGB.BMP"_s);
     // The second flag keeps its visibility in every game.

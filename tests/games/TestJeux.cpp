@@ -1,41 +1,72 @@
+#include "Fixtures.h"
+#include "core/Session.h"
+#include "games/AnswerSink.h"
+#include "games/GameBoard.h"
 #include "games/Jeux.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+class CountingSink final : public AnswerSink
+{
+public:
+    void AffResultat(int) override { ++answers; }
+    void GestionDuResultat() override { }
+    int answers {0};
+};
+} // namespace
+
 class TestJeux : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void tableListsTheEightGamesInOrder();
+    void everyNumberMakesItsOwnGame_data();
+    void everyNumberMakesItsOwnGame();
     void gameByName();
 };
 
-void TestJeux::tableListsTheEightGamesInOrder()
+void TestJeux::everyNumberMakesItsOwnGame_data()
 {
-    const auto& jeux = listeDesJeux();
-    QCOMPARE(jeux.size(), std::size_t(8));
-    const QStringList noms {u"LE PENDU"_s,  u"L'ANAGRAMME"_s, u"La CHENILLE"_s,   u"Le Fouillis"_s,
-                            u"Mot Brisé"_s, u"Le Puzzle"_s,   u"Où est le Mot"_s, u"Image"_s};
-    const QList<int> longueurs {20, 21, 18, 16, 30, 30, 30, 30};
-    const QStringList voix {u"AidePE.WAV"_s, u"AideAN.WAV"_s, u"AideCH.WAV"_s, u"AideFO.WAV"_s,
-                            u"AideBR.WAV"_s, u"AidePU.WAV"_s, u"AideOU.WAV"_s, u"AideIM.WAV"_s};
-    for (int i = 0; i < 8; ++i) {
-        const JeuInfo& j = jeux[std::size_t(i)];
-        QCOMPARE(j.numero, i + 1);
-        QCOMPARE(j.nom, noms.at(i));
-        QCOMPARE(int(j.LongueurMax), longueurs.at(i));
-        QCOMPARE(j.voix, voix.at(i));
-        QCOMPARE(j.clavier, i < 2);
-        QCOMPARE(j.phrase, i == 4 || i == 5);
-        QVERIFY(!j.regle.isEmpty());
-        QVERIFY(j.cleJocker.startsWith(u"Jocker"_s));
-        QCOMPARE(jeuParNumero(i + 1), &j);
-    }
-    QCOMPARE(jeux[0].regle, u"Remplacez les '?' par des lettres en cliquant sur le clavier."_s);
-    QVERIFY(!jeuParNumero(0));
-    QVERIFY(!jeuParNumero(9));
+    QTest::addColumn<int>("numero");
+    QTest::addColumn<QString>("nom");
+    QTest::addColumn<bool>("letters");
+    QTest::newRow("hangman") << 1 << u"LE PENDU"_s << true;
+    QTest::newRow("anagram") << 2 << u"L'ANAGRAMME"_s << true;
+    QTest::newRow("caterpillar") << 3 << u"La CHENILLE"_s << false;
+    QTest::newRow("jumble") << 4 << u"Le Fouillis"_s << false;
+    QTest::newRow("broken word") << 5 << u"Mot Brisé"_s << false;
+    QTest::newRow("puzzle") << 6 << u"Le Puzzle"_s << false;
+    QTest::newRow("where is the word") << 7 << u"Où est le Mot"_s << false;
+    QTest::newRow("picture") << 8 << u"Image"_s << false;
+}
+
+void TestJeux::everyNumberMakesItsOwnGame()
+{
+    QFETCH(int, numero);
+    QFETCH(QString, nom);
+    QFETCH(bool, letters);
+    Session session;
+    FakeServices fakes;
+    CountingSink sink;
+    BoardContext context {session, fakes.services, sink};
+    context.fields = [](const QString&) {
+        return QVariant();
+    };
+    context.textWidth = [](const QString& caption) {
+        return qint32(caption.size() * 100);
+    };
+    const std::unique_ptr<GameBoard> board = fabriqueJeu(numero, context);
+    QVERIFY(board);
+    // The number is the game's identity: the board answers it, and the name shown is the game's.
+    QCOMPARE(board->numero(), numero);
+    QCOMPARE(jeuParNumero(numero)->nom, nom);
+    // The keyboard is shown for the games that take its letters, and only for them.
+    QCOMPARE(jeuParNumero(numero)->clavier, letters);
+    QCOMPARE(board->takeLetter(u"Z"_s) != GameBoard::LetterUse::Ignored, letters);
+    QCOMPARE(sink.answers, letters ? 1 : 0);
+    QVERIFY(!fabriqueJeu(numero + 8, context));
 }
 
 void TestJeux::gameByName()

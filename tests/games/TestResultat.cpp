@@ -2,7 +2,10 @@
 #include "Fixtures.h"
 #include "core/Session.h"
 #include "games/Resultat.h"
+#include "store/SettingsTable.h"
+#include "store/UserSettings.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -33,6 +36,7 @@ private Q_SLOTS:
 private:
     std::unique_ptr<FakeServices> m_fakes;
     std::unique_ptr<FakeGameView> m_view;
+    std::unique_ptr<Options> m_options;
     std::unique_ptr<Resultat> m_resultat;
     Session m_session;
 };
@@ -49,12 +53,14 @@ void TestResultat::init()
     m_session.NumTexte = 12;
     m_fakes = std::make_unique<FakeServices>();
     m_view = std::make_unique<FakeGameView>();
-    m_resultat = std::make_unique<Resultat>(m_session, m_fakes->services, *m_view);
+    m_options = std::make_unique<Options>(m_session);
+    m_resultat = std::make_unique<Resultat>(m_session, m_fakes->services, *m_view, *m_options);
 }
 
 void TestResultat::cleanup()
 {
     m_resultat.reset();
+    m_options.reset();
     m_view.reset();
     m_fakes.reset();
 }
@@ -143,9 +149,8 @@ void TestResultat::changingTheTypeKeepsTheFigureAndNeverBeeps()
     const qint32 total = m_session.NbResultats;
     const QString figure = m_view->result.ResultatPourCent;
     for (int type = 1; type <= 11; ++type) {
-        m_resultat->mnuresultat_Click(type);
+        m_options->choose(Reglage::TypeResultat, type);
         QCOMPARE(m_session.TypeResultat, qint16(type));
-        QCOMPARE(m_view->resultType, type);
         QCOMPARE(m_session.NbBonsResultats, good);
         QCOMPARE(m_session.NbResultats, total);
         QCOMPARE(m_view->result.ResultatPourCent, figure);
@@ -159,11 +164,14 @@ void TestResultat::changingTheTypeKeepsTheFigureAndNeverBeeps()
 void TestResultat::clickOnThePanelMovesToTheNextType()
 {
     m_session.TypeResultat = 10;
+    // The click chooses the type as the menu does: the entry is ticked and the type stored.
+    QSignalSpy chosen(m_options.get(), &Options::applied);
     m_resultat->MenuTypeResultat(1);
     QCOMPARE(m_session.TypeResultat, qint16(11));
     m_resultat->MenuTypeResultat(1);
     QCOMPARE(m_session.TypeResultat, qint16(1));
-    QCOMPARE(m_view->resultType, 1);
+    QCOMPARE(chosen.size(), 2);
+    QCOMPARE(chosen.last().at(1).value<Options::Cause>(), Options::Cause::Chosen);
     QCOMPARE(m_session.NbResultats, 10);
     m_resultat->MenuTypeResultat(2);
     QCOMPARE(m_session.TypeResultat, qint16(1));
@@ -218,7 +226,7 @@ void TestResultat::hidersOfTheStillTypes()
 
 void TestResultat::type9ShowsOneStraightHiderPerAnswerInTurn()
 {
-    m_resultat->mnuresultat_Click(9);
+    m_options->choose(Reglage::TypeResultat, 9);
     const AffichageResultat rest = Resultat::PositionsRepos();
     // Which square hider has left its rest place after each answer.
     auto moved = [&] {
@@ -272,8 +280,8 @@ void TestResultat::zeroPercentReads00()
 
 void TestResultat::jokerPictureSets()
 {
-    m_resultat->MnuJocker_Click(2);
-    QCOMPARE(m_view->jokerSet, 2);
+    m_options->choose(Reglage::JockerImageNum, 2);
+    QCOMPARE(m_resultat->jockerCoche(), 2);
     QCOMPARE(m_view->jokerFiles, (QStringList {u"Jocker11.BMP"_s, u"Jocker21.BMP"_s}));
     QCOMPARE(m_session.JockerImageNum, qint16(2));
     m_resultat->JockerImage_MouseUp(false);
@@ -283,31 +291,53 @@ void TestResultat::jokerPictureSets()
     QCOMPARE(m_session.JockerImageNum, qint16(1));
     m_resultat->JockerImage_MouseUp(true);
     QCOMPARE(m_view->popups, QList<PopupMenu> {PopupMenu::Jocker});
-    QCOMPARE(m_view->jokerSet, 1);
+    QCOMPARE(m_resultat->jockerCoche(), 1);
 
-    // Another number only unticks; a click then changes nothing.
-    m_resultat->MnuJocker_Click(4);
-    QCOMPARE(m_view->jokerSet, 0);
-    QCOMPARE(m_session.JockerImageNum, qint16(1));
+    // A stored number that is no set leaves the pictures and unticks; a click then changes nothing.
+    m_session.JockerImageNum = 4;
+    m_options->loaded(Reglage::JockerImageNum);
+    QCOMPARE(m_resultat->jockerCoche(), 0);
+    QCOMPARE(m_view->jokerFiles, (QStringList {u"Jocker1.BMP"_s, u"Jocker2.BMP"_s}));
     m_resultat->JockerImage_MouseUp(false);
-    QCOMPARE(m_view->jokerSet, 0);
+    QCOMPARE(m_resultat->jockerCoche(), 0);
+    QCOMPARE(m_session.JockerImageNum, qint16(4));
 }
 
 void TestResultat::slotsFoundAreSoundedFourSecondsApart()
 {
     m_session.Langue3Utilise = 1;
-    m_session.Langue2Entendre = 0;
     m_session.EtatLangue = {0, 0, 0, 0};
     m_session.LangueFinie = {0, kFalse, kFalse, kFalse};
     m_session.EtatLangue[3] = 2;
     m_resultat->GestionDuResultat();
-    // Slot 1 heard, then 4 s; slot 2 silent, no wait; slot 3 still to find.
+    // Slot 1 heard at once, slot 2 four seconds later; slot 3 still to find. Nothing waits meanwhile.
     QCOMPARE(m_fakes->sound.played, QStringList {u"/sons/fr/FR012.Wav"_s});
-    QCOMPARE(m_fakes->clock.waits, (std::vector<std::chrono::milliseconds> {4000ms}));
+    QVERIFY(m_fakes->clock.waits.empty());
     QCOMPARE(m_session.EtatLangue[1], qint16(100));
     QCOMPARE(m_session.EtatLangue[2], qint16(100));
     QVERIFY(isTrue(m_session.LangueFinie[2]));
     QVERIFY(!isTrue(m_session.LangueJusteTrouvee[1]));
+    m_fakes->clock.advance(3999ms);
+    QCOMPARE(m_fakes->sound.played.size(), 1);
+    m_fakes->clock.advance(1ms);
+    QCOMPARE(m_fakes->sound.played, (QStringList {u"/sons/fr/FR012.Wav"_s, u"/sons/gb/GB012.Wav"_s}));
+    QVERIFY(!isTrue(m_session.LangueJusteTrouvee[2]));
+
+    // A slot whose hear setting is off is silent and keeps the next one waiting for nothing; a new text
+    // drops the sounds still to come.
+    m_fakes->sound.played.clear();
+    m_session.Langue1Entendre = 0;
+    m_session.EtatLangue = {0, 0, 0, 2};
+    m_session.LangueFinie = {0, kFalse, kFalse, kFalse};
+    m_resultat->GestionDuResultat();
+    QCOMPARE(m_fakes->sound.played, QStringList {u"/sons/gb/GB012.Wav"_s});
+    m_session.EtatLangue = {0, 0, 0, 2};
+    m_session.LangueFinie = {0, kFalse, kFalse, kFalse};
+    m_session.Langue1Entendre = 1;
+    m_resultat->GestionDuResultat();
+    m_resultat->nouveauTexte();
+    m_fakes->clock.advance(10s);
+    QCOMPARE(m_fakes->sound.played, (QStringList {u"/sons/gb/GB012.Wav"_s, u"/sons/fr/FR012.Wav"_s}));
 }
 
 void TestResultat::slotAlreadyHandledIsNotCountedAgain()

@@ -1,6 +1,7 @@
 // The rows and key words that the five sentence games share: key-word codes read from the record,
 // the rows of word labels, the jumble's marks and the tone marks over a Chinese row.
 #include "SentenceGameFixture.h"
+#include "games/Fouillis.h"
 #include "games/OuEstLeMot.h"
 
 #include <QTest>
@@ -19,7 +20,7 @@ private Q_SLOTS:
     void everyToneMarkOfALongRowIsDrawn();
 
 private:
-    std::unique_ptr<OuEstLeMot> board();
+    std::unique_ptr<SentenceBoard> board();
 
     Session m_session;
     FakeServices m_fakes;
@@ -35,8 +36,12 @@ void TestSentenceBoard::init()
     m_sink = std::make_unique<RecordingSink>(m_session);
 }
 
-std::unique_ptr<OuEstLeMot> TestSentenceBoard::board()
+std::unique_ptr<SentenceBoard> TestSentenceBoard::board()
 {
+    // The board of the game the text was set up for: the rows are read the same by every sentence game,
+    // and the jumble drops its long words.
+    if (m_session.JeuEnCours == u"Le Fouillis"_s)
+        return std::make_unique<Fouillis>(m_session, m_fakes.services, *m_sink, m_record.reader(), fixedWidth);
     return std::make_unique<OuEstLeMot>(m_session, m_fakes.services, *m_sink, m_record.reader(), fixedWidth);
 }
 

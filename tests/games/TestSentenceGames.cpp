@@ -2,6 +2,7 @@
 // random draws and virtual time, through real mouse events: clicks on the grid and the words, pieces
 // dragged with the button held down, the flags.
 #include "Fixtures.h"
+#include "MainWindowUnderTest.h"
 #include "StartupFixture.h"
 #include "core/Session.h"
 #include "games/Fouillis.h"
@@ -94,10 +95,7 @@ VklanguesFrm* TestSentenceGames::start(const QList<CorpusText>& given)
     const QString corpus = m_f->resources + u"/VKData.mdb"_s;
     if (!writeCorpus(corpus, texts))
         return nullptr;
-    m_demarage = std::make_unique<Demarage>(m_f->session, m_f->fakes.services, m_f->locations);
-    if (m_demarage->Main() != 0)
-        return nullptr;
-    return m_demarage->mainWindow();
+    return MainWindowUnderTest::load(*m_f, m_demarage);
 }
 
 QAction* TestSentenceGames::action(const QString& name) const
@@ -260,11 +258,14 @@ void TestSentenceGames::textPlayedToItsEnd()
     m_f->fakes.sound.played.clear();
     const auto before = m_f->fakes.clock.now();
     int given = 0;
-    while (s.NumTexte == first && boards == 1 && given < 40) {
+    while (!textFound() && given < 40) {
         QVERIFY2(answer(game, true), qPrintable(u"answer %1"_s.arg(given)));
         ++given;
     }
     QVERIFY(given > 0);
+    // The text's sounds and pause run on the clock; the next text comes after them.
+    QCOMPARE(boards, 1);
+    m_f->fakes.clock.advance(20s);
     // Every answer counted right; the text is over and the next text of the same game is laid out.
     QCOMPARE(s.NbResultats, answers + given);
     QCOMPARE(s.NbBonsResultats, good + given);
@@ -355,11 +356,13 @@ void TestSentenceGames::finishedTextTakesNoMoreInput()
         QTest::mouseClick(view()->flag(2), Qt::RightButton);
     }
     int given = 0;
-    while (s.NumTexte == first && boards == 0 && given < 40) {
+    while (!textFound() && given < 40) {
         if (!answer(game, true))
             break;
         ++given;
     }
+    // The text is found: its end runs on the clock, and the input comes in the middle of it.
+    m_f->fakes.clock.advance(2500ms);
     QVERIFY(results >= 0);
     m_f->fakes.clock.advance(60s);
     QCOMPARE(s.NbResultats, results);

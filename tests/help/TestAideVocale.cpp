@@ -1,11 +1,12 @@
 #include "Fixtures.h"
+#include "MainWindowUnderTest.h"
 #include "StartupFixture.h"
+#include "core/FileLookup.h"
 #include "core/Session.h"
 #include "help/AideFrm.h"
 #include "help/AideVocale.h"
 #include "mainwindow/Demarage.h"
 #include "mainwindow/VklanguesFrm.h"
-#include "store/FileLookup.h"
 #include "ui/OpenWindows.h"
 
 #include <QAction>
@@ -116,9 +117,8 @@ void TestAideVocale::stopCutsTheExplanationShort()
 void TestAideVocale::aideEntryAndKeyOpenTheHelpOnTheRealWindow()
 {
     QVERIFY(m_f->writeCheckedFiles() && writeFixtureCorpus(m_f->resources + u"/VKData.mdb"_s, 42));
-    m_demarage = std::make_unique<Demarage>(m_f->session, m_f->fakes.services, m_f->locations);
-    QCOMPARE(m_demarage->Main(), 0);
-    VklanguesFrm* main = m_demarage->mainWindow();
+    VklanguesFrm* main = MainWindowUnderTest::load(*m_f, m_demarage);
+    QVERIFY(main);
     for (const QString& name : {u"MnuAide"_s, u"IconAide"_s}) {
         QAction* a = main->findChild<QAction*>(name);
         QVERIFY2(a && a->isEnabled(), qPrintable(name));

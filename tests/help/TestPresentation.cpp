@@ -1,11 +1,12 @@
 #include "Fixtures.h"
+#include "MainWindowUnderTest.h"
 #include "StartupFixture.h"
+#include "core/FileLookup.h"
 #include "core/Session.h"
 #include "help/Presentation.h"
 #include "help/PresentationFRM.h"
 #include "mainwindow/Demarage.h"
 #include "mainwindow/VklanguesFrm.h"
-#include "store/FileLookup.h"
 #include "store/SettingsStore.h"
 #include "ui/OpenWindows.h"
 
@@ -93,10 +94,7 @@ VklanguesFrm* TestPresentation::start()
 {
     if (!m_f->writeCheckedFiles() || !writeFixtureCorpus(m_f->resources + u"/VKData.mdb"_s, 42))
         return nullptr;
-    m_demarage = std::make_unique<Demarage>(m_f->session, m_f->fakes.services, m_f->locations);
-    if (m_demarage->Main() != 0)
-        return nullptr;
-    return m_demarage->mainWindow();
+    return MainWindowUnderTest::load(*m_f, m_demarage);
 }
 
 void TestPresentation::subjectsLightUpAtTheirTicks_data()

@@ -98,9 +98,9 @@ void TestDemarage::startsOnTheMainWindow()
     QVERIFY(m_f->fakes.messages.texts.isEmpty());
 }
 
-// A language found from the start (a broken-word game on a French text without a long word) is heard,
-// then four seconds pass before the next: the learner spends them before the board, not before the
-// splash alone.
+// A language found from the start (a broken-word game on a French text without a long word) is heard at
+// once: the learner hears it in front of the board, not of the splash alone, and the start does not
+// wait for it.
 void TestDemarage::theWindowComesUpBeforeTheFirstGameSpeaks()
 {
     QList<CorpusText> texts;
@@ -114,15 +114,18 @@ void TestDemarage::theWindowComesUpBeforeTheFirstGameSpeaks()
     m_f->fakes.random.push(ScriptedRandom::forDraw(5, 400));
     m_demarage = std::make_unique<Demarage>(m_f->session, m_f->fakes.services, m_f->locations);
     m_demarage->setFirstGame(5);
-    QList<bool> shownAtWait;
-    m_f->fakes.clock.onWait = [this, &shownAtWait](std::chrono::milliseconds d) {
-        if (d == 4000ms)
-            shownAtWait << (m_demarage->mainWindow() && m_demarage->mainWindow()->isVisible());
+    QList<bool> shownWhenHeard;
+    m_f->fakes.sound.onPlay = [this, &shownWhenHeard](const QString& path) {
+        if (path.section(u'/', -1).startsWith(u"FR"_s))
+            shownWhenHeard << (m_demarage->mainWindow() && m_demarage->mainWindow()->isVisible());
     };
+    const auto before = m_f->fakes.clock.now();
     QCOMPARE(m_demarage->Main(), 0);
-    m_f->fakes.clock.onWait = nullptr;
-    QCOMPARE(shownAtWait, QList<bool> {true});
+    m_f->fakes.sound.onPlay = nullptr;
+    QCOMPARE(shownWhenHeard, QList<bool> {true});
     QVERIFY(m_demarage->mainWindow()->isMaximized());
+    // Only the splash's second passed: nothing of the game held the start.
+    QCOMPARE(m_f->fakes.clock.now() - before, 1000ms);
 }
 
 void TestDemarage::missingSettingsDatabaseEndsWithItsMessage()

@@ -1,6 +1,7 @@
 // The glue between the main window and the letter games, driven through the real window offscreen: its
 // menus by objectName, real key and mouse events, virtual time. Each case holds a fault a learner met.
 #include "Fixtures.h"
+#include "MainWindowUnderTest.h"
 #include "StartupFixture.h"
 #include "core/Session.h"
 #include "games/Anagramme.h"
@@ -44,7 +45,7 @@ private Q_SLOTS:
     void busyPointerNeverOutlivesAGameStart();
     void resultPanelOpensOnAFullPicture_data();
     void resultPanelOpensOnAFullPicture();
-    void lettersTypedDuringARowSoundAreGivenAfterIt();
+    void lettersTypedDuringARowSoundAreTakenAtOnceInOrder();
     void plainLettersNeverOpenAMenu();
     void finishedTextTakesNoMoreInput_data();
     void finishedTextTakesNoMoreInput();
@@ -102,12 +103,8 @@ VklanguesFrm* TestLetterGamesWindow::start(const QList<CorpusText>& texts)
     const QString corpus = m_f->resources + u"/VKData.mdb"_s;
     if (!(texts.isEmpty() ? writeFixtureCorpus(corpus, 42) : writeCorpus(corpus, texts)))
         return nullptr;
-    m_demarage = std::make_unique<Demarage>(m_f->session, m_f->fakes.services, m_f->locations);
-    if (m_demarage->Main() != 0)
-        return nullptr;
-    VklanguesFrm* window = m_demarage->mainWindow();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window))
+    VklanguesFrm* window = MainWindowUnderTest::start(*m_f, m_demarage);
+    if (!window)
         return nullptr;
     return window;
 }
@@ -182,6 +179,7 @@ void TestLetterGamesWindow::pauseMenuSetsTheStoredChoice()
                            [&] { pauseSeen = main()->findChild<QPushButton*>(u"PauseBt"_s)->isVisible(); });
     for (int slot = 1; slot <= 3; ++slot)
         QTest::mouseClick(boardView()->flag(slot), Qt::RightButton);
+    m_f->fakes.clock.advance(20s);
     QVERIFY(!pauseSeen);
 }
 
@@ -209,6 +207,7 @@ void TestLetterGamesWindow::busyPointerNeverOutlivesAGameStart()
     // The next text after a finished one leaves no wait pointer either.
     for (int slot = 1; slot <= 3; ++slot)
         QTest::mouseClick(boardView()->flag(slot), Qt::RightButton);
+    m_f->fakes.clock.advance(20s);
     QCOMPARE(shapes.size(), choices.size() + 1);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
@@ -261,7 +260,7 @@ void TestLetterGamesWindow::resultPanelOpensOnAFullPicture()
 
 // ---- Typed letters ------------------------------------------------------------------------------
 
-void TestLetterGamesWindow::lettersTypedDuringARowSoundAreGivenAfterIt()
+void TestLetterGamesWindow::lettersTypedDuringARowSoundAreTakenAtOnceInOrder()
 {
     // Fixture texts: "le mot N", "the word N", "das Wort N", the second word as key word. In the
     // anagram each row waits for the first three letters of its word.
@@ -273,27 +272,23 @@ void TestLetterGamesWindow::lettersTypedDuringARowSoundAreGivenAfterIt()
     const int answers = m_f->session.NbResultats;
     const int good = m_f->session.NbBonsResultats;
 
-    // The French row is complete at "t": its sound plays for 4 seconds, during which the learner
-    // types the English (and German) letters.
-    int waiting = -1;
-    QString rowDuringSound;
-    m_f->fakes.clock.after(1000ms, this, [&] {
-        type(u"wor"_s);
-        waiting = main()->clavier()->pendingKeys();
-        rowDuringSound = boardView()->penduText(31);
-    });
+    // The French row is complete at "t": its sound plays on while the learner types the English (and
+    // German) letters, a second later.
     type(u"mot"_s);
+    m_f->fakes.clock.advance(1000ms);
+    type(u"w"_s);
+    // Taken at once, not held until the sound is over.
+    QCOMPARE(boardView()->penduText(31), u"W"_s);
+    type(u"or"_s);
 
-    // Held during the sound, then given in order: both rows take w, o, r and the text is over.
-    QCOMPARE(waiting, 3);
-    QCOMPARE(rowDuringSound, u"?"_s);
-    QCOMPARE(main()->clavier()->pendingKeys(), 0);
+    // Given in order: both rows take w, o, r and the text is over; the next one comes after its end.
     QCOMPARE(m_f->session.NbResultats, answers + 6);
     QCOMPARE(m_f->session.NbBonsResultats, good + 6);
+    QCOMPARE(boards.count(), 0);
+    m_f->fakes.clock.advance(20s);
     QCOMPARE(boards.count(), 1);
     QVERIFY(m_f->session.NumTexte != first);
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
-    QCOMPARE(m_f->session.ClavierOccupe, kFalse);
 }
 
 void TestLetterGamesWindow::plainLettersNeverOpenAMenu()
@@ -373,6 +368,7 @@ void TestLetterGamesWindow::finishedTextTakesNoMoreInput()
     const auto end = m_f->fakes.clock.now();
     for (int slot = 1; slot <= 3; ++slot)
         QTest::mouseClick(boardView()->flag(slot), Qt::RightButton);
+    m_f->fakes.clock.advance(20s);
 
     QCOMPARE(after.answers, during.answers);
     QCOMPARE(after.good, during.good);
@@ -446,6 +442,7 @@ void TestLetterGamesWindow::anagramShowsAThirdLanguageAtLevelZeroWithItsOwnRevea
     // French and English are played; the text ends with them.
     QSignalSpy boards(main(), &VklanguesFrm::boardShown);
     type(u"motwor"_s);
+    m_f->fakes.clock.advance(20s);
     QCOMPARE(boards.count(), 1);
 }
 

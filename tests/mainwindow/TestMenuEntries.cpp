@@ -3,6 +3,7 @@
 // stored settings; every command and tool-bar key opens its window or does what it stands for; every
 // menu entry can be found by a name of its own.
 #include "Fixtures.h"
+#include "MainWindowUnderTest.h"
 #include "StartupFixture.h"
 #include "core/Session.h"
 #include "games/Jeux.h"
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <map>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -74,10 +76,7 @@ VklanguesFrm* TestMenuEntries::start()
 {
     m_demarage.reset();
     m_f->session = Session {};
-    m_demarage = std::make_unique<Demarage>(m_f->session, m_f->fakes.services, m_f->locations);
-    if (m_demarage->Main() != 0)
-        return nullptr;
-    return m_demarage->mainWindow();
+    return MainWindowUnderTest::load(*m_f, m_demarage);
 }
 
 QAction* TestMenuEntries::action(const QString& name) const
@@ -87,52 +86,121 @@ QAction* TestMenuEntries::action(const QString& name) const
 
 void TestMenuEntries::optionIsAppliedStoredAndComesBack_data()
 {
-    QTest::addColumn<int>("index");
-    const auto entries = optionEntries();
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        QTest::newRow(QString::fromUtf16(entries[i].name).toUtf8().constData()) << int(i);
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("key"); // as the settings file names it
+    QTest::addColumn<QString>("kind"); // "Log", "Num", or "GNum" for the General record
+    QTest::addColumn<int>("value"); // stored once chosen (a toggle: once ticked)
+    QTest::addColumn<bool>("toggle");
+    QTest::addColumn<QStringList>("group"); // the entries ticked one at a time with it
+
+    const auto rows = [](const QString& key, const QString& kind, const QStringList& names, const QStringList& captions,
+                         const QList<int>& values) {
+        for (qsizetype i = 0; i < names.size(); ++i)
+            QTest::newRow(names[i].toUtf8().constData())
+                << names[i] << captions[i] << key << kind << values[i] << false << names;
+    };
+    rows(u"TypeResultat"_s, u"Num"_s,
+         {u"mnuresultat1"_s, u"mnuresultat2"_s, u"mnuresultat3"_s, u"mnuresultat4"_s, u"mnuresultat5"_s,
+          u"mnuresultat6"_s, u"mnuresultat7"_s, u"mnuresultat8"_s, u"mnuresultat9"_s, u"mnuresultat10"_s,
+          u"mnuresultat11"_s},
+         {u"Droit en haut "_s, u"Droit à gauche"_s, u"Droit en bas"_s, u"Droit à droite"_s,
+          u"Arrondi en haut à gauche"_s, u"Arrondi en bas à gauche"_s, u"Arrondi en bas à droite"_s,
+          u"Arrondi en haut à droite"_s, u"Animation de Droits "_s, u"Animation d'Arrondis"_s, u"Sans animation"_s},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    rows(u"JockerImageNum"_s, u"Num"_s, {u"MnuJocker1"_s, u"MnuJocker2"_s, u"MnuJocker3"_s},
+         {u"Trèfle"_s, u"Hippocampe"_s, u"Coquillage"_s}, {1, 2, 3});
+    rows(u"LogoPrincipaleFixe"_s, u"Log"_s, {u"MnuLogoFixe"_s, u"MnuLogoMobile"_s},
+         {u"Fixe"_s, u"Mobile  à chaque nouveau jeu"_s}, {-1, 0});
+    rows(u"TypeClavier"_s, u"Num"_s, {u"MnuClavier1"_s, u"MnuClavier2"_s, u"MnuClavier3"_s},
+         {u"Aphabétique"_s, u"Azerty"_s, u"Qwerty"_s}, {1, 2, 3});
+    rows(u"ClavierMarque"_s, u"Log"_s, {u"MnuClavierMarque0"_s, u"MnuClavierMarque1"_s},
+         {u"Ne pas souligner A E I O U"_s, u"Souligner A E I O U"_s}, {0, -1});
+    rows(u"PauseAffichage"_s, u"Log"_s, {u"MnuPause0"_s, u"MnuPause1"_s},
+         {u"Ne pas l'afficher"_s, u"L'afficher en fin de jeu"_s}, {0, -1});
+    rows(u"PauseTempo"_s, u"Num"_s, {u"MnuPauseTempo1"_s, u"MnuPauseTempo2"_s, u"MnuPauseTempo3"_s},
+         {u"3 Secondes"_s, u"5 Secondes"_s, u"7 Secondes"_s}, {3, 5, 7});
+    rows(u"CaractereVoir"_s, u"Num"_s, {u"MnuChinois0"_s, u"MnuChinois1"_s, u"MnuChinois2"_s},
+         {u"Cacher"_s, u"Voir au début du jeux"_s, u"Voir à la fin du jeux"_s}, {0, 1, 2});
+    rows(u"CouleurDeFond"_s, u"GNum"_s,
+         {u"MnuFond1"_s, u"MnuFond2"_s, u"MnuFond3"_s, u"MnuFond4"_s, u"MnuFond5"_s, u"MnuFond6"_s, u"MnuFond7"_s},
+         {u"Marbre blanc"_s, u"Marbre gris"_s, u"Marbre gris foncé"_s, u"Marbre rose"_s, u"Marbre jaune"_s,
+          u"Marbre bleu"_s, u"Standard système"_s},
+         {1, 2, 3, 4, 5, 6, 7});
+    rows(u"AideVocaleActif"_s, u"Num"_s, {u"MnuAideSonore1"_s, u"MnuAideSonore2"_s, u"MnuAideSonore3"_s},
+         {u"Répéter les règles à chaque nouveau jeu"_s, u"Afficher le bouton sans répéter"_s,
+          u"Ne pas afficher le bouton"_s},
+         {1, 2, 3});
+    const auto toggle = [](const QString& name, const QString& caption, const QString& key) {
+        QTest::newRow(name.toUtf8().constData()) << name << caption << key << u"Log"_s << -1 << true << QStringList();
+    };
+    toggle(u"MnuBarreIcon"_s, u"Barre d'icônes"_s, u"BarreIconVoir"_s);
+    toggle(u"MnuEntendreMauvaisresultat"_s, u"Entendre les mauvais résultats"_s, u"EntendreMauvaisresultat"_s);
+    toggle(u"MnuAideEnLigne"_s, u"Aide en ligne"_s, u"AideEnLigneActif"_s);
 }
 
 void TestMenuEntries::optionIsAppliedStoredAndComesBack()
 {
-    QFETCH(int, index);
-    const OptionEntry& e = optionEntries()[std::size_t(index)];
-    const QString key = QString::fromUtf16(e.key);
-    const QString kind = QString::fromUtf16(e.kind);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, key);
+    QFETCH(QString, kind);
+    QFETCH(int, value);
+    QFETCH(bool, toggle);
+    QFETCH(QStringList, group);
     const bool logical = kind == u"Log"_s;
     const auto same = [logical](int a, int b) {
         return logical ? optionOn(a) == optionOn(b) : a == b;
     };
+    const auto stored = [&](VklanguesFrm* w) {
+        return (kind == u"GNum"_s ? w->settings()->LitGeneral(key, kind) : w->settings()->LitUtilisateur(key, kind))
+            .toInt();
+    };
 
     VklanguesFrm* w = start();
     QVERIFY(w);
-    QAction* a = action(QString::fromUtf16(e.name));
+    QAction* a = action(name);
     QVERIFY2(a, "no menu entry of that name");
     QVERIFY(a->isEnabled());
     QVERIFY(a->isCheckable());
-    QCOMPARE(a->text(), QString::fromUtf16(e.caption));
+    QCOMPARE(a->text(), caption);
     // A toggle turns over; any other entry sets its own value.
-    const int expected = e.toggle ? (optionOn(m_f->session.*(e.field)) ? kFalse : e.value) : e.value;
-    const bool ticked = !e.toggle || optionOn(expected);
+    const int expected = toggle ? (optionOn(stored(w)) ? 0 : value) : value;
+    const bool ticked = !toggle || optionOn(expected);
     a->trigger();
 
-    QVERIFY2(same(m_f->session.*(e.field), expected), qPrintable(u"session holds %1"_s.arg(m_f->session.*(e.field))));
     QCOMPARE(a->isChecked(), ticked);
-    for (const OptionEntry* other : optionGroup(e.group)) {
-        if (other != &e)
-            QVERIFY2(!action(QString::fromUtf16(other->name))->isChecked(), "two entries of a group ticked");
+    for (const QString& other : group) {
+        if (other != name)
+            QVERIFY2(!action(other)->isChecked(), "two entries of a group ticked");
     }
-    const QVariant stored
-        = kind == u"Gnum"_s ? w->settings()->LitGeneral(key, kind) : w->settings()->LitUtilisateur(key, kind);
-    QVERIFY2(same(stored.toInt(), expected), qPrintable(u"stored %1"_s.arg(stored.toString())));
+    QVERIFY2(same(stored(w), expected), qPrintable(u"stored %1"_s.arg(stored(w))));
+    // The session holds it for the rest of the run.
+    const std::map<QString, qint16 Session::*> held {
+        {u"TypeResultat"_s, &Session::TypeResultat},
+        {u"JockerImageNum"_s, &Session::JockerImageNum},
+        {u"LogoPrincipaleFixe"_s, &Session::LogoPrincipaleFixe},
+        {u"TypeClavier"_s, &Session::TypeClavier},
+        {u"ClavierMarque"_s, &Session::ClavierMarque},
+        {u"PauseAffichage"_s, &Session::PauseAffichage},
+        {u"PauseTempo"_s, &Session::PauseTempo},
+        {u"CaractereVoir"_s, &Session::CaractereVoir},
+        {u"CouleurDeFond"_s, &Session::CouleurDeFond},
+        {u"AideVocaleActif"_s, &Session::AideVocaleActif},
+        {u"BarreIconVoir"_s, &Session::BarreIconVoir},
+        {u"EntendreMauvaisresultat"_s, &Session::EntendreMauvaisresultat},
+        {u"AideEnLigneActif"_s, &Session::AideEnLigneActif},
+    };
+    QVERIFY(same(m_f->session.*held.at(key), expected));
 
     // The next start, on the stored settings, shows the same choice.
-    QVERIFY(start());
-    QVERIFY(same(m_f->session.*(e.field), expected));
-    QCOMPARE(action(QString::fromUtf16(e.name))->isChecked(), ticked);
-    for (const OptionEntry* other : optionGroup(e.group)) {
-        if (other != &e)
-            QVERIFY(!action(QString::fromUtf16(other->name))->isChecked());
+    w = start();
+    QVERIFY(w);
+    QVERIFY(same(stored(w), expected));
+    QCOMPARE(action(name)->isChecked(), ticked);
+    for (const QString& other : group) {
+        if (other != name)
+            QVERIFY(!action(other)->isChecked());
     }
 }
 

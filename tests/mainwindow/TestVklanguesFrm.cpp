@@ -1,6 +1,7 @@
 // The letter games played in the real main window, offscreen, on a small corpus, with scripted random
 // draws and virtual time: what a learner does with the keyboard, and what the window shows and says.
 #include "Fixtures.h"
+#include "MainWindowUnderTest.h"
 #include "StartupFixture.h"
 #include "core/Session.h"
 #include "games/Jeux.h"
@@ -74,10 +75,7 @@ VklanguesFrm* TestVklanguesFrm::start(const QList<CorpusText>& texts)
     const QString corpus = m_f->resources + u"/VKData.mdb"_s;
     if (!(texts.isEmpty() ? writeFixtureCorpus(corpus, 42) : writeCorpus(corpus, texts)))
         return nullptr;
-    m_demarage = std::make_unique<Demarage>(m_f->session, m_f->fakes.services, m_f->locations);
-    if (m_demarage->Main() != 0)
-        return nullptr;
-    return m_demarage->mainWindow();
+    return MainWindowUnderTest::load(*m_f, m_demarage);
 }
 
 QAction* TestVklanguesFrm::action(const QString& name) const
@@ -143,6 +141,7 @@ void TestVklanguesFrm::hangmanTextPlayedToTheEndWithTypedKeys()
     const auto before = m_f->fakes.clock.now();
     m_f->fakes.sound.played.clear();
     QTest::keyClicks(main, u"mtwrd"_s);
+    m_f->fakes.clock.advance(20s);
 
     // The text is over: each row is heard in turn four seconds apart, the pause counts down, and the
     // next text of the same game is laid out.

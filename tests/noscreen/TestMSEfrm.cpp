@@ -1,6 +1,7 @@
 // The screen-less window opened from the real main window, offscreen, on a small corpus, in virtual
 // time: the menu entries, the keys, the buttons and what is heard and shown.
 #include "Fixtures.h"
+#include "MainWindowUnderTest.h"
 #include "StartupFixture.h"
 #include "audio/Wav.h"
 #include "core/Session.h"
@@ -65,10 +66,7 @@ VklanguesFrm* TestMSEfrm::start()
 {
     if (!writeFixtureCorpus(m_f->resources + u"/VKData.mdb"_s, 42))
         return nullptr;
-    m_demarage = std::make_unique<Demarage>(m_f->session, m_f->fakes.services, m_f->locations);
-    if (m_demarage->Main() != 0)
-        return nullptr;
-    return m_demarage->mainWindow();
+    return MainWindowUnderTest::load(*m_f, m_demarage);
 }
 
 MSEfrm* TestMSEfrm::open(const QString& action)

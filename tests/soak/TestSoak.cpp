@@ -3,6 +3,7 @@
 // revealed, the pause switched on and off, the game changed in the middle of a text. Every text must
 // end, nothing may crash, and the memory used must stay flat.
 #include "Fixtures.h"
+#include "MainWindowUnderTest.h"
 #include "StartupFixture.h"
 #include "core/Session.h"
 #include "games/Fouillis.h"
@@ -241,12 +242,8 @@ void TestSoak::thousandsOfTextsEndAndMemoryStaysFlat()
     }
     QVERIFY(writeCorpus(m_f->resources + u"/VKData.mdb"_s, texts));
     feedDraws();
-    m_demarage = std::make_unique<Demarage>(m_f->session, m_f->fakes.services, m_f->locations);
-    QCOMPARE(m_demarage->Main(), 0);
-    VklanguesFrm* main = m_demarage->mainWindow();
+    VklanguesFrm* main = MainWindowUnderTest::start(*m_f, m_demarage);
     QVERIFY(main);
-    main->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(main));
 
     int boards = 0;
     connect(main, &VklanguesFrm::boardShown, this, [&boards] { ++boards; });

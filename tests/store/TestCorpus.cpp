@@ -1,7 +1,7 @@
 #include "Fixtures.h"
+#include "core/FileLookup.h"
 #include "core/Session.h"
 #include "store/Corpus.h"
-#include "store/FileLookup.h"
 #include "store/Locations.h"
 
 #include <QDir>

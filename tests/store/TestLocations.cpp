@@ -1,6 +1,6 @@
 #include "ScriptedMessageBoxes.h"
+#include "core/FileLookup.h"
 #include "core/Session.h"
-#include "store/FileLookup.h"
 #include "store/Locations.h"
 
 #include <QDir>

@@ -56,7 +56,8 @@ void TestSettingsStore::cleanup()
 
 void TestSettingsStore::deliveredDatabaseHoldsTheWizardValues()
 {
-    for (const SettingDef& d : TableDesReglages()) {
+    for (const SettingDef* def : TableDesReglages()) {
+        const SettingDef& d = *def;
         const QString name = QString::fromUtf16(d.name);
         const QString field = QString::fromUtf16(d.field);
         if (name == u"PathData"_s)

@@ -48,16 +48,12 @@ public:
         log << QStringLiteral("Board %1").arg(numero);
     }
     void showResult(const AffichageResultat& a) override { result = a; }
-    void checkResultType(int type) override { resultType = type; }
     void showJokers(bool first, bool second) override
     {
         joker1 = first;
         joker2 = second;
     }
     void showJokerPictures(const QString& f1, const QString& f2) override { jokerFiles = {f1, f2}; }
-    void checkJokerSet(int set) override { jokerSet = set; }
-    void checkPauseMenu(bool afficher) override { pauseMenu = afficher; }
-    void checkRulesMenu(int aide) override { rulesMenu = aide; }
     void popupMenu(PopupMenu menu) override { popups << menu; }
     void Beep() override { ++beeps; }
 
@@ -78,13 +74,9 @@ public:
     GameBoard* board {nullptr};
     int boardNumber {0};
     AffichageResultat result;
-    int resultType {0};
     bool joker1 {false};
     bool joker2 {false};
     QStringList jokerFiles;
-    int jokerSet {0};
-    bool pauseMenu {false};
-    int rulesMenu {0};
     QList<PopupMenu> popups;
     int beeps {0};
 };
@@ -104,7 +96,7 @@ public:
     {
         ++laidOut;
         for (int l = 1; l <= 3; ++l)
-            m_session.EtatLangue[std::size_t(l)] = 1;
+            m_session.EtatLangue[std::size_t(l)] = toFind[std::size_t(l)];
     }
     void Revele(int slot) override
     {
@@ -124,6 +116,7 @@ public:
 
     int laidOut {0};
     QList<int> revealed;
+    std::array<qint16, 4> toFind {0, 1, 1, 1}; // items to find per slot
 
 private:
     int m_numero;

@@ -22,15 +22,19 @@ inline bool activate(QWidget* w)
     return QTest::qWaitForWindowActive(w);
 }
 
-// Runs the start-up on the fixture (its corpus already written) and gives the main window, shown and
-// active; nullptr when the start did not go through.
-inline VklanguesFrm* start(StartupFixture& f, std::unique_ptr<Demarage>& demarage)
+// Runs the start-up on the fixture (its corpus already written) and gives the main window, shown;
+// nullptr when the start did not go through.
+inline VklanguesFrm* load(StartupFixture& f, std::unique_ptr<Demarage>& demarage)
 {
     demarage = std::make_unique<Demarage>(f.session, f.fakes.services, f.locations);
-    if (demarage->Main() != 0)
-        return nullptr;
-    VklanguesFrm* main = demarage->mainWindow();
-    return activate(main) ? main : nullptr;
+    return demarage->Main() == 0 ? demarage->mainWindow() : nullptr;
+}
+
+// The same, the main window active.
+inline VklanguesFrm* start(StartupFixture& f, std::unique_ptr<Demarage>& demarage)
+{
+    VklanguesFrm* main = load(f, demarage);
+    return main && activate(main) ? main : nullptr;
 }
 
 // The windows of class W open over the main window.

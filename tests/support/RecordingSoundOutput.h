@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 // Sound output of the tests: records every request, plays nothing.
 class RecordingSoundOutput final : public SoundOutput
 {
@@ -12,6 +14,8 @@ public:
     {
         played << path;
         playing = path;
+        if (onPlay)
+            onPlay(path);
     }
     void stop() override
     {
@@ -22,4 +26,5 @@ public:
     QStringList played;
     QString playing;
     int stops {0};
+    std::function<void(const QString&)> onPlay; // told of each request as it comes
 };

@@ -1,5 +1,5 @@
+#include "core/FileLookup.h"
 #include "core/Session.h"
-#include "store/FileLookup.h"
 #include "text/Caracteres.h"
 
 #include <QDir>

@@ -1,14 +1,15 @@
 // The learners' windows driven through the real main window, offscreen, in virtual time: the closing
 // window, the change of user on every path, the start-up choice, the users' definition and the
 // information window.
+#include "MainWindowUnderTest.h"
 #include "StartupFixture.h"
 #include "core/Session.h"
 #include "mainwindow/Demarage.h"
+#include "mainwindow/GestionUtilisateurs.h"
 #include "mainwindow/VklanguesFrm.h"
 #include "store/SettingsStore.h"
 #include "users/CourbeProgres.h"
 #include "users/FermetureFrm.h"
-#include "users/GestionUtilisateurs.h"
 #include "users/InfoLogiciel.h"
 #include "users/Statistiques.h"
 #include "users/UtilisateurChoixFrm.h"
@@ -130,10 +131,7 @@ VklanguesFrm* TestUserWindows::start()
                 QTest::mouseClick(w->findChild<QPushButton*>(u"utilisateurChoixBtOk"_s), Qt::LeftButton);
         }
     });
-    m_demarage = std::make_unique<Demarage>(m_f->session, m_f->fakes.services, m_f->locations);
-    if (m_demarage->Main() != 0)
-        return nullptr;
-    m_main = m_demarage->mainWindow();
+    m_main = MainWindowUnderTest::load(*m_f, m_demarage);
     return m_main;
 }
 

@@ -1,7 +1,7 @@
 #include "ContactSheet.h"
 
 #include "ResourceNames.h"
-#include "store/FileLookup.h"
+#include "core/FileLookup.h"
 
 #include <QDir>
 #include <QFont>

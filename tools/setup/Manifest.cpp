@@ -1,6 +1,6 @@
 #include "Manifest.h"
 
-#include "store/FileLookup.h"
+#include "core/FileLookup.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,18 +1,18 @@
-// The main window's menus, tool bar and status bar, built from the menu table and the options table.
-#include "games/ControleurJeu.h"
-#include "games/Jeux.h"
-#include "mainwindow/MenuEntries.h"
-#include "mainwindow/MenuTable.h"
-#include "mainwindow/VklanguesFrm.h"
-#include "ui/OpenWindows.h"
-#include "users/GestionUtilisateurs.h"
+#include "mainwindow/MainMenus.h"
 
-#include <QLabel>
+#include "games/Jeux.h"
+#include "mainwindow/GestionUtilisateurs.h"
+#include "mainwindow/MenuEntries.h"
+#include "mainwindow/VklanguesFrm.h"
+#include "store/SettingsTable.h"
+#include "store/UserSettings.h"
+#include "ui/OpenWindows.h"
+
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
-#include <QStatusBar>
 #include <QToolBar>
 
 #include <algorithm>
@@ -59,9 +59,9 @@ MenuRow command(QStringView caption, QStringView name, MenuRow::Handler handler,
             .shortcut = shortcut};
 }
 
-MenuRow options(QStringView group, MenuRow::Handler handler)
+MenuRow options(QStringView group)
 {
-    return {.kind = Kind::Options, .name = group, .handler = handler};
+    return {.kind = Kind::Options, .name = group};
 }
 
 // One line per entry, in menu order. The tool-bar positions: 1 to 4 the first keys, 13 to 20 the games,
@@ -100,33 +100,33 @@ const std::vector<MenuRow> kRows {
 
     menu(u"&Affichage", u"MnuAffichage"),
     subMenu(u"Type de Résultat", u"MenuResultat"),
-    options(u"MenuResultat", &W::MnuResultat_Click),
+    options(u"MenuResultat"),
     endSubMenu(),
     subMenu(u"Jocker", u"MnuJocker"),
-    options(u"MnuJocker", &W::MnuJocker_Click),
+    options(u"MnuJocker"),
     endSubMenu(),
     subMenu(u"Logo", u"MnuLogo"),
-    options(u"MnuLogo", &W::MnuLogo_Click),
+    options(u"MnuLogo"),
     endSubMenu(),
     subMenu(u"Clavier", u"MnuClavier0"),
-    options(u"MnuClavier0", &W::MnuClavier_Click),
+    options(u"MnuClavier0"),
     separator(),
-    options(u"MnuClavierMarque", &W::MnuClavierMarque_Click),
+    options(u"MnuClavierMarque"),
     endSubMenu(),
     subMenu(u"Horloge", u"MnuHorloge"), // its entries are the clock's own
     endSubMenu(),
     subMenu(u"Bouton de pause", u"xMnuPause"),
-    options(u"xMnuPause", &W::xMnuPause_Click),
+    options(u"xMnuPause"),
     endSubMenu(),
     subMenu(u"Temps de La pause en fin de jeu", u"MnuPauseTempo"),
-    options(u"MnuPauseTempo", &W::MnuPauseTempo_Click),
+    options(u"MnuPauseTempo"),
     endSubMenu(),
-    options(u"MnuBarreIcon", &W::MnuBarreIcon_Click),
+    options(u"MnuBarreIcon"),
     subMenu(u"Caractères Chinois", u"MnuChinois"),
-    options(u"MnuChinois", &W::MnuChinois_Click),
+    options(u"MnuChinois"),
     endSubMenu(),
     subMenu(u"Couleur de fond", u"MnuFond"),
-    options(u"MnuFond", &W::MnuFond_Click),
+    options(u"MnuFond"),
     endSubMenu(),
 
     menu(u"&Jeux", u"MnuJeux"),
@@ -153,16 +153,16 @@ const std::vector<MenuRow> kRows {
     command(u"Des jeux", u"MnuConfigJeux", &U::MnuConfigJeux_Click).waitedFor(),
     command(u"Des langues", u"MnuConfigLangues", &U::MnuConfigLangues_Click).waitedFor(),
     command(u"Du Timeur", u"MnuDuTimeur", &W::MnuTimeur_Click),
-    options(u"MnuEntendreMauvaisresultat", &W::MnuEntendreMauvais_Click),
+    options(u"MnuEntendreMauvaisresultat"),
     command(u"Assistant de configuration", u"MnuAssistant", &U::MnuAssistant_Click).waitedFor(),
     command(u"Mode Sans Ecran", u"MnuSansEcranConfiguration", &W::MnuSansEcran_Click, 0),
 
     menu(u"A&ide", u"MnuAideMenu"),
     command(u"Aide", u"MnuAide", &W::MnuAide_Click, 0, Qt::Key_F1)
         .withKey(2, u"Aide", u"Pour lancer la fenêtre d'aide vocale", u"?"),
-    options(u"MnuAideEnLigne", &W::MnuAideEnLigne_Click),
+    options(u"MnuAideEnLigne"),
     subMenu(u"Bouton \"Répéter Règle\"", u"MnuAideSonore"),
-    options(u"MnuAideSonore", &W::MnuAideSonore_Click),
+    options(u"MnuAideSonore"),
     endSubMenu(),
     separator(),
     command(u"Présentation du logiciel", u"MnuPresentation", &W::MnuPresentation_Click),
@@ -233,18 +233,34 @@ QString toolKeyName(QStringView key)
     return u"Icon"_s + key.toString().remove(u' ');
 }
 
-void VklanguesFrm::run(const MenuRow::Handler& handler, int item)
+MainMenus::MainMenus(QMainWindow& window, Options& options, OpenWindows& openWindows, VklanguesFrm& commands,
+                     GestionUtilisateurs& users)
+    : QObject(&window)
+    , m_window(window)
+    , m_options(options)
+    , m_openWindows(openWindows)
+    , m_commands(commands)
+    , m_users(users)
 {
-    if (const auto* f = std::get_if<void (VklanguesFrm::*)()>(&handler))
-        (this->**f)();
-    else if (const auto* g = std::get_if<void (VklanguesFrm::*)(int)>(&handler))
-        (this->**g)(item);
-    else if (const auto* u = std::get_if<void (GestionUtilisateurs::*)()>(&handler))
-        (m_utilisateurs->**u)();
+    buildMenus();
+    buildToolBar();
+    connect(&m_options, &Options::applied, this, &MainMenus::tick);
+    connect(&m_openWindows, &OpenWindows::waitingChanged, this, &MainMenus::attenteChangee);
 }
 
-QAction* VklanguesFrm::addCommand(QMenu* menu, const MenuRow& row, const QString& caption, const QString& name,
-                                  int item)
+void MainMenus::run(const MenuRow& row, const MenuRow::Handler& handler, int item)
+{
+    m_declencheur = row.name;
+    if (const auto* f = std::get_if<void (VklanguesFrm::*)()>(&handler))
+        (m_commands.**f)();
+    else if (const auto* g = std::get_if<void (VklanguesFrm::*)(int)>(&handler))
+        (m_commands.**g)(item);
+    else if (const auto* u = std::get_if<void (GestionUtilisateurs::*)()>(&handler))
+        (m_users.**u)();
+    m_declencheur = {};
+}
+
+QAction* MainMenus::addCommand(QMenu* menu, const MenuRow& row, const QString& caption, const QString& name, int item)
 {
     QAction* a = menu->addAction(caption);
     a->setObjectName(name);
@@ -258,24 +274,19 @@ QAction* VklanguesFrm::addCommand(QMenu* menu, const MenuRow& row, const QString
         // A ticked entry follows the game being played, not the click.
         if (row.pressed)
             a->setChecked(!a->isChecked());
-        m_declencheur = row.name;
-        run(row.handler, item);
-        m_declencheur = {};
+        run(row, row.handler, item);
     });
     if (row.waited)
         m_attendues.emplace_back(row.name, a);
     return a;
 }
 
-void VklanguesFrm::buildMenus()
+void MainMenus::buildMenus()
 {
-    QMenuBar* bar = menuBar();
+    QMenuBar* bar = m_window.menuBar();
     auto* style = new BarreSansNavigationAlt;
     style->setParent(bar);
     bar->setStyle(style);
-    // Letters typed while the bar has the keyboard (after a menu was closed with Escape) are the
-    // game's, as everywhere else in the window.
-    bar->installEventFilter(this);
 
     QMenu* top = nullptr;
     QMenu* current = nullptr;
@@ -303,7 +314,7 @@ void VklanguesFrm::buildMenus()
                 m_mnuAleatoire = a;
             break;
         case Kind::Options:
-            addOptions(current, row.name, row.handler);
+            addOptions(current, row.name);
             break;
         case Kind::Games:
             for (const JeuInfo& jeu : listeDesJeux())
@@ -312,10 +323,9 @@ void VklanguesFrm::buildMenus()
             break;
         }
     }
-    connect(m_fenetres, &OpenWindows::waitingChanged, this, &VklanguesFrm::attenteChangee);
 }
 
-void VklanguesFrm::attenteChangee(bool attente)
+void MainMenus::attenteChangee(bool attente)
 {
     // While a window is waited for, the entries of the other waited windows are unavailable; the one
     // that opened it stays, to bring it forward.
@@ -323,38 +333,44 @@ void VklanguesFrm::attenteChangee(bool attente)
         action->setEnabled(!attente || name == m_declencheur);
 }
 
-void VklanguesFrm::addOptions(QMenu* menu, QStringView group, const MenuRow::Handler& handler)
+void MainMenus::addOptions(QMenu* menu, QStringView group)
 {
     for (const OptionEntry* e : optionGroup(group)) {
         QAction* a = menu->addAction(QString::fromUtf16(e->caption));
         a->setCheckable(true);
         a->setObjectName(QString::fromUtf16(e->name));
-        const int item = e->item;
-        connect(a, &QAction::triggered, this, [this, handler, item] { run(handler, item); });
-        m_options[e] = a;
+        connect(a, &QAction::triggered, this, [this, a, e] {
+            // The tick follows the value chosen, not the click.
+            a->setChecked(!a->isChecked());
+            m_options.choose(*e->setting, e->valueChosen(m_options.value(*e->setting)));
+        });
+        m_optionActions[e] = a;
     }
 }
 
-QAction* VklanguesFrm::option(const OptionEntry& entry) const
+QAction* MainMenus::option(const OptionEntry& entry) const
 {
-    return m_options.at(&entry);
+    return m_optionActions.at(&entry);
 }
 
-QMenu* VklanguesFrm::menuNamed(const QString& name) const
+QMenu* MainMenus::menuNamed(const QString& name) const
 {
     const auto it = m_menus.find(name);
     return it == m_menus.end() ? nullptr : it->second;
 }
 
-void VklanguesFrm::tick(QStringView group, int item)
+void MainMenus::tick(const SettingDef& setting)
 {
-    for (const OptionEntry* e : optionGroup(group))
-        option(*e)->setChecked(e->item == item);
+    const int held = m_options.value(setting);
+    for (const auto& [entry, action] : m_optionActions) {
+        if (entry->setting == &setting)
+            action->setChecked(entry->matches(held));
+    }
 }
 
-void VklanguesFrm::buildToolBar()
+void MainMenus::buildToolBar()
 {
-    m_iconBar = addToolBar(u"Barre d'icônes"_s);
+    m_iconBar = m_window.addToolBar(u"Barre d'icônes"_s);
     m_iconBar->setObjectName(u"IconBar"_s);
     m_iconBar->setMovable(false);
     m_iconBar->setIconSize(QSize(28, 28));
@@ -395,9 +411,7 @@ void VklanguesFrm::buildToolBar()
             // The pressed state follows the game being played, not the click.
             if (row.pressed)
                 a->setChecked(!a->isChecked());
-            m_declencheur = row.name;
-            run(toolHandler ? row.toolHandler : row.handler, item);
-            m_declencheur = {};
+            run(row, toolHandler ? row.toolHandler : row.handler, item);
         });
         if (row.waited)
             m_attendues.emplace_back(row.name, a);
@@ -408,28 +422,34 @@ void VklanguesFrm::buildToolBar()
     }
 }
 
-void VklanguesFrm::buildStatusBar()
+void MainMenus::setGameCommandsEnabled(bool enabled)
 {
-    statusBar()->setObjectName(u"sbStatusBar"_s);
-    m_panelAide = new QLabel(u"État"_s, this);
-    m_panelAide->setObjectName(u"sbStatusBarPanel1"_s);
-    m_panelAide->setToolTip(u"Aide pour l'utilisateur"_s);
-    m_panelJeu = new QLabel(u"Jeux"_s, this);
-    m_panelJeu->setObjectName(u"sbStatusBarPanel2"_s);
-    m_panelJeu->setToolTip(u"Indique le jeu en court"_s);
-    m_panelJeu->setAlignment(Qt::AlignCenter);
-    QFont f = m_panelJeu->font();
-    f.setBold(true);
-    m_panelJeu->setFont(f);
-    for (QLabel* panel : {m_panelAide, m_panelJeu}) {
-        panel->setFrameShape(QFrame::StyledPanel);
-        panel->installEventFilter(this);
-    }
-    statusBar()->addWidget(m_panelAide, 4);
-    statusBar()->addWidget(m_panelJeu, 1);
+    m_iconBar->setEnabled(enabled);
+    menuNamed(u"MnuJeux"_s)->setEnabled(enabled);
 }
 
-void VklanguesFrm::popupMenu(PopupMenu menu)
+void MainMenus::markGame(int numero)
+{
+    for (int n = 1; n <= 8; ++n) {
+        m_iconJeux[std::size_t(n)]->setChecked(n == numero);
+        m_mnuJeux[std::size_t(n)]->setChecked(n == numero);
+    }
+    m_mnuAleatoire->setChecked(numero == 9);
+    m_iconAleatoire->setChecked(numero == 9);
+}
+
+void MainMenus::setGameAvailable(int numero, bool available)
+{
+    m_mnuJeux[std::size_t(numero)]->setEnabled(available);
+    m_iconJeux[std::size_t(numero)]->setEnabled(available);
+}
+
+void MainMenus::setToolBarVisible(bool visible)
+{
+    m_iconBar->setVisible(visible);
+}
+
+void MainMenus::popup(PopupMenu menu)
 {
     QString name;
     switch (menu) {
@@ -447,6 +467,12 @@ void VklanguesFrm::popupMenu(PopupMenu menu)
         break;
     case PopupMenu::Chinois:
         name = u"MnuChinois"_s;
+        break;
+    case PopupMenu::Logo:
+        name = u"MnuLogo"_s;
+        break;
+    case PopupMenu::Clavier:
+        name = u"MnuClavier0"_s;
         break;
     }
     if (QMenu* m = menuNamed(name))

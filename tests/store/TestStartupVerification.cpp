@@ -1,7 +1,7 @@
 #include "Fixtures.h"
 #include "core/Session.h"
-#include "core/StartupVerification.h"
 #include "store/Locations.h"
+#include "store/StartupVerification.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,8 @@
 #include "Fixtures.h"
 #include "core/Session.h"
+#include "games/Jeux.h"
+#include "games/TirageTexte.h"
 #include "store/Corpus.h"
-#include "text/TirageTexte.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,10 +93,10 @@ void TestTirageTexte::drawTakesTheNextRecordWithKeyWord1InTheThreeSlots()
     m_session.Langue3Utilise = 0;
     ScriptedRandom random({ScriptedRandom::forDraw(2, 5), ScriptedRandom::forDraw(3, 5)});
     int steps = 0;
-    QVERIFY(TireTexte(m_session, c->selection(), random, [&] { ++steps; }));
+    QVERIFY(TireTexte(m_session, c->selection(), random, numeroDuJeu(m_session.JeuEnCours), [&] { ++steps; }));
     QCOMPARE(m_session.NumTexte, qint16(5)); // 1 + 2 = 3, then 4 refused, 5 taken
     QCOMPARE(steps, 2);
-    QVERIFY(TireTexte(m_session, c->selection(), random));
+    QVERIFY(TireTexte(m_session, c->selection(), random, numeroDuJeu(m_session.JeuEnCours)));
     QCOMPARE(m_session.NumTexte, qint16(2)); // 5 + 3 wraps to 2
 }
 
@@ -106,7 +107,7 @@ void TestTirageTexte::drawAlwaysMovesForward()
     ScriptedRandom random({}, 0.0); // k = 1 every time
     QList<int> drawn;
     for (int i = 0; i < 4; ++i) {
-        QVERIFY(TireTexte(m_session, c->selection(), random));
+        QVERIFY(TireTexte(m_session, c->selection(), random, numeroDuJeu(m_session.JeuEnCours)));
         drawn << m_session.NumTexte;
     }
     QCOMPARE(drawn, (QList<int> {2, 1, 2, 1}));
@@ -123,7 +124,7 @@ void TestTirageTexte::imageIsNeverDrawnWithoutAPicture()
     m_session.JeuEnCours = u"Image"_s;
     ScriptedRandom random({0.1, 0.5, 0.9, 0.3, 0.7, 0.0, 0.99});
     for (int i = 0; i < 7; ++i) {
-        QVERIFY(TireTexte(m_session, c->selection(), random));
+        QVERIFY(TireTexte(m_session, c->selection(), random, numeroDuJeu(m_session.JeuEnCours)));
         QCOMPARE(m_session.NumTexte, qint16(4));
     }
 }
@@ -156,8 +157,9 @@ void TestTirageTexte::noFittingTextStopsAfterOnePass()
     m_session.NumTexte = 42;
     ScriptedRandom random({}, 0.5);
     int steps = 0;
-    const bool drawn = sentence ? TireTextePhrase(m_session, c->selection(), random, [&] { ++steps; })
-                                : TireTexte(m_session, c->selection(), random, [&] { ++steps; });
+    const bool drawn = sentence
+        ? TireTextePhrase(m_session, c->selection(), random, numeroDuJeu(m_session.JeuEnCours), [&] { ++steps; })
+        : TireTexte(m_session, c->selection(), random, numeroDuJeu(m_session.JeuEnCours), [&] { ++steps; });
     QVERIFY(!drawn);
     QCOMPARE(steps, 7);
     QCOMPARE(m_session.NumTexte, qint16(42));
@@ -179,9 +181,9 @@ void TestTirageTexte::sentenceDrawReadsTheSentenceFlags()
     QVERIFY(c);
     m_session.JeuEnCours = u"Le Puzzle"_s;
     ScriptedRandom random({ScriptedRandom::forDraw(1, 5)});
-    QVERIFY(TireTextePhrase(m_session, c->selection(), random));
+    QVERIFY(TireTextePhrase(m_session, c->selection(), random, numeroDuJeu(m_session.JeuEnCours)));
     QCOMPARE(m_session.NumTexte, qint16(3));
-    QVERIFY(!TireTexte(m_session, c->selection(), random));
+    QVERIFY(!TireTexte(m_session, c->selection(), random, numeroDuJeu(m_session.JeuEnCours)));
 }
 
 void TestTirageTexte::chargeTextesReadsTheSlotsAndResetsTheirState()
@@ -212,7 +214,7 @@ void TestTirageTexte::keyWord1WhenFewerThanThreeSlotsHaveSet2()
     QVERIFY(c);
     ChargeTextes(m_session, c->selection());
     ScriptedRandom random({0.99, 0.99, 0.99});
-    QVERIFY(ChoisitMots(m_session, c->selection(), random));
+    QVERIFY(ChoisitMots(m_session, c->selection(), random, numeroDuJeu(m_session.JeuEnCours)));
     QCOMPARE(random.drawn, 0);
     QCOMPARE(m_session.PositionsMots[1], u"1"_s);
     QCOMPARE(m_session.NombreMotsCle[1], qint16(1));
@@ -229,7 +231,7 @@ void TestTirageTexte::keyWord2CanBeDrawnWhenTheThreeSlotsHaveIt()
     QVERIFY(c);
     ChargeTextes(m_session, c->selection());
     ScriptedRandom random({ScriptedRandom::forDraw(2, 2)});
-    QVERIFY(ChoisitMots(m_session, c->selection(), random));
+    QVERIFY(ChoisitMots(m_session, c->selection(), random, numeroDuJeu(m_session.JeuEnCours)));
     QCOMPARE(random.drawn, 1);
     QCOMPARE(m_session.PositionsMots[2], u"23"_s);
     QCOMPARE(m_session.NombreMotsCle[2], qint16(2));
@@ -248,7 +250,7 @@ void TestTirageTexte::tooLongKeyWordDrawsAnotherText()
     ChargeTextes(m_session, c->selection());
     ScriptedRandom random({}, 0.0);
     int steps = 0;
-    QVERIFY(ChoisitMots(m_session, c->selection(), random, [&] { ++steps; }));
+    QVERIFY(ChoisitMots(m_session, c->selection(), random, numeroDuJeu(m_session.JeuEnCours), [&] { ++steps; }));
     QCOMPARE(m_session.NumTexte, qint16(2));
     QCOMPARE(m_session.TexteLangue[1], u"le chat noir"_s);
 }
@@ -267,7 +269,7 @@ void TestTirageTexte::noKeyWordShortEnoughStopsTheSearch()
     QVERIFY(c);
     ChargeTextes(m_session, c->selection());
     ScriptedRandom random({}, 0.3);
-    QVERIFY(!ChoisitMots(m_session, c->selection(), random));
+    QVERIFY(!ChoisitMots(m_session, c->selection(), random, numeroDuJeu(m_session.JeuEnCours)));
     QVERIFY(random.drawn < 40);
 }
 
@@ -282,7 +284,7 @@ void TestTirageTexte::fittingTextMissedByTheDrawsIsStillFound()
     QVERIFY(c);
     ChargeTextes(m_session, c->selection());
     ScriptedRandom random({}, 0.3);
-    QVERIFY(ChoisitMots(m_session, c->selection(), random));
+    QVERIFY(ChoisitMots(m_session, c->selection(), random, numeroDuJeu(m_session.JeuEnCours)));
     QCOMPARE(m_session.NumTexte, qint16(2));
     QCOMPARE(m_session.TexteLangue[1], u"le chat noir"_s);
 }
@@ -295,7 +297,7 @@ void TestTirageTexte::prepareLettresWithoutThirdLanguage()
     m_session.LangueFinie = {0, kTrue, kTrue, kTrue};
     ChargeTextes(m_session, c->selection());
     ScriptedRandom random;
-    QVERIFY(ChoisitMots(m_session, c->selection(), random));
+    QVERIFY(ChoisitMots(m_session, c->selection(), random, numeroDuJeu(m_session.JeuEnCours)));
     QCOMPARE(m_session.PositionsMots[3], u" "_s);
     PrepareLettres(m_session);
     QCOMPARE(m_session.MotsCle[3], QString());
@@ -318,7 +320,7 @@ void TestTirageTexte::prepareLettresKeepsPunctuationAndChineseTones()
     QVERIFY(c);
     ChargeTextes(m_session, c->selection());
     ScriptedRandom random;
-    QVERIFY(ChoisitMots(m_session, c->selection(), random));
+    QVERIFY(ChoisitMots(m_session, c->selection(), random, numeroDuJeu(m_session.JeuEnCours)));
     PrepareLettres(m_session);
     QCOMPARE(m_session.MotsCle[1], u"très beau."_s);
     QCOMPARE(m_session.MotsCle[2], u"fine."_s);

@@ -9,9 +9,9 @@ struct Session;
 class RecordSet;
 class RandomSource;
 
-// Drawing the text of a game from the learner's selection and preparing its key words. The selection
-// is the corpus cursor: every draw moves it forward and leaves it where the text was taken. `step`
-// runs between two records examined, so that the window keeps handling its events during a long scan.
+// Drawing the text of game `jeu` (1 … 8) from the learner's selection and preparing its key words. The
+// selection is the corpus cursor: every draw moves it forward and leaves it where the text was taken.
+// `step` runs between two records examined (the tests count them).
 //
 // No scan runs for ever: when no record of the selection fits the game after one full pass, the draw
 // returns false and leaves the session's text unchanged; MessageAucunTexte() then tells the learner.
@@ -20,15 +20,16 @@ using StepCallback = std::function<void()>;
 
 // Draws a record whose key word 1 exists in the three slots' languages (and, for the game "Image", that
 // has a picture); sets NumTexte. Games 1, 2, 3, 4, 7, 8.
-bool TireTexte(Session& session, RecordSet& selection, RandomSource& random, const StepCallback& step = {});
+bool TireTexte(Session& session, RecordSet& selection, RandomSource& random, int jeu, const StepCallback& step = {});
 // Draws a record fit for the sentence games in the three slots' languages; sets NumTexte. Games 5, 6.
-bool TireTextePhrase(Session& session, RecordSet& selection, RandomSource& random, const StepCallback& step = {});
+bool TireTextePhrase(Session& session, RecordSet& selection, RandomSource& random, int jeu,
+                     const StepCallback& step = {});
 // Reads the current record's texts of the three slots and its tone codes; EtatLangue(1..3) = 0.
 void ChargeTextes(Session& session, const RecordSet& selection);
 // Chooses the key word (1 … 3) of the current record; while it is longer than LongueurMax in some
 // slot, draws another text (TireTexte, ChargeTextes) and starts over. False when no record of the
 // selection has a key word short enough.
-bool ChoisitMots(Session& session, RecordSet& selection, RandomSource& random, const StepCallback& step = {});
+bool ChoisitMots(Session& session, RecordSet& selection, RandomSource& random, int jeu, const StepCallback& step = {});
 // Builds MotsCle, AccentMots, LongueurMots and the letter arrays from the chosen key word.
 void PrepareLettres(Session& session);
 

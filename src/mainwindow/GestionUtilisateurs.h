@@ -12,6 +12,7 @@ class QWidget;
 class SettingsStore;
 struct Services;
 struct Session;
+struct SettingDef;
 
 // What the main window lends to the user and configuration windows.
 struct HoteUtilisateurs
@@ -22,8 +23,9 @@ struct HoteUtilisateurs
     std::function<void()> recharge;
     // Starts a game through the chooser (random when ModeAleatoire is set).
     std::function<void()> relance;
-    // Shows or hides the character picture as the menu "Caractères Chinois" does.
-    std::function<void(int)> appliqueCaractereVoir;
+    // A setting a configuration window has just stored and put in the session: the window shows it as
+    // an option loaded (its menu entries ticked, its control set).
+    std::function<void(const SettingDef&)> appliqueOption;
     // Ends the program.
     std::function<void()> quitte;
 };

@@ -1,4 +1,4 @@
-#include "users/GestionUtilisateurs.h"
+#include "mainwindow/GestionUtilisateurs.h"
 
 #include "config/AssistantConfigurationFrm.h"
 #include "config/ConfigJeuxFrm.h"
@@ -210,8 +210,8 @@ void GestionUtilisateurs::MnuConfigLangues_Click()
 {
     ouvreAttendue<ConfigLanguesFrm>([this](ConfigLanguesFrm* w) {
         connect(w, &ConfigFenetre::saved, this, [this] {
-            if (m_hote.appliqueCaractereVoir)
-                m_hote.appliqueCaractereVoir(m_session.CaractereVoir);
+            if (m_hote.appliqueOption)
+                m_hote.appliqueOption(Reglage::CaractereVoir);
         });
     });
 }

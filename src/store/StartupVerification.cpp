@@ -1,9 +1,9 @@
-#include "core/StartupVerification.h"
+#include "store/StartupVerification.h"
 
+#include "core/FileLookup.h"
 #include "core/MessageBoxes.h"
 #include "core/Services.h"
 #include "core/Session.h"
-#include "store/FileLookup.h"
 #include "store/Locations.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "store/FileLookup.h"
+#include "core/FileLookup.h"
 
 #include <QDir>
 #include <QFile>

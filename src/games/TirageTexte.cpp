@@ -1,7 +1,8 @@
-#include "text/TirageTexte.h"
+#include "games/TirageTexte.h"
 
 #include "core/Random.h"
 #include "core/Session.h"
+#include "games/GameBoard.h"
 #include "store/RecordSet.h"
 #include "text/Lettres.h"
 
@@ -46,31 +47,26 @@ int compteLangues(const Session& s, const RecordSet& r, const QString& suffixe)
     return n;
 }
 
-bool estImage(const Session& s)
-{
-    return s.JeuEnCours == u"Image"_s;
-}
-
-bool convientTexte(const Session& s, const RecordSet& r)
+bool convientTexte(const Session& s, const RecordSet& r, int jeu)
 {
     if (compteLangues(s, r, u"1"_s) != 3)
         return false;
-    return !estImage(s) || r.value(u"Image"_s).toInt() > 0;
+    return jeu != kImage || r.value(u"Image"_s).toInt() > 0;
 }
 
-bool convientPhrase(const Session& s, const RecordSet& r)
+bool convientPhrase(const Session& s, const RecordSet& r, int)
 {
     return compteLangues(s, r, QString()) == 3;
 }
 
 // Step 2 and 3 of a draw: from the current record on, the first that passes the test, at most one
 // full pass over the selection.
-bool cherche(const Session& s, RecordSet& r, const StepCallback& step,
-             bool (*convient)(const Session&, const RecordSet&))
+bool cherche(const Session& s, RecordSet& r, int jeu, const StepCallback& step,
+             bool (*convient)(const Session&, const RecordSet&, int))
 {
     const int total = r.recordCount();
     for (int examines = 0; examines < total; ++examines) {
-        if (convient(s, r))
+        if (convient(s, r, jeu))
             return true;
         if (step)
             step();
@@ -156,20 +152,20 @@ QString ExtraitAccents(const QString& texteChinois, const QString& accents, cons
 }
 } // namespace
 
-bool TireTexte(Session& s, RecordSet& r, RandomSource& random, const StepCallback& step)
+bool TireTexte(Session& s, RecordSet& r, RandomSource& random, int jeu, const StepCallback& step)
 {
     if (r.isEmpty())
         return false;
     const int k = random.draw(5);
     for (int i = 0; i < k; ++i)
         r.nextWrapping();
-    if (!cherche(s, r, step, convientTexte))
+    if (!cherche(s, r, jeu, step, convientTexte))
         return false;
     s.NumTexte = qint16(r.value(u"Num"_s).toInt());
     return true;
 }
 
-bool TireTextePhrase(Session& s, RecordSet& r, RandomSource& random, const StepCallback& step)
+bool TireTextePhrase(Session& s, RecordSet& r, RandomSource& random, int jeu, const StepCallback& step)
 {
     if (r.isEmpty())
         return false;
@@ -179,10 +175,10 @@ bool TireTextePhrase(Session& s, RecordSet& r, RandomSource& random, const StepC
     int comptes = 0;
     for (int deplaces = 0; comptes < k && deplaces < k * r.recordCount(); ++deplaces) {
         r.nextWrapping();
-        if (!estImage(s) || r.value(u"Image"_s).toInt() > 0)
+        if (jeu != kImage || r.value(u"Image"_s).toInt() > 0)
             ++comptes;
     }
-    if (!cherche(s, r, step, convientPhrase))
+    if (!cherche(s, r, jeu, step, convientPhrase))
         return false;
     s.NumTexte = qint16(r.value(u"Num"_s).toInt());
     return true;
@@ -201,7 +197,7 @@ void ChargeTextes(Session& s, const RecordSet& r)
     s.EtatLangue[3] = 0;
 }
 
-bool ChoisitMots(Session& s, RecordSet& r, RandomSource& random, const StepCallback& step)
+bool ChoisitMots(Session& s, RecordSet& r, RandomSource& random, int jeu, const StepCallback& step)
 {
     // Whether some record the draw can take has a key word short enough; looked at once, the first
     // time a record has none, in one pass over the selection.
@@ -240,7 +236,7 @@ bool ChoisitMots(Session& s, RecordSet& r, RandomSource& random, const StepCallb
                 unTexteConvient = false;
                 for (int i = 0; i < r.recordCount() && !*unTexteConvient; ++i) {
                     r.moveTo(i);
-                    unTexteConvient = convientTexte(s, r) && aUnMotQuiConvient(s, r);
+                    unTexteConvient = convientTexte(s, r, jeu) && aUnMotQuiConvient(s, r);
                 }
                 r.moveTo(ici);
             }
@@ -248,13 +244,13 @@ bool ChoisitMots(Session& s, RecordSet& r, RandomSource& random, const StepCallb
                 return false;
         }
         if (essai < essaisMax) {
-            if (!TireTexte(s, r, random, step))
+            if (!TireTexte(s, r, random, jeu, step))
                 return false;
         } else {
             // Walk on to the next record that the draw takes and whose key word fits.
             do
                 r.nextWrapping();
-            while (!(convientTexte(s, r) && aUnMotQuiConvient(s, r)));
+            while (!(convientTexte(s, r, jeu) && aUnMotQuiConvient(s, r)));
             s.NumTexte = qint16(r.value(u"Num"_s).toInt());
         }
         ChargeTextes(s, r);
