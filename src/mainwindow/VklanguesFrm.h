@@ -39,6 +39,7 @@ class Resultat;
 class SettingsStore;
 struct Services;
 struct Session;
+class WritingLauncher;
 
 // The main window: it owns the settings and corpus stores for the whole run, loads the current
 // user's settings into the session, hosts the game board with the furniture around it (result panel,
@@ -140,6 +141,8 @@ public:
 
     // The secondary windows open at the moment.
     OpenWindows* openWindows() const { return m_fenetres; }
+    // Opens the writing window on the characters of the column, the view and the search windows.
+    WritingLauncher* writing() const { return m_writing; }
 
 Q_SIGNALS:
     // The board shown in the play area changed (a new game was laid out).
@@ -215,6 +218,7 @@ private:
     OpenWindows* m_fenetres {nullptr};
     GestionUtilisateurs* m_utilisateurs {nullptr};
     MainClock* m_clock {nullptr};
+    WritingLauncher* m_writing {nullptr};
 
     // Play area and the furniture around it.
     QWidget* m_fond {nullptr};
