@@ -215,7 +215,7 @@ BuildReport ResourceBuilder::run()
         p.path = QString::fromUtf16(ResourceNames::kCorpus);
         p.kind = Kind::Corpus;
         p.engine = Engine::Corpus;
-        p.recipe = digest(u"corpus|"_s + QString::fromLatin1(sources.result().toHex()));
+        p.recipe = digest(u"corpus|%1|"_s.arg(kCorpusSchemaVersion) + QString::fromLatin1(sources.result().toHex()));
         products << p;
     }
     if (o.sounds) {
