@@ -59,6 +59,12 @@ void draw(WritingBox* box, const QList<QPointF>& path)
     QTest::mouseRelease(box, Qt::LeftButton, {}, points.last());
 }
 
+// The window has become the application's active window (its platform window may be active before).
+bool isActive(QWidget* w)
+{
+    return QTest::qWaitFor([w] { return w && QApplication::activeWindow() == w; });
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
@@ -126,7 +132,7 @@ WritingWindow* TestWritingWindow::makeWindow(const QList<char32_t>& characters, 
     m_window = new WritingWindow(m_session, m_fakes.services, scale, lib, text, index);
     m_window->show();
     m_window->activateWindow();
-    return QTest::qWaitForWindowActive(m_window) ? m_window.data() : nullptr;
+    return isActive(m_window) ? m_window.data() : nullptr;
 }
 
 void TestWritingWindow::writesStrokeByStrokeAndReplays()
@@ -158,9 +164,9 @@ void TestWritingWindow::writesStrokeByStrokeAndReplays()
     QVERIFY(!w->animationState().finished);
     m_fakes.clock.advance(1000ms);
     QVERIFY(w->animationState().finished);
-    // Alt+S: "Suivant", the next character.
-    QTest::keyClick(w, Qt::Key_S, Qt::AltModifier);
-    QCOMPARE(w->character(), StrokeFixture::kYi);
+    // Alt+S: "Suivant", the next character (a button's key presses it for a moment first).
+    QTest::keyClick(w->windowHandle(), Qt::Key_S, Qt::AltModifier);
+    QTRY_COMPARE(w->character(), StrokeFixture::kYi);
     QCOMPARE(w->findChild<QLabel*>(u"pinyinLabel"_s)->text(), u"yī"_s);
     QCOMPARE(w->message(), u"1 trait"_s);
     QCOMPARE(w->findChild<CharacterStrip*>(u"characterStrip"_s)->current(), 1);
@@ -198,8 +204,8 @@ void TestWritingWindow::tracedByMousePaths()
     QVERIFY(!w->tracing());
 
     QSignalSpy started(w, &WritingWindow::tracingStarted);
-    QTest::keyClick(w, Qt::Key_V, Qt::AltModifier); // "À vous"
-    QVERIFY(w->tracing());
+    QTest::keyClick(w->windowHandle(), Qt::Key_V, Qt::AltModifier); // "À vous"
+    QTRY_VERIFY(w->tracing());
     QCOMPARE(started.count(), 1);
     QSignalSpy traced(w->quiz(), &TraceQuiz::traced);
     QCOMPARE(w->message(), u"Tracez le trait 1 sur 2"_s);
@@ -361,7 +367,7 @@ void TestWritingWindow::columnClickOpensTheCharacterClicked()
     // The click still says the text in Chinese, from the window; the window is waited for.
     QCOMPARE(m_f->fakes.sound.played, QStringList {CheminSonTexte(m_f->session, u"CH"_s, num)});
     QCOMPARE(m_f->session.DialogueFerme, kFalse);
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(isActive(w));
     QTest::keyClick(w, Qt::Key_Escape);
     QTRY_VERIFY(!w);
     QCOMPARE(m_f->session.DialogueFerme, kTrue);
@@ -373,7 +379,7 @@ void TestWritingWindow::columnClickOpensTheCharacterClicked()
     QVERIFY(w);
     QCOMPARE(w->character(), U'书');
     // Back on the main window, the writing window goes.
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(isActive(w));
     QVERIFY(MainWindowUnderTest::activate(main));
     QTRY_VERIFY(!w);
 }
@@ -409,7 +415,7 @@ void TestWritingWindow::viewInChineseOpensFromItsCharacters()
     main->findChild<QAction*>(u"MnuVoir1"_s)->trigger();
     QPointer<VoirFrm> voir = MainWindowUnderTest::visible<VoirFrm>(main).value(0);
     QVERIFY(voir);
-    QVERIFY(QTest::qWaitForWindowActive(voir));
+    QVERIFY(isActive(voir));
     auto* strip = voir->findChild<CharacterStrip*>(u"characterStrip"_s);
     QVERIFY(strip && strip->isVisible());
     QCOMPARE(strip->count(), 2);
@@ -422,7 +428,7 @@ void TestWritingWindow::viewInChineseOpensFromItsCharacters()
     QCOMPARE(w->text().num, 17);
     QCOMPARE(w->character(), U'书');
     // The view window stays beneath the writing window it opened.
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(isActive(w));
     QTest::qWait(50);
     QVERIFY(voir && voir->isVisible());
     QTest::keyClick(w, Qt::Key_Return);
@@ -455,7 +461,7 @@ void TestWritingWindow::searchOpensFromItsPicture()
     QPointer<WritingWindow> w = search->findChild<WritingWindow*>();
     QVERIFY(w);
     QCOMPARE(w->text().num, 23);
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(isActive(w));
     QTest::qWait(50);
     QVERIFY(search && search->isVisible());
 }
