@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QTabletEvent>
 
+#include <algorithm>
+
 namespace {
 const QColor kPaper(0xfb, 0xf7, 0xec);
 const QColor kFrame(0x8a, 0x6d, 0x3b);
@@ -52,6 +54,38 @@ QPolygonF polyline(const QList<QPointF>& points)
 {
     return QPolygonF(points);
 }
+
+// Beside the start of each stroke, pushed back from its way so that it does not hide the ink; moved
+// aside when it would cover the number of an earlier stroke that starts close by.
+QList<QPointF> numberPlaces(const QList<QList<QPointF>>& medians)
+{
+    QList<QPointF> places;
+    const auto inBox = [](QPointF p) {
+        return QPointF(std::clamp(p.x(), kNumberRadius, Traits::kBoxSize - kNumberRadius),
+                       std::clamp(p.y(), kNumberRadius, Traits::kBoxSize - kNumberRadius));
+    };
+    for (const QList<QPointF>& m : medians) {
+        QPointF way = m[1] - m[0];
+        const double n = std::hypot(way.x(), way.y());
+        way = n > 0.0 ? way / n : QPointF(1, 0);
+        const QPointF across(-way.y(), way.x());
+        const double step = kNumberRadius * 1.2;
+        QPointF chosen = inBox(m[0] - way * step);
+        for (const QPointF& candidate : {m[0] - way * step, m[0] + across * step * 1.4, m[0] - across * step * 1.4,
+                                         m[0] - way * step * 2.6}) {
+            const QPointF at = inBox(candidate);
+            const bool clear = std::all_of(places.cbegin(), places.cend(), [at](QPointF other) {
+                return std::hypot(at.x() - other.x(), at.y() - other.y()) >= 2.0 * kNumberRadius;
+            });
+            if (clear) {
+                chosen = at;
+                break;
+            }
+        }
+        places << chosen;
+    }
+    return places;
+}
 } // namespace
 
 WritingBox::WritingBox(QWidget* parent)
@@ -73,6 +107,7 @@ void WritingBox::setCharacter(const Traits::CharacterStrokes* strokes)
             m_medians << s.median;
         }
     }
+    m_numbers = numberPlaces(m_medians);
     m_mode = strokes ? Mode::Watching : Mode::Empty;
     m_state = {};
     m_traced = 0;
@@ -154,17 +189,9 @@ void WritingBox::paintGrid(QPainter& p, const QRectF& sq) const
 
 void WritingBox::paintNumber(QPainter& p, int stroke, const QColor& colour) const
 {
-    if (stroke < 0 || stroke >= m_medians.size())
+    if (stroke < 0 || stroke >= m_numbers.size())
         return;
-    // Beside the start of the stroke, pushed back from its way so that it does not hide the ink.
-    const QList<QPointF>& m = m_medians[stroke];
-    QPointF at = m.first();
-    const QPointF way = m[1] - m[0];
-    const double n = std::hypot(way.x(), way.y());
-    if (n > 0.0)
-        at -= way * (kNumberRadius * 1.2 / n);
-    at.setX(std::clamp(at.x(), kNumberRadius, Traits::kBoxSize - kNumberRadius));
-    at.setY(std::clamp(at.y(), kNumberRadius, Traits::kBoxSize - kNumberRadius));
+    const QPointF at = m_numbers[stroke];
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
     p.drawEllipse(at, kNumberRadius, kNumberRadius);

@@ -64,6 +64,7 @@ private:
     Mode m_mode {Mode::Empty};
     QList<QPainterPath> m_outlines; // box units
     QList<QList<QPointF>> m_medians;
+    QList<QPointF> m_numbers; // where each stroke's number stands, clear of the numbers before it
     StrokeAnimation::State m_state;
     int m_traced {0};
     int m_hint {-1};

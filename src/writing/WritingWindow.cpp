@@ -15,6 +15,8 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -99,6 +101,8 @@ void WritingWindow::buildUi()
     m_trace = button(u"À &vous"_s, u"traceButton"_s, u"Tracer le caractère vous-même, trait par trait"_s);
     m_ok = button(u"Ok"_s, u"okButton"_s, u"Quitte et retourne au jeu"_s);
     m_ok->setDefault(true);
+    // "Suivant" when the text has another character to write.
+    m_next->setEnabled(std::count(writable.cbegin(), writable.cend(), true) > 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_replay);
