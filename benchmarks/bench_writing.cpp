@@ -10,6 +10,7 @@
 
 #include "Fixtures.h"
 #include "Mesure.h"
+#include "consult/VoirFrm.h"
 #include "core/Session.h"
 #include "games/CharacterPicture.h"
 #include "mainwindow/Demarage.h"
@@ -17,6 +18,7 @@
 #include "store/Corpus.h"
 #include "store/FileLookup.h"
 #include "store/Locations.h"
+#include "writing/CharacterStrip.h"
 #include "writing/ChineseText.h"
 #include "writing/StrokeLibrary.h"
 #include "writing/TraceMatcher.h"
@@ -24,6 +26,7 @@
 #include "writing/WritingLauncher.h"
 #include "writing/WritingWindow.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
@@ -155,6 +158,21 @@ int shots(VklanguesFrm* main, FakeServices& fakes, const QString& dir)
         draw(box, c.strokes[s].median);
     ok = shoot(QDir(dir).filePath(u"trace-5.png"_s)) && ok;
     closeWindow(w);
+
+    // "Voir en Chinois" with the text's characters, and the writing window opened from one of them.
+    main->findChild<QAction*>(u"MnuVoir1"_s)->trigger();
+    auto* voir = main->findChild<VoirFrm*>();
+    if (!voir)
+        return 1;
+    ok = shoot(QDir(dir).filePath(u"voir.png"_s)) && ok;
+    auto* strip = voir->findChild<CharacterStrip*>(u"characterStrip"_s);
+    click(strip, strip->cell(int(strip->count()) - 1).center());
+    fakes.clock.advance(10s);
+    ok = shoot(QDir(dir).filePath(u"voir-ecriture.png"_s)) && ok;
+    voir->requestClose();
+
+    main->findChild<QAction*>(u"MnuApropos"_s)->trigger();
+    ok = shoot(QDir(dir).filePath(u"apropos.png"_s)) && ok;
     return ok ? 0 : 1;
 }
 

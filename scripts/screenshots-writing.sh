@@ -1,7 +1,8 @@
 #!/bin/sh
 # Screenshots of the writing window over the full main window under Xvfb, at 1024 × 768 and 1920 × 1080:
 # 猫 written stroke by stroke (ecriture-1 … 4), then 马 traced with a stroke that flashes, a hint and
-# the end (trace-1 … 5), in build/screenshots/writing-<width>/. Uses a settings directory of its own.
+# the end (trace-1 … 5), "Voir en Chinois" with the text's characters and the writing window opened from
+# one of them, and About, in build/screenshots/writing-<width>/. Uses a settings directory of its own.
 #   scripts/screenshots-writing.sh [build-dir]
 set -eu
 cd "$(dirname "$0")/.."

@@ -32,10 +32,18 @@ bool fail(QString* error, const QString& why)
     return false;
 }
 
+// Two decimals at most (the data has whole units, a few halves), and never "-0".
+double rounded(double v)
+{
+    if (!(std::abs(v) < 1e12))
+        return v;
+    const double r = std::round(v * 100.0) / 100.0;
+    return r == 0.0 ? 0.0 : r;
+}
+
 QString number(double v)
 {
-    const double rounded = std::round(v * 100.0) / 100.0;
-    return QString::number(rounded, 'g', 10);
+    return QString::number(rounded(v), 'g', 15);
 }
 
 // Reads the numbers of a path, one command letter after another.
@@ -70,6 +78,17 @@ public:
             ++m_pos;
         while (m_pos < m_text.size() && (m_text[m_pos].isDigit() || m_text[m_pos] == u'.'))
             ++m_pos;
+        // An exponent, which no path command is spelt with.
+        if (m_pos + 1 < m_text.size() && (m_text[m_pos] == u'e' || m_text[m_pos] == u'E')) {
+            qsizetype e = m_pos + 1;
+            if (m_text[e] == u'-' || m_text[e] == u'+')
+                ++e;
+            if (e < m_text.size() && m_text[e].isDigit()) {
+                m_pos = e;
+                while (m_pos < m_text.size() && m_text[m_pos].isDigit())
+                    ++m_pos;
+            }
+        }
         bool ok = false;
         *v = m_text.sliced(start, m_pos - start).toDouble(&ok);
         return ok && std::isfinite(*v);
@@ -219,7 +238,7 @@ QByteArray WriteCharacter(const CharacterStrokes& c)
         QJsonArray median;
         for (const QPointF& p : s.median) {
             const QPointF f = toFont(p);
-            median.append(QJsonArray {std::round(f.x() * 100.0) / 100.0, std::round(f.y() * 100.0) / 100.0});
+            median.append(QJsonArray {rounded(f.x()), rounded(f.y())});
         }
         medians.append(median);
     }

@@ -77,6 +77,9 @@ void TestStrokeData::writtenCompactlyAndReadBackTheSame()
     QList<PathElement> path;
     QVERIFY(ParsePath(u"M 10.25 20.5 L -3 4.125 Z", &path));
     QCOMPARE(WritePath(path), u"M10.25 20.5L-3 4.13Z"_s);
+    // Next to nothing is 0, never "-0", so that a path written again is written the same.
+    QVERIFY(ParsePath(u"M -0.001 900.001 Z", &path));
+    QCOMPARE(WritePath(path), u"M0 900Z"_s);
 }
 
 void TestStrokeData::refusesWhatIsNotStrokeData_data()
@@ -117,8 +120,11 @@ void TestStrokeData::pathReadInAnyPunctuation()
     QVERIFY(ParsePath(u"M 1 2 C 3 4 5 6 7 8 Z", &spaced));
     QVERIFY(ParsePath(u"M1 2C3 4 5 6 7 8Z", &tight));
     QVERIFY(ParsePath(u"M1,2 C3,4,5,6,7,8 Z", &commas));
+    QList<PathElement> exponents;
+    QVERIFY(ParsePath(u"M1e0 0.2E1C3 4 5 6 0.07e2 8Z", &exponents));
     QCOMPARE(tight, spaced);
     QCOMPARE(commas, spaced);
+    QCOMPARE(exponents, spaced);
     QCOMPARE(spaced[1].type, PathElement::Type::CubicTo);
     QCOMPARE(spaced[1].points[2], QPointF(7, 892));
 }
