@@ -74,7 +74,7 @@ void click(QWidget* w, QPointF at)
 // Draws a path given in box units with the mouse.
 void draw(WritingBox* box, const QList<QPointF>& path)
 {
-    const QList<QPointF> points = Traits::Resample(path, 40);
+    const QList<QPointF> points = Traits::resample(path, 40);
     press(box, QEvent::MouseButtonPress, box->toWidget(points.first()));
     for (qsizetype i = 1; i < points.size(); ++i)
         press(box, QEvent::MouseMove, box->toWidget(points[i]));
@@ -93,7 +93,7 @@ int textOf(Database& corpus, const QString& hanzi)
 {
     for (int num = 1; num <= 600; ++num) {
         ChineseText t;
-        if (LitTexteChinois(corpus, num, &t) && QString::fromUcs4(t.characters.data(), t.characters.size()) == hanzi)
+        if (readChineseText(corpus, num, &t) && QString::fromUcs4(t.characters.data(), t.characters.size()) == hanzi)
             return num;
     }
     return 0;
@@ -251,7 +251,7 @@ int main(int argc, char* argv[])
     qsizetype bestStrokes = 0;
     for (int num = 1; num <= 600; ++num) {
         ChineseText t;
-        if (!LitTexteChinois(corpus, num, &t))
+        if (!readChineseText(corpus, num, &t))
             continue;
         for (int i = 0; i < t.characters.size(); ++i) {
             const auto s = library.strokes(t.characters[i]);

@@ -12,14 +12,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     Traits::CharacterStrokes c;
-    if (Traits::ParseCharacter(bytes, U'字', &c)) {
-        const QByteArray written = Traits::WriteCharacter(c);
+    if (Traits::parseCharacter(bytes, U'字', &c)) {
+        const QByteArray written = Traits::writeCharacter(c);
         Traits::CharacterStrokes again;
-        if (!Traits::ParseCharacter(written, U'字', &again) || Traits::WriteCharacter(again) != written)
+        if (!Traits::parseCharacter(written, U'字', &again) || Traits::writeCharacter(again) != written)
             __builtin_trap(); // what is written reads back, and writes the same
         // Each match compares with every stroke: as many as a character can have, no more.
         for (qsizetype s = 0; s < std::min<qsizetype>(c.strokes.size(), 64); ++s)
-            (void)TraceMatcher::Match(c.strokes[s].median, c, int(s));
+            (void)TraceMatcher::match(c.strokes[s].median, c, int(s));
     }
     const StrokeLibrary lib = StrokeLibrary::fromBytes(bytes);
     for (const uint ch : QString::fromUtf8(bytes).toUcs4()) {

@@ -15,7 +15,7 @@ QString ChineseText::pinyinOf(int index) const
     return pinyin;
 }
 
-bool LitTexteChinois(Database& corpus, int num, ChineseText* text)
+bool readChineseText(Database& corpus, int num, ChineseText* text)
 {
     const QString table = corpus.tableName(u"VKTextes"_s);
     if (table.isEmpty())
@@ -41,8 +41,8 @@ bool LitTexteChinois(Database& corpus, int num, ChineseText* text)
     }
     if (t.characters.isEmpty())
         return false;
-    t.pinyin = PinyinMarks::WithMarks(q.value(0).toString(), q.value(1).toString());
-    t.syllables = PinyinMarks::Syllables(q.value(3).toString());
+    t.pinyin = PinyinMarks::withMarks(q.value(0).toString(), q.value(1).toString());
+    t.syllables = PinyinMarks::syllables(q.value(3).toString());
     if (t.syllables.size() != t.characters.size())
         t.syllables.clear();
     if (text)
@@ -70,7 +70,7 @@ QChar combiningMark(QChar code)
 }
 } // namespace
 
-QString WithMarks(const QString& letters, const QString& codes)
+QString withMarks(const QString& letters, const QString& codes)
 {
     QString out;
     for (qsizetype i = 0; i < letters.size(); ++i) {
@@ -83,7 +83,7 @@ QString WithMarks(const QString& letters, const QString& codes)
     return out.normalized(QString::NormalizationForm_C);
 }
 
-QStringList Syllables(const QString& pinyin)
+QStringList syllables(const QString& pinyin)
 {
     QStringList out;
     for (const QString& word : pinyin.split(u' ', Qt::SkipEmptyParts)) {
@@ -95,7 +95,7 @@ QStringList Syllables(const QString& pinyin)
             PinyinForms one;
             if (!ConvertitPinyin(syllables[i] + QString::number(tones[i]), &one))
                 return {};
-            out << WithMarks(one.letters, one.tones);
+            out << withMarks(one.letters, one.tones);
         }
     }
     return out;

@@ -24,13 +24,13 @@ struct ChineseText
 
 // Reads text `num` from the corpus (TCH, CHaccent, CHcaracteres and, when it has it, CHpinyin); false
 // when there is no such text or it has no characters.
-bool LitTexteChinois(Database& corpus, int num, ChineseText* text);
+bool readChineseText(Database& corpus, int num, ChineseText* text);
 
 namespace PinyinMarks {
 // The letters with the tone mark of each code over it: "P" level (ā), "D" rising (á), "F" dipping
 // (ǎ), "M" falling (à); any other code marks nothing. `codes` is read letter by letter.
-QString WithMarks(const QString& letters, const QString& codes);
+QString withMarks(const QString& letters, const QString& codes);
 // The syllables of a pinyin text written with its tone digits ("wan3an1 hao3"), each with its mark
 // ("wǎn", "ān", "hǎo"); an empty list when it is not written so.
-QStringList Syllables(const QString& pinyin);
+QStringList syllables(const QString& pinyin);
 } // namespace PinyinMarks

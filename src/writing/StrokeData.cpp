@@ -110,7 +110,7 @@ private:
 };
 } // namespace
 
-bool ParsePath(QStringView path, QList<PathElement>* elements, QString* error)
+bool parsePath(QStringView path, QList<PathElement>* elements, QString* error)
 {
     QList<PathElement> out;
     PathReader r(path);
@@ -157,7 +157,7 @@ bool ParsePath(QStringView path, QList<PathElement>* elements, QString* error)
     return true;
 }
 
-QString WritePath(const QList<PathElement>& elements)
+QString writePath(const QList<PathElement>& elements)
 {
     QString s;
     for (const PathElement& e : elements) {
@@ -193,7 +193,7 @@ QString WritePath(const QList<PathElement>& elements)
     return s;
 }
 
-bool ParseCharacter(QByteArrayView json, char32_t character, CharacterStrokes* out, QString* error)
+bool parseCharacter(QByteArrayView json, char32_t character, CharacterStrokes* out, QString* error)
 {
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json.toByteArray(), &parseError);
@@ -212,7 +212,7 @@ bool ParseCharacter(QByteArrayView json, char32_t character, CharacterStrokes* o
     for (qsizetype i = 0; i < strokes.size(); ++i) {
         Stroke s;
         QString why;
-        if (!strokes[i].isString() || !ParsePath(strokes[i].toString(), &s.outline, &why))
+        if (!strokes[i].isString() || !parsePath(strokes[i].toString(), &s.outline, &why))
             return fail(error, u"trait %1 : %2"_s.arg(i + 1).arg(why.isEmpty() ? u"texte attendu"_s : why));
         for (const QJsonValue& point : medians[i].toArray()) {
             const QJsonArray xy = point.toArray();
@@ -229,12 +229,12 @@ bool ParseCharacter(QByteArrayView json, char32_t character, CharacterStrokes* o
     return true;
 }
 
-QByteArray WriteCharacter(const CharacterStrokes& c)
+QByteArray writeCharacter(const CharacterStrokes& c)
 {
     QJsonArray strokes;
     QJsonArray medians;
     for (const Stroke& s : c.strokes) {
-        strokes.append(WritePath(s.outline));
+        strokes.append(writePath(s.outline));
         QJsonArray median;
         for (const QPointF& p : s.median) {
             const QPointF f = toFont(p);
@@ -245,7 +245,7 @@ QByteArray WriteCharacter(const CharacterStrokes& c)
     return QJsonDocument(QJsonObject {{u"strokes"_s, strokes}, {u"medians"_s, medians}}).toJson(QJsonDocument::Compact);
 }
 
-double PolylineLength(const QList<QPointF>& points)
+double polylineLength(const QList<QPointF>& points)
 {
     double length = 0.0;
     for (qsizetype i = 1; i < points.size(); ++i) {
@@ -255,13 +255,13 @@ double PolylineLength(const QList<QPointF>& points)
     return length;
 }
 
-QList<QPointF> PolylineUpTo(const QList<QPointF>& points, double fraction)
+QList<QPointF> polylineUpTo(const QList<QPointF>& points, double fraction)
 {
     if (points.size() < 2 || fraction >= 1.0)
         return points;
     if (fraction <= 0.0)
         return points.isEmpty() ? points : QList<QPointF> {points.first()};
-    double left = PolylineLength(points) * fraction;
+    double left = polylineLength(points) * fraction;
     QList<QPointF> out {points.first()};
     for (qsizetype i = 1; i < points.size(); ++i) {
         const QPointF d = points[i] - points[i - 1];
@@ -276,12 +276,12 @@ QList<QPointF> PolylineUpTo(const QList<QPointF>& points, double fraction)
     return out;
 }
 
-QList<QPointF> Resample(const QList<QPointF>& points, int count)
+QList<QPointF> resample(const QList<QPointF>& points, int count)
 {
     QList<QPointF> out;
     if (points.isEmpty() || count < 2)
         return out;
-    const double total = PolylineLength(points);
+    const double total = polylineLength(points);
     if (total <= 0.0)
         return QList<QPointF>(count, points.first());
     out.reserve(count);

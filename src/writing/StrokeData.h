@@ -45,21 +45,21 @@ struct CharacterStrokes
 // Reads an SVG path of absolute commands (M, L, Q, C, Z; numbers separated by blanks or commas, a
 // command letter may touch its numbers) in the font's coordinates. False, with the reason, on anything
 // else.
-bool ParsePath(QStringView path, QList<PathElement>* elements, QString* error = nullptr);
+bool parsePath(QStringView path, QList<PathElement>* elements, QString* error = nullptr);
 // The path in the font's coordinates, as short as it can be written ("M518 382Q572 385 623 389Z").
-QString WritePath(const QList<PathElement>& elements);
+QString writePath(const QList<PathElement>& elements);
 
 // Reads the JSON object of one character. Keys other than "strokes" and "medians" are passed over. False,
 // with the reason, when the object is not one, a path cannot be read, a median has fewer than two points
 // or the two lists differ in length.
-bool ParseCharacter(QByteArrayView json, char32_t character, CharacterStrokes* out, QString* error = nullptr);
+bool parseCharacter(QByteArrayView json, char32_t character, CharacterStrokes* out, QString* error = nullptr);
 // The object of one character, without blanks and with the two keys only.
-QByteArray WriteCharacter(const CharacterStrokes& c);
+QByteArray writeCharacter(const CharacterStrokes& c);
 
 // Length of a polyline, and the part of it from its start up to `fraction` (0 … 1) of that length.
-double PolylineLength(const QList<QPointF>& points);
-QList<QPointF> PolylineUpTo(const QList<QPointF>& points, double fraction);
+double polylineLength(const QList<QPointF>& points);
+QList<QPointF> polylineUpTo(const QList<QPointF>& points, double fraction);
 // The polyline resampled into `count` points (two or more) evenly spaced along its length.
-QList<QPointF> Resample(const QList<QPointF>& points, int count);
+QList<QPointF> resample(const QList<QPointF>& points, int count);
 
 } // namespace Traits

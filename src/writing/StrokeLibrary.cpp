@@ -77,7 +77,7 @@ QByteArray StrokeLibrary::header(const QString& source)
 
 QByteArray StrokeLibrary::line(const Traits::CharacterStrokes& c)
 {
-    return QString::fromUcs4(&c.character, 1).toUtf8() + '\t' + Traits::WriteCharacter(c);
+    return QString::fromUcs4(&c.character, 1).toUtf8() + '\t' + Traits::writeCharacter(c);
 }
 
 std::optional<Traits::CharacterStrokes> StrokeLibrary::strokes(char32_t c) const
@@ -86,7 +86,7 @@ std::optional<Traits::CharacterStrokes> StrokeLibrary::strokes(char32_t c) const
     if (it == m_index.constEnd())
         return std::nullopt;
     Traits::CharacterStrokes out;
-    if (!Traits::ParseCharacter(QByteArrayView(m_bytes).sliced(it->from, it->size), c, &out))
+    if (!Traits::parseCharacter(QByteArrayView(m_bytes).sliced(it->from, it->size), c, &out))
         return std::nullopt;
     return out;
 }

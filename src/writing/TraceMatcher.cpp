@@ -19,8 +19,8 @@ double distance(QPointF a, QPointF b)
 // The mean cosine of the angles between matching segments: 1 the same way, -1 the other way.
 double directionAgreement(const QList<QPointF>& drawn, const QList<QPointF>& median)
 {
-    const QList<QPointF> d = Traits::Resample(drawn, kDirectionSamples);
-    const QList<QPointF> m = Traits::Resample(median, kDirectionSamples);
+    const QList<QPointF> d = Traits::resample(drawn, kDirectionSamples);
+    const QList<QPointF> m = Traits::resample(median, kDirectionSamples);
     double sum = 0.0;
     int counted = 0;
     for (qsizetype i = 1; i < d.size(); ++i) {
@@ -43,10 +43,10 @@ QList<QPointF> reversed(QList<QPointF> points)
 }
 } // namespace
 
-double MeanDistance(const QList<QPointF>& drawn, const QList<QPointF>& median)
+double meanDistance(const QList<QPointF>& drawn, const QList<QPointF>& median)
 {
-    const QList<QPointF> d = Traits::Resample(drawn, kSamples);
-    const QList<QPointF> m = Traits::Resample(median, kSamples);
+    const QList<QPointF> d = Traits::resample(drawn, kSamples);
+    const QList<QPointF> m = Traits::resample(median, kSamples);
     if (d.size() != m.size() || d.isEmpty())
         return std::numeric_limits<double>::infinity();
     double sum = 0.0;
@@ -55,22 +55,22 @@ double MeanDistance(const QList<QPointF>& drawn, const QList<QPointF>& median)
     return sum / double(d.size());
 }
 
-Verdict Match(const QList<QPointF>& drawn, const Traits::CharacterStrokes& c, int expected)
+Verdict match(const QList<QPointF>& drawn, const Traits::CharacterStrokes& c, int expected)
 {
     if (expected < 0 || expected >= c.strokes.size() || drawn.size() < 2
-        || Traits::PolylineLength(drawn) < kMinLength * Traits::kBoxSize)
+        || Traits::polylineLength(drawn) < kMinLength * Traits::kBoxSize)
         return Verdict::TooShort;
     const double tolerance = kTolerance * Traits::kBoxSize;
     const QList<QPointF>& median = c.strokes[expected].median;
-    const double forward = MeanDistance(drawn, median);
+    const double forward = meanDistance(drawn, median);
     // Another stroke the path follows better, either way.
     bool closerToAnother = false;
     bool nearAnother = false;
     for (qsizetype s = 0; s < c.strokes.size(); ++s) {
         if (s == expected)
             continue;
-        const double other = std::min(MeanDistance(drawn, c.strokes[s].median),
-                                      MeanDistance(drawn, reversed(c.strokes[s].median)));
+        const double other = std::min(meanDistance(drawn, c.strokes[s].median),
+                                      meanDistance(drawn, reversed(c.strokes[s].median)));
         closerToAnother = closerToAnother || other < forward;
         nearAnother = nearAnother || other <= tolerance;
     }
@@ -80,7 +80,7 @@ Verdict Match(const QList<QPointF>& drawn, const Traits::CharacterStrokes& c, in
         // A short stroke drawn backwards keeps close to its median: the direction tells.
         return directionAgreement(drawn, median) > 0.0 ? Verdict::Right : Verdict::Reversed;
     }
-    if (MeanDistance(drawn, reversed(median)) <= tolerance)
+    if (meanDistance(drawn, reversed(median)) <= tolerance)
         return Verdict::Reversed;
     return nearAnother ? Verdict::OtherStroke : Verdict::Off;
 }
@@ -99,7 +99,7 @@ TraceMatcher::Verdict TraceQuiz::submit(const QList<QPointF>& drawn)
     using TraceMatcher::Verdict;
     if (finished())
         return Verdict::TooShort;
-    const Verdict v = TraceMatcher::Match(drawn, m_strokes, m_current);
+    const Verdict v = TraceMatcher::match(drawn, m_strokes, m_current);
     if (v == Verdict::Right) {
         const int done = m_current++;
         m_misses = 0;

@@ -25,9 +25,9 @@ enum class Verdict {
 };
 
 // The mean distance between the drawn path and the median, both resampled alike.
-double MeanDistance(const QList<QPointF>& drawn, const QList<QPointF>& median);
+double meanDistance(const QList<QPointF>& drawn, const QList<QPointF>& median);
 // The verdict on `drawn` when stroke `expected` of `c` is due.
-Verdict Match(const QList<QPointF>& drawn, const Traits::CharacterStrokes& c, int expected);
+Verdict match(const QList<QPointF>& drawn, const Traits::CharacterStrokes& c, int expected);
 
 } // namespace TraceMatcher
 

@@ -227,7 +227,7 @@ void WritingBox::paintEvent(QPaintEvent*)
         p.setClipPath(m_outlines[m_state.complete]);
         QPen brush(kInk, kBrush, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         p.setPen(brush);
-        p.drawPolyline(polyline(Traits::PolylineUpTo(m_medians[m_state.complete], m_state.partial)));
+        p.drawPolyline(polyline(Traits::polylineUpTo(m_medians[m_state.complete], m_state.partial)));
         p.restore();
     }
     if (m_mode == Mode::Tracing && m_hint >= 0 && m_hint < m_outlines.size()) {

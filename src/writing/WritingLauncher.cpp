@@ -48,7 +48,7 @@ bool WritingLauncher::open(int num, int index, QWidget* from)
         return false;
     const std::shared_ptr<const StrokeLibrary> lib = library();
     ChineseText text;
-    if (lib->isEmpty() || !LitTexteChinois(*corpus, num, &text) || index >= text.characters.size()
+    if (lib->isEmpty() || !readChineseText(*corpus, num, &text) || index >= text.characters.size()
         || !lib->contains(text.characters[index]))
         return false;
     // One writing window at a time: the one open gives way.

@@ -33,7 +33,7 @@ inline const char* const kShiJson
 inline Traits::CharacterStrokes parsed(char32_t c)
 {
     Traits::CharacterStrokes out;
-    Traits::ParseCharacter(c == kYi ? kYiJson : kShiJson, c, &out);
+    Traits::parseCharacter(c == kYi ? kYiJson : kShiJson, c, &out);
     return out;
 }
 

@@ -43,7 +43,7 @@ void TestChineseText::marksOverTheirVowels()
     QFETCH(QString, marked);
     PinyinForms forms;
     QVERIFY(ConvertitPinyin(pinyin, &forms));
-    QCOMPARE(PinyinMarks::WithMarks(forms.letters, forms.tones), marked);
+    QCOMPARE(PinyinMarks::withMarks(forms.letters, forms.tones), marked);
 }
 
 void TestChineseText::syllablesOfThePinyinAsWritten_data()
@@ -64,7 +64,7 @@ void TestChineseText::syllablesOfThePinyinAsWritten()
 {
     QFETCH(QString, pinyin);
     QFETCH(QStringList, syllables);
-    QCOMPARE(PinyinMarks::Syllables(pinyin), syllables);
+    QCOMPARE(PinyinMarks::syllables(pinyin), syllables);
 }
 
 void TestChineseText::everyTextOfTheCorpusHasASyllableACharacter()
@@ -82,7 +82,7 @@ void TestChineseText::everyTextOfTheCorpusHasASyllableACharacter()
     int goodNight = 0;
     for (const CorpusText& t : corpus.texts) {
         ChineseText c;
-        QVERIFY(LitTexteChinois(*db, t.num, &c));
+        QVERIFY(readChineseText(*db, t.num, &c));
         QCOMPARE(c.characters.size(), QString(t.hanzi).remove(u' ').toUcs4().size());
         QCOMPARE(c.syllables.size(), c.characters.size());
         // Without their marks, the syllables are the letters the games show.
@@ -112,7 +112,7 @@ void TestChineseText::textReadFromTheCorpusByItsNumber()
     QVERIFY(db);
 
     ChineseText t;
-    QVERIFY(LitTexteChinois(*db, 12, &t));
+    QVERIFY(readChineseText(*db, 12, &t));
     QCOMPARE(t.num, 12);
     QCOMPARE(t.characters, (QList<char32_t> {U'朋', U'友', U'好'}));
     QCOMPARE(t.syllables, (QStringList {u"péng"_s, u"you"_s, u"hǎo"_s}));
@@ -120,10 +120,10 @@ void TestChineseText::textReadFromTheCorpusByItsNumber()
     QCOMPARE(t.pinyinOf(2), u"hǎo"_s);
     QCOMPARE(t.pinyinOf(7), u"péngyou hǎo"_s);
 
-    QVERIFY(LitTexteChinois(*db, 3, &t));
+    QVERIFY(readChineseText(*db, 3, &t));
     QCOMPARE(t.characters, (QList<char32_t> {U'书', U'马'}));
     QCOMPARE(t.syllables, (QStringList {u"shū"_s, u"mǎ"_s}));
-    QVERIFY(!LitTexteChinois(*db, 4, &t));
+    QVERIFY(!readChineseText(*db, 4, &t));
 }
 
 void TestChineseText::corpusCompiledBeforeItKeptItsPinyin()
@@ -144,7 +144,7 @@ void TestChineseText::corpusCompiledBeforeItKeptItsPinyin()
     auto db = Database::open(path, Database::Mode::ReadOnly);
     QVERIFY(db);
     ChineseText t;
-    QVERIFY(LitTexteChinois(*db, 12, &t));
+    QVERIFY(readChineseText(*db, 12, &t));
     QCOMPARE(t.characters.size(), 3);
     QVERIFY(t.syllables.isEmpty());
     // Each character shows the whole text's pinyin, never a guess.

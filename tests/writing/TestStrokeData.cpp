@@ -34,7 +34,7 @@ void TestStrokeData::readsTheTwoCharacters()
 {
     CharacterStrokes yi;
     QString error;
-    QVERIFY2(ParseCharacter(StrokeFixture::kYiJson, StrokeFixture::kYi, &yi, &error), qPrintable(error));
+    QVERIFY2(parseCharacter(StrokeFixture::kYiJson, StrokeFixture::kYi, &yi, &error), qPrintable(error));
     QCOMPARE(yi.character, StrokeFixture::kYi);
     QCOMPARE(yi.strokes.size(), 1);
     // Font y 382 is box y 900 - 382 = 518: the horizontal stroke lies a little below the middle.
@@ -50,7 +50,7 @@ void TestStrokeData::readsTheTwoCharacters()
     QCOMPARE(s.median.last(), QPointF(920, 900 - 401));
 
     CharacterStrokes shi;
-    QVERIFY2(ParseCharacter(StrokeFixture::kShiJson, StrokeFixture::kShi, &shi, &error), qPrintable(error));
+    QVERIFY2(parseCharacter(StrokeFixture::kShiJson, StrokeFixture::kShi, &shi, &error), qPrintable(error));
     QCOMPARE(shi.strokes.size(), 2);
     // The horizontal first, from left to right; then the vertical, from the top down, below the box's
     // bottom edge in the font (y -33).
@@ -65,21 +65,21 @@ void TestStrokeData::writtenCompactlyAndReadBackTheSame()
 {
     for (char32_t c : {StrokeFixture::kYi, StrokeFixture::kShi}) {
         const CharacterStrokes original = StrokeFixture::parsed(c);
-        const QByteArray written = WriteCharacter(original);
+        const QByteArray written = writeCharacter(original);
         QVERIFY(!written.contains(", ") && !written.contains(": ") && !written.contains("M "));
         QVERIFY(!written.contains("radStrokes"));
         CharacterStrokes again;
-        QVERIFY(ParseCharacter(written, c, &again));
+        QVERIFY(parseCharacter(written, c, &again));
         QCOMPARE(again, original);
     }
-    QVERIFY(WriteCharacter(StrokeFixture::parsed(StrokeFixture::kYi)).contains("\"M518 382Q572 385 623 389Q"));
+    QVERIFY(writeCharacter(StrokeFixture::parsed(StrokeFixture::kYi)).contains("\"M518 382Q572 385 623 389Q"));
     // A point between units keeps two decimals.
     QList<PathElement> path;
-    QVERIFY(ParsePath(u"M 10.25 20.5 L -3 4.125 Z", &path));
-    QCOMPARE(WritePath(path), u"M10.25 20.5L-3 4.13Z"_s);
+    QVERIFY(parsePath(u"M 10.25 20.5 L -3 4.125 Z", &path));
+    QCOMPARE(writePath(path), u"M10.25 20.5L-3 4.13Z"_s);
     // Next to nothing is 0, never "-0", so that a path written again is written the same.
-    QVERIFY(ParsePath(u"M -0.001 900.001 Z", &path));
-    QCOMPARE(WritePath(path), u"M0 900Z"_s);
+    QVERIFY(parsePath(u"M -0.001 900.001 Z", &path));
+    QCOMPARE(writePath(path), u"M0 900Z"_s);
 }
 
 void TestStrokeData::refusesWhatIsNotStrokeData_data()
@@ -107,7 +107,7 @@ void TestStrokeData::refusesWhatIsNotStrokeData()
     CharacterStrokes out;
     out.character = U'x';
     QString error;
-    QVERIFY(!ParseCharacter(json, U'一', &out, &error));
+    QVERIFY(!parseCharacter(json, U'一', &out, &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(out.character, U'x'); // untouched
 }
@@ -117,11 +117,11 @@ void TestStrokeData::pathReadInAnyPunctuation()
     QList<PathElement> spaced;
     QList<PathElement> tight;
     QList<PathElement> commas;
-    QVERIFY(ParsePath(u"M 1 2 C 3 4 5 6 7 8 Z", &spaced));
-    QVERIFY(ParsePath(u"M1 2C3 4 5 6 7 8Z", &tight));
-    QVERIFY(ParsePath(u"M1,2 C3,4,5,6,7,8 Z", &commas));
+    QVERIFY(parsePath(u"M 1 2 C 3 4 5 6 7 8 Z", &spaced));
+    QVERIFY(parsePath(u"M1 2C3 4 5 6 7 8Z", &tight));
+    QVERIFY(parsePath(u"M1,2 C3,4,5,6,7,8 Z", &commas));
     QList<PathElement> exponents;
-    QVERIFY(ParsePath(u"M1e0 0.2E1C3 4 5 6 0.07e2 8Z", &exponents));
+    QVERIFY(parsePath(u"M1e0 0.2E1C3 4 5 6 0.07e2 8Z", &exponents));
     QCOMPARE(tight, spaced);
     QCOMPARE(commas, spaced);
     QCOMPARE(exponents, spaced);
@@ -197,12 +197,12 @@ void TestStrokeData::polylineCutAtAFractionOfItsLength()
 {
     // An L of 300 + 100 units.
     const QList<QPointF> l {{0, 0}, {300, 0}, {300, 100}};
-    QCOMPARE(PolylineLength(l), 400.0);
-    QCOMPARE(PolylineUpTo(l, 0.5), (QList<QPointF> {{0, 0}, {200, 0}}));
-    QCOMPARE(PolylineUpTo(l, 0.875), (QList<QPointF> {{0, 0}, {300, 0}, {300, 50}}));
-    QCOMPARE(PolylineUpTo(l, 1.0), l);
-    QCOMPARE(PolylineUpTo(l, 0.0), QList<QPointF> {QPointF(0, 0)});
-    const QList<QPointF> r = Resample(l, 5);
+    QCOMPARE(polylineLength(l), 400.0);
+    QCOMPARE(polylineUpTo(l, 0.5), (QList<QPointF> {{0, 0}, {200, 0}}));
+    QCOMPARE(polylineUpTo(l, 0.875), (QList<QPointF> {{0, 0}, {300, 0}, {300, 50}}));
+    QCOMPARE(polylineUpTo(l, 1.0), l);
+    QCOMPARE(polylineUpTo(l, 0.0), QList<QPointF> {QPointF(0, 0)});
+    const QList<QPointF> r = resample(l, 5);
     QCOMPARE(r, (QList<QPointF> {{0, 0}, {100, 0}, {200, 0}, {300, 0}, {300, 100}}));
 }
 

@@ -32,7 +32,7 @@ QList<QPointF> reversed(QList<QPointF> points)
 // trembling hand draws.
 QList<QPointF> shaky(const QList<QPointF>& path, double amplitude)
 {
-    QList<QPointF> points = Resample(path, 80);
+    QList<QPointF> points = resample(path, 80);
     for (qsizetype i = 1; i + 1 < points.size(); ++i) {
         const QPointF way = points[i + 1] - points[i - 1];
         const double n = std::hypot(way.x(), way.y());
@@ -77,7 +77,7 @@ void TestTraceMatcher::drawnPaths_data()
     const QList<QPointF> down = shi.strokes[1].median; // its second, top to bottom
     const double tolerance = TraceMatcher::kTolerance * kBoxSize;
 
-    QTest::newRow("right: along the median") << shi << 0 << Resample(across, 40) << Verdict::Right;
+    QTest::newRow("right: along the median") << shi << 0 << resample(across, 40) << Verdict::Right;
     QTest::newRow("right: straight from its start to its end")
         << shi << 0 << QList<QPointF> {{115, 460}, {925, 420}} << Verdict::Right;
     QTest::newRow("right: the second stroke when it is due") << shi << 1 << down << Verdict::Right;
@@ -94,7 +94,7 @@ void TestTraceMatcher::drawnPaths_data()
     QTest::newRow("too far: just past the tolerance")
         << shi << 0 << shifted(across, {0, tolerance * 1.3}) << Verdict::Off;
     QTest::newRow("too short: less than half of the stroke")
-        << shi << 0 << PolylineUpTo(across, 0.45) << Verdict::Off;
+        << shi << 0 << polylineUpTo(across, 0.45) << Verdict::Off;
     QTest::newRow("a click") << shi << 0 << QList<QPointF> {{300, 450}} << Verdict::TooShort;
     QTest::newRow("a scratch") << shi << 0 << QList<QPointF> {{300, 450}, {310, 452}} << Verdict::TooShort;
 
@@ -111,7 +111,7 @@ void TestTraceMatcher::drawnPaths()
     QFETCH(int, expected);
     QFETCH(QList<QPointF>, drawn);
     QFETCH(Verdict, verdict);
-    QCOMPARE(TraceMatcher::Match(drawn, character, expected), verdict);
+    QCOMPARE(TraceMatcher::match(drawn, character, expected), verdict);
 }
 
 void TestTraceMatcher::threeMissesBringAHint()

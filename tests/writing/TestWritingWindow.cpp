@@ -51,7 +51,7 @@ QList<QPointF> reversed(QList<QPointF> points)
 void draw(WritingBox* box, const QList<QPointF>& path)
 {
     QList<QPoint> points;
-    for (const QPointF& p : Traits::Resample(path, 30))
+    for (const QPointF& p : Traits::resample(path, 30))
         points << box->toWidget(p).toPoint();
     QTest::mousePress(box, Qt::LeftButton, {}, points.first());
     for (qsizetype i = 1; i < points.size(); ++i)
@@ -281,7 +281,7 @@ void TestWritingWindow::tracedWithATabletPen()
     auto* box = w->findChild<WritingBox*>(u"writingBox"_s);
     const QPointingDevice pen(u"stylet"_s, 4242, QInputDevice::DeviceType::Stylus, QPointingDevice::PointerType::Pen,
                               QInputDevice::Capability::Position | QInputDevice::Capability::Pressure, 1, 3);
-    const QList<QPointF> path = Traits::Resample(StrokeFixture::parsed(StrokeFixture::kYi).strokes[0].median, 20);
+    const QList<QPointF> path = Traits::resample(StrokeFixture::parsed(StrokeFixture::kYi).strokes[0].median, 20);
     for (qsizetype i = 0; i < path.size(); ++i) {
         const QEvent::Type type = i == 0 ? QEvent::TabletPress
             : i + 1 == path.size()       ? QEvent::TabletRelease

@@ -87,7 +87,7 @@ QByteArray extract(const QString& packageDir, const QList<char32_t>& characters,
         const QString name = QString::fromUcs4(&c, 1);
         Traits::CharacterStrokes strokes;
         const QByteArray json = readFile(JoinPath(packageDir, name + u".json"_s), kMaxCharacterBytes);
-        if (json.isEmpty() || !Traits::ParseCharacter(json, c, &strokes)) {
+        if (json.isEmpty() || !Traits::parseCharacter(json, c, &strokes)) {
             if (missing)
                 *missing << c;
             continue;
