@@ -287,7 +287,8 @@ bool RechercheFrm::eventFilter(QObject* watched, QEvent* event)
         const auto* e = static_cast<QMouseEvent*>(event);
         const FicheTexte* f = m_recherche.courante();
         const QRect picture = m_caligraphie->contentsRect();
-        const int row = picture.height() > 0 ? int((e->position().y() - picture.top()) * kCharacterRows / picture.height()) : 0;
+        const int row
+            = picture.height() > 0 ? int((e->position().y() - picture.top()) * kCharacterRows / picture.height()) : 0;
         if (!(e->button() == Qt::LeftButton && f && m_writing && m_writing->open(f->num, row, this)))
             BtDrapeau_Click(1);
         return true;

@@ -137,7 +137,8 @@ void VoirFrm::setWriting(WritingLauncher* writing)
 void VoirFrm::showCharacters()
 {
     ChineseText text;
-    const bool shown = m_langueVue == 1 && m_writing && m_corpus && readChineseText(*m_corpus, m_session.NumTexte, &text);
+    const bool shown
+        = m_langueVue == 1 && m_writing && m_corpus && readChineseText(*m_corpus, m_session.NumTexte, &text);
     if (shown) {
         const std::shared_ptr<const StrokeLibrary> lib = m_writing->library();
         QList<bool> writable;

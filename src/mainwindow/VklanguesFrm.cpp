@@ -167,8 +167,9 @@ void VklanguesFrm::buildUi()
     }
     m_caligraphie = new CharacterPicture(m_fond);
     m_caligraphie->hide();
-    m_writing = new WritingLauncher(m_session, m_services, m_files, m_scale, m_fenetres,
-                                    [this] { return m_corpus ? &m_corpus->database() : nullptr; }, this);
+    m_writing = new WritingLauncher(
+        m_session, m_services, m_files, m_scale, m_fenetres,
+        [this] { return m_corpus ? &m_corpus->database() : nullptr; }, this);
     m_writing->watchColumn(m_caligraphie);
 
     buildMenus();

@@ -29,7 +29,7 @@ bool readChineseText(Database& corpus, int num, ChineseText* text)
     }
     QSqlQuery q(corpus.connection());
     q.prepare(u"SELECT %1, %2, %3, %4 FROM %5 WHERE %6 = ?"_s.arg(fields[1], fields[2], fields[3], fields[4],
-                                                                    Database::quoted(table), fields[0]));
+                                                                  Database::quoted(table), fields[0]));
     q.addBindValue(num);
     if (!q.exec() || !q.next())
         return false;

@@ -198,8 +198,8 @@ bool parseCharacter(QByteArrayView json, char32_t character, CharacterStrokes* o
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json.toByteArray(), &parseError);
     if (!doc.isObject())
-        return fail(error, parseError.error == QJsonParseError::NoError ? u"objet JSON attendu"_s
-                                                                         : parseError.errorString());
+        return fail(error,
+                    parseError.error == QJsonParseError::NoError ? u"objet JSON attendu"_s : parseError.errorString());
     const QJsonObject o = doc.object();
     const QJsonArray strokes = o.value(u"strokes"_s).toArray();
     const QJsonArray medians = o.value(u"medians"_s).toArray();

@@ -69,8 +69,8 @@ Verdict match(const QList<QPointF>& drawn, const Traits::CharacterStrokes& c, in
     for (qsizetype s = 0; s < c.strokes.size(); ++s) {
         if (s == expected)
             continue;
-        const double other = std::min(meanDistance(drawn, c.strokes[s].median),
-                                      meanDistance(drawn, reversed(c.strokes[s].median)));
+        const double other
+            = std::min(meanDistance(drawn, c.strokes[s].median), meanDistance(drawn, reversed(c.strokes[s].median)));
         closerToAnother = closerToAnother || other < forward;
         nearAnother = nearAnother || other <= tolerance;
     }

@@ -71,8 +71,8 @@ QList<QPointF> numberPlaces(const QList<QList<QPointF>>& medians)
         const QPointF across(-way.y(), way.x());
         const double step = kNumberRadius * 1.2;
         QPointF chosen = inBox(m[0] - way * step);
-        for (const QPointF& candidate : {m[0] - way * step, m[0] + across * step * 1.4, m[0] - across * step * 1.4,
-                                         m[0] - way * step * 2.6}) {
+        for (const QPointF& candidate :
+             {m[0] - way * step, m[0] + across * step * 1.4, m[0] - across * step * 1.4, m[0] - way * step * 2.6}) {
             const QPointF at = inBox(candidate);
             const bool clear = std::all_of(places.cbegin(), places.cend(), [at](QPointF other) {
                 return std::hypot(at.x() - other.x(), at.y() - other.y()) >= 2.0 * kNumberRadius;

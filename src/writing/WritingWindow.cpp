@@ -35,8 +35,7 @@ QString count(int n, const QString& one, const QString& many)
 } // namespace
 
 WritingWindow::WritingWindow(const Session& session, Services& services, const TwipScale& scale,
-                             std::shared_ptr<const StrokeLibrary> library, ChineseText text, int index,
-                             QWidget* parent)
+                             std::shared_ptr<const StrokeLibrary> library, ChineseText text, int index, QWidget* parent)
     : DialogWindow(parent)
     , m_session(session)
     , m_services(services)
@@ -79,7 +78,8 @@ void WritingWindow::buildUi()
 
     m_box = new WritingBox(this);
     m_box->setFixedSize(m_scale.px(kBoite), m_scale.px(kBoite));
-    m_box->setToolTip(u"Regardez le caractère s'écrire ; avec « À vous », tracez chaque trait à la souris ou au stylet"_s);
+    m_box->setToolTip(
+        u"Regardez le caractère s'écrire ; avec « À vous », tracez chaque trait à la souris ou au stylet"_s);
 
     m_message = new QLabel(this);
     m_message->setObjectName(u"messageLabel"_s);

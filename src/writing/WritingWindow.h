@@ -36,8 +36,7 @@ public:
 
     // The window on character `index` of `text`, whose strokes `library` has.
     WritingWindow(const Session& session, Services& services, const TwipScale& scale,
-                  std::shared_ptr<const StrokeLibrary> library, ChineseText text, int index,
-                  QWidget* parent = nullptr);
+                  std::shared_ptr<const StrokeLibrary> library, ChineseText text, int index, QWidget* parent = nullptr);
     ~WritingWindow() override;
 
     const ChineseText& text() const { return m_text; }

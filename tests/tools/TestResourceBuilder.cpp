@@ -364,10 +364,10 @@ void TestResourceBuilder::faultWritesNothing_data()
                                   << u"installez le paquet Debian fonts-noto-cjk"_s;
     QTest::newRow("voice missing") << QString() << QString() << QString() << u"zz-nulle-part"_s << QString()
                                    << u"installez le paquet Debian espeak-ng-data"_s;
-    QTest::newRow("stroke data not installed") << QString() << QString() << QString() << QString()
-                                               << u"node_modules/hanzi-writer-data"_s
-                                               << u"introuvables dans node_modules/hanzi-writer-data : lancez "
-                                                  u"scripts/install-deps.sh"_s;
+    QTest::newRow("stroke data not installed")
+        << QString() << QString() << QString() << QString() << u"node_modules/hanzi-writer-data"_s
+        << u"introuvables dans node_modules/hanzi-writer-data : lancez "
+           u"scripts/install-deps.sh"_s;
 }
 
 void TestResourceBuilder::faultWritesNothing()

@@ -97,7 +97,8 @@ void TestStrokeData::refusesWhatIsNotStrokeData_data()
         << QByteArray(R"({"strokes": ["M 1 2 A 3 4 0 0 1 5 6 Z"], "medians": [[[1, 2], [3, 4]]]})");
     QTest::newRow("a path not starting with M")
         << QByteArray(R"({"strokes": ["L 3 4 Z"], "medians": [[[1, 2], [3, 4]]]})");
-    QTest::newRow("a number missing") << QByteArray(R"({"strokes": ["M 1 2 Q 3 4 5 Z"], "medians": [[[1, 2], [3, 4]]]})");
+    QTest::newRow("a number missing") << QByteArray(
+        R"({"strokes": ["M 1 2 Q 3 4 5 Z"], "medians": [[[1, 2], [3, 4]]]})");
     QTest::newRow("a path that is a number") << QByteArray(R"({"strokes": [12], "medians": [[[1, 2], [3, 4]]]})");
 }
 

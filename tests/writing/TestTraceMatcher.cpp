@@ -93,8 +93,7 @@ void TestTraceMatcher::drawnPaths_data()
         << shi << 0 << shifted(across, {0, 256}) << Verdict::Off;
     QTest::newRow("too far: just past the tolerance")
         << shi << 0 << shifted(across, {0, tolerance * 1.3}) << Verdict::Off;
-    QTest::newRow("too short: less than half of the stroke")
-        << shi << 0 << polylineUpTo(across, 0.45) << Verdict::Off;
+    QTest::newRow("too short: less than half of the stroke") << shi << 0 << polylineUpTo(across, 0.45) << Verdict::Off;
     QTest::newRow("a click") << shi << 0 << QList<QPointF> {{300, 450}} << Verdict::TooShort;
     QTest::newRow("a scratch") << shi << 0 << QList<QPointF> {{300, 450}, {310, 452}} << Verdict::TooShort;
 

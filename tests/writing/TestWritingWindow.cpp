@@ -137,7 +137,8 @@ WritingWindow* TestWritingWindow::makeWindow(const QList<char32_t>& characters, 
 
 void TestWritingWindow::writesStrokeByStrokeAndReplays()
 {
-    WritingWindow* w = makeWindow({StrokeFixture::kShi, StrokeFixture::kYi}, {StrokeFixture::kShi, StrokeFixture::kYi}, 0);
+    WritingWindow* w
+        = makeWindow({StrokeFixture::kShi, StrokeFixture::kYi}, {StrokeFixture::kShi, StrokeFixture::kYi}, 0);
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), u"Écrire en chinois"_s);
     QCOMPARE(w->character(), StrokeFixture::kShi);
@@ -179,8 +180,8 @@ void TestWritingWindow::writesStrokeByStrokeAndReplays()
 void TestWritingWindow::nextSkipsACharacterWithoutStrokes()
 {
     // 马 has no strokes: greyed in the strip, passed over by "Suivant", and no window opens on it.
-    WritingWindow* w = makeWindow({StrokeFixture::kShi, U'马', StrokeFixture::kYi},
-                                  {StrokeFixture::kShi, StrokeFixture::kYi}, 0);
+    WritingWindow* w
+        = makeWindow({StrokeFixture::kShi, U'马', StrokeFixture::kYi}, {StrokeFixture::kShi, StrokeFixture::kYi}, 0);
     QVERIFY(w);
     QVERIFY(!w->showCharacter(1));
     auto* next = w->findChild<QPushButton*>(u"nextButton"_s);
@@ -242,7 +243,8 @@ void TestWritingWindow::tracedByMousePaths()
 
 void TestWritingWindow::tracedRightTheFirstTimeIsBravo()
 {
-    WritingWindow* w = makeWindow({StrokeFixture::kYi, StrokeFixture::kShi}, {StrokeFixture::kYi, StrokeFixture::kShi}, 1);
+    WritingWindow* w
+        = makeWindow({StrokeFixture::kYi, StrokeFixture::kShi}, {StrokeFixture::kYi, StrokeFixture::kShi}, 1);
     QVERIFY(w);
     QTest::mouseClick(w->findChild<QPushButton*>(u"traceButton"_s), Qt::LeftButton);
     auto* box = w->findChild<WritingBox*>(u"writingBox"_s);

@@ -1,7 +1,6 @@
 #include "ResourceNames.h"
 
 #include "StrokeExtraction.h"
-
 #include "audio/Sons.h"
 #include "core/Session.h"
 #include "games/Drapeaux.h"

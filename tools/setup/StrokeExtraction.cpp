@@ -45,7 +45,8 @@ QByteArray readFile(const QString& path, qint64 limit)
 
 QString packageVersion(const QString& packageDir)
 {
-    const QJsonObject o = QJsonDocument::fromJson(readFile(JoinPath(packageDir, u"package.json"_s), 64 * 1024)).object();
+    const QJsonObject o
+        = QJsonDocument::fromJson(readFile(JoinPath(packageDir, u"package.json"_s), 64 * 1024)).object();
     if (o.value(u"name"_s).toString() != QString::fromUtf16(kPackage))
         return {};
     return o.value(u"version"_s).toString();
@@ -59,7 +60,7 @@ QString fault(const QString& packageDir)
     for (const Shipped& s : kShipped) {
         if (!QFile::exists(JoinPath(packageDir, QString::fromUtf16(s.source))))
             return u"%1 : fichier %2 du paquet %3 absent"_s.arg(packageDir, QString::fromUtf16(s.source),
-                                                                  QString::fromUtf16(kPackage));
+                                                                QString::fromUtf16(kPackage));
     }
     return {};
 }
@@ -105,14 +106,18 @@ QList<File> files(const QString& packageDir, const QList<CorpusText>& texts)
     File data;
     data.path = inTree(QString::fromUtf16(StrokeLibrary::kFileName));
     data.recipe = u"traits|%1|%2|%3"_s.arg(kFormatVersion).arg(version, QString::fromUcs4(chars.data(), chars.size()));
-    data.make = [packageDir, chars] { return extract(packageDir, chars); };
+    data.make = [packageDir, chars] {
+        return extract(packageDir, chars);
+    };
     list << data;
     for (const Shipped& s : kShipped) {
         File f;
         f.path = inTree(QString::fromUtf16(s.target));
         f.recipe = u"traits-notice|%1|%2"_s.arg(version, QString::fromUtf16(s.source));
         const QString source = JoinPath(packageDir, QString::fromUtf16(s.source));
-        f.make = [source] { return readFile(source, 1024 * 1024); };
+        f.make = [source] {
+            return readFile(source, 1024 * 1024);
+        };
         list << f;
     }
     return list;

@@ -33,8 +33,7 @@ QString fault(const QString& packageDir);
 QList<char32_t> corpusCharacters(const QList<CorpusText>& texts);
 // The extract of `characters` from the package; those it lacks, or whose file cannot be read, are left
 // out and listed in `missing`.
-QByteArray extract(const QString& packageDir, const QList<char32_t>& characters,
-                   QList<char32_t>* missing = nullptr);
+QByteArray extract(const QString& packageDir, const QList<char32_t>& characters, QList<char32_t>* missing = nullptr);
 // The files for this corpus: the extract, the licence and the package's notice.
 QList<File> files(const QString& packageDir, const QList<CorpusText>& texts);
 // Their paths, relative to the root of the tree.

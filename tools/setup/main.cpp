@@ -127,8 +127,9 @@ int main(int argc, char* argv[])
     const QCommandLineOption voiceSource(u"voice-source"_s, u"Répertoire des textes des voix."_s, u"DIR"_s,
                                          QStringLiteral(VOCARELLE_SOURCE_DIR) + u"/data/voices"_s);
     const QCommandLineOption strokeSource(
-        u"stroke-source"_s, u"Paquet npm hanzi-writer-data des traits des caractères (installé par scripts/install-deps.sh)."_s,
-        u"DIR"_s, QStringLiteral(VOCARELLE_SOURCE_DIR) + u"/data/traits/node_modules/hanzi-writer-data"_s);
+        u"stroke-source"_s,
+        u"Paquet npm hanzi-writer-data des traits des caractères (installé par scripts/install-deps.sh)."_s, u"DIR"_s,
+        QStringLiteral(VOCARELLE_SOURCE_DIR) + u"/data/traits/node_modules/hanzi-writer-data"_s);
     const QCommandLineOption check(u"check-corpus"_s, u"Vérifie les sources du corpus sans rien écrire."_s);
     const QCommandLineOption force(u"force"_s, u"Refait ce qui est déjà à jour."_s);
     const QCommandLineOption threads(u"threads"_s, u"Nombre de fils pour dessiner (par défaut : un par cœur)."_s,
