@@ -8,8 +8,8 @@
 //
 // bench_writing --config DIR --resources DIR [--opens N] [--shots DIR]
 
-#include "Fixtures.h"
 #include "Mesure.h"
+#include "ProgramUnderBench.h"
 #include "consult/VoirFrm.h"
 #include "core/Session.h"
 #include "games/CharacterPicture.h"
@@ -189,17 +189,12 @@ int main(int argc, char* argv[])
     parser.process(app);
     const int opens = std::max(1, parser.value(u"opens"_s).toInt());
 
-    Locations locations({parser.value(u"config"_s), parser.value(u"resources"_s)});
-    QDir::setCurrent(locations.resourceRoot());
-    locations.setDriveLister([] { return QStringList(); });
-    FakeServices fakes;
-    Session session;
-    Demarage demarage(session, fakes.services, locations);
-    if (demarage.Main() != 0) {
-        std::fprintf(stderr, "bench_writing: the program did not start\n");
+    ProgramUnderBench program(parser.value(u"config"_s), parser.value(u"resources"_s));
+    VklanguesFrm* main = program.start("bench_writing");
+    if (!main)
         return 2;
-    }
-    VklanguesFrm* main = demarage.mainWindow();
+    FakeServices& fakes = program.fakes;
+    const Session& session = program.session;
     main->show();
     QCoreApplication::processEvents();
     if (parser.isSet(u"shots"_s))

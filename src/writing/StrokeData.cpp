@@ -110,43 +110,52 @@ private:
 };
 } // namespace
 
+namespace {
+// The path commands of the data, with the points each takes.
+struct Command
+{
+    char16_t letter;
+    PathElement::Type type;
+    int points;
+};
+constexpr Command kCommands[] {
+    {u'M', PathElement::Type::MoveTo, 1},  {u'L', PathElement::Type::LineTo, 1}, {u'Q', PathElement::Type::QuadTo, 2},
+    {u'C', PathElement::Type::CubicTo, 3}, {u'Z', PathElement::Type::Close, 0},
+};
+
+const Command* commandOf(QChar letter)
+{
+    for (const Command& c : kCommands) {
+        if (c.letter == letter.unicode())
+            return &c;
+    }
+    return nullptr;
+}
+
+const Command& commandOf(PathElement::Type type)
+{
+    return *std::find_if(std::begin(kCommands), std::end(kCommands),
+                         [type](const Command& c) { return c.type == type; });
+}
+} // namespace
+
 bool parsePath(QStringView path, QList<PathElement>* elements, QString* error)
 {
     QList<PathElement> out;
     PathReader r(path);
     while (!r.atEnd()) {
         const qsizetype at = r.position();
-        const QChar c = r.command();
-        PathElement e;
-        int points = 0;
-        switch (c.unicode()) {
-        case u'M':
-            e.type = PathElement::Type::MoveTo;
-            points = 1;
-            break;
-        case u'L':
-            e.type = PathElement::Type::LineTo;
-            points = 1;
-            break;
-        case u'Q':
-            e.type = PathElement::Type::QuadTo;
-            points = 2;
-            break;
-        case u'C':
-            e.type = PathElement::Type::CubicTo;
-            points = 3;
-            break;
-        case u'Z':
-            e.type = PathElement::Type::Close;
-            break;
-        default:
+        const QChar letter = r.command();
+        const Command* c = commandOf(letter);
+        if (!c)
             return fail(error, u"commande de tracé inconnue à la position %1"_s.arg(at));
-        }
-        if (out.isEmpty() && e.type != PathElement::Type::MoveTo)
+        if (out.isEmpty() && c->type != PathElement::Type::MoveTo)
             return fail(error, u"le tracé ne commence pas par M"_s);
-        for (int i = 0; i < points; ++i) {
+        PathElement e;
+        e.type = c->type;
+        for (int i = 0; i < c->points; ++i) {
             if (!r.point(&e.points[std::size_t(i)]))
-                return fail(error, u"nombre attendu après %1 à la position %2"_s.arg(c).arg(at));
+                return fail(error, u"nombre attendu après %1 à la position %2"_s.arg(letter).arg(at));
         }
         out << e;
     }
@@ -161,29 +170,9 @@ QString writePath(const QList<PathElement>& elements)
 {
     QString s;
     for (const PathElement& e : elements) {
-        int points = 0;
-        switch (e.type) {
-        case PathElement::Type::MoveTo:
-            s += u'M';
-            points = 1;
-            break;
-        case PathElement::Type::LineTo:
-            s += u'L';
-            points = 1;
-            break;
-        case PathElement::Type::QuadTo:
-            s += u'Q';
-            points = 2;
-            break;
-        case PathElement::Type::CubicTo:
-            s += u'C';
-            points = 3;
-            break;
-        case PathElement::Type::Close:
-            s += u'Z';
-            break;
-        }
-        for (int i = 0; i < points; ++i) {
+        const Command& c = commandOf(e.type);
+        s += QChar(c.letter);
+        for (int i = 0; i < c.points; ++i) {
             const QPointF p = toFont(e.points[std::size_t(i)]);
             if (i > 0)
                 s += u' ';

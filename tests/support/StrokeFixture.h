@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
+
 // The stroke data of two characters, 一 (one stroke) and 十 (two), as the npm package hanzi-writer-data
 // 2.0.1 gives them (derived from Make Me a Hanzi, Arphic Public License), and what the tests make of them.
 namespace StrokeFixture {
@@ -35,6 +37,20 @@ inline Traits::CharacterStrokes parsed(char32_t c)
     Traits::CharacterStrokes out;
     Traits::parseCharacter(c == kYi ? kYiJson : kShiJson, c, &out);
     return out;
+}
+
+// A path moved by `by`, and a path the other way round.
+inline QList<QPointF> shifted(QList<QPointF> points, QPointF by)
+{
+    for (QPointF& p : points)
+        p += by;
+    return points;
+}
+
+inline QList<QPointF> reversed(QList<QPointF> points)
+{
+    std::reverse(points.begin(), points.end());
+    return points;
 }
 
 // The extract of the characters given, each written with the strokes of 十 (or 一 for 一 itself): the

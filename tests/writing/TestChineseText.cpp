@@ -12,6 +12,17 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+// Text 12: "peng2you5 hao3", 朋友 好.
+CorpusText goodFriends()
+{
+    CorpusText t = fixtureText(12, 7);
+    t.text[0] = u"peng2you5 hao3"_s;
+    t.hanzi = u"朋友 好"_s;
+    return t;
+}
+} // namespace
+
 class TestChineseText : public QObject
 {
     Q_OBJECT
@@ -103,11 +114,8 @@ void TestChineseText::textReadFromTheCorpusByItsNumber()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    CorpusText friends = fixtureText(12, 7);
-    friends.text[0] = u"peng2you5 hao3"_s;
-    friends.hanzi = u"朋友 好"_s;
     const QString path = dir.filePath(u"VKData.mdb"_s);
-    QVERIFY(writeCorpus(path, {fixtureText(3, 1), friends}));
+    QVERIFY(writeCorpus(path, {fixtureText(3, 1), goodFriends()}));
     auto db = Database::open(path, Database::Mode::ReadOnly);
     QVERIFY(db);
 
@@ -130,11 +138,8 @@ void TestChineseText::corpusCompiledBeforeItKeptItsPinyin()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    CorpusText friends = fixtureText(12, 7);
-    friends.text[0] = u"peng2you5 hao3"_s;
-    friends.hanzi = u"朋友 好"_s;
     const QString path = dir.filePath(u"VKData.mdb"_s);
-    QVERIFY(writeCorpus(path, {friends}));
+    QVERIFY(writeCorpus(path, {goodFriends()}));
     {
         auto db = Database::open(path, Database::Mode::ReadWrite);
         QVERIFY(db);

@@ -14,20 +14,10 @@ using TraceMatcher::Verdict;
 Q_DECLARE_METATYPE(TraceMatcher::Verdict)
 Q_DECLARE_METATYPE(Traits::CharacterStrokes)
 
+using StrokeFixture::reversed;
+using StrokeFixture::shifted;
+
 namespace {
-QList<QPointF> shifted(QList<QPointF> points, QPointF by)
-{
-    for (QPointF& p : points)
-        p += by;
-    return points;
-}
-
-QList<QPointF> reversed(QList<QPointF> points)
-{
-    std::reverse(points.begin(), points.end());
-    return points;
-}
-
 // The path resampled finely, each point pushed off it to one side then the other by `amplitude`, as a
 // trembling hand draws.
 QList<QPointF> shaky(const QList<QPointF>& path, double amplitude)

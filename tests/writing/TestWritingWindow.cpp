@@ -33,20 +33,10 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
+using StrokeFixture::reversed;
+using StrokeFixture::shifted;
+
 namespace {
-QList<QPointF> shifted(QList<QPointF> points, QPointF by)
-{
-    for (QPointF& p : points)
-        p += by;
-    return points;
-}
-
-QList<QPointF> reversed(QList<QPointF> points)
-{
-    std::reverse(points.begin(), points.end());
-    return points;
-}
-
 // Draws a path given in box units with the mouse: pressed at its start, moved through it, released.
 void draw(WritingBox* box, const QList<QPointF>& path)
 {
