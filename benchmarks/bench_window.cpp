@@ -6,7 +6,7 @@
 //
 // bench_window --config DIR --resources DIR [--starts N]
 
-#include "Fixtures.h"
+#include "ProgramUnderBench.h"
 #include "core/Session.h"
 #include "mainwindow/Demarage.h"
 #include "mainwindow/VklanguesFrm.h"
@@ -67,17 +67,11 @@ int main(int argc, char* argv[])
     parser.process(app);
     const int starts = std::max(1, parser.value(u"starts"_s).toInt());
 
-    Locations locations({parser.value(u"config"_s), parser.value(u"resources"_s)});
-    QDir::setCurrent(locations.resourceRoot());
-    locations.setDriveLister([] { return QStringList(); });
-    FakeServices fakes;
-    Session session;
-    Demarage demarage(session, fakes.services, locations);
-    if (demarage.Main() != 0) {
-        std::fprintf(stderr, "bench_window: the program did not start\n");
+    ProgramUnderBench program(parser.value(u"config"_s), parser.value(u"resources"_s));
+    VklanguesFrm* main = program.start("bench_window");
+    if (!main)
         return 2;
-    }
-    VklanguesFrm* main = demarage.mainWindow();
+    const Session& session = program.session;
 
     bool overBudget = false;
     for (int game = 1; game <= 3; ++game) {

@@ -44,13 +44,28 @@ for n, (rate, channels, width) in enumerate([(22050, 1, 2), (44100, 2, 2), (8000
         w.writeframes(data[: len(data) // (channels * width) * channels * width])
 PY
 
+# Stroke data: a few characters of the npm package, when it is installed, and an extract of them.
+mkdir -p "$seeds/traits"
+package="$root/data/traits/node_modules/hanzi-writer-data"
+if [ -d "$package" ]; then
+    printf '# Vocarelle traits 1\thanzi-writer-data\n' > "$seeds/traits/extrait.tsv"
+    for c in 一 十 口 马 猫 我 好 龙; do
+        if [ -f "$package/$c.json" ]; then
+            cp "$package/$c.json" "$seeds/traits/$c.json"
+            printf '%s\t%s\n' "$c" "$(cat "$package/$c.json")" >> "$seeds/traits/extrait.tsv"
+        fi
+    done
+fi
+printf '# Vocarelle traits 1\tx\n一\t{"strokes":["M1 2L3 4Z"],"medians":[[[1,2],[3,4]]]}\n' > "$seeds/traits/petit.tsv"
+
 status=0
-for target in corpus_source pinyin extrait_mots lettre_sans_accent settings_value wav; do
+for target in corpus_source pinyin extrait_mots lettre_sans_accent settings_value wav traits; do
     case $target in
     corpus_source) seed=$seeds/corpus_source ;;
     pinyin) seed=$seeds/pinyin ;;
     settings_value) seed=$seeds/settings_value ;;
     wav) seed=$seeds/wav ;;
+    traits) seed=$seeds/traits ;;
     *) seed=$seeds/lines ;;
     esac
     mkdir -p "$build/corpus/$target"

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Installs the Debian packages needed to build, test and run Vocarelle.
-# Does nothing when everything is already present; uses sudo when not root.
+# Installs the Debian packages needed to build, test and run Vocarelle, then the npm packages
+# (scripts/install-npm.sh). Does nothing when everything is already present; uses sudo when not root.
 set -eu
 
 PACKAGES="build-essential cmake make pkg-config git \
@@ -13,6 +13,11 @@ xvfb xauth clang-format clang libclang-rt-14-dev libxcb1-dev \
 appstream desktop-file-utils librsvg2-bin man-db dpkg-dev \
 optipng pngquant sqlite3"
 
+# npm installs the stroke data of the Chinese characters; Debian's is taken only when there is none.
+if ! command -v npm >/dev/null 2>&1; then
+    PACKAGES="$PACKAGES npm"
+fi
+
 missing=""
 for p in $PACKAGES; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -20,14 +25,16 @@ for p in $PACKAGES; do
     fi
 done
 
-[ -z "$missing" ] && exit 0
-
-echo "Installation des paquets manquants :$missing"
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then
-    SUDO="sudo"
+if [ -n "$missing" ]; then
+    echo "Installation des paquets manquants :$missing"
+    SUDO=""
+    if [ "$(id -u)" -ne 0 ]; then
+        SUDO="sudo"
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    $SUDO apt-get update -qq
+    # shellcheck disable=SC2086
+    $SUDO apt-get install -y -qq --no-install-recommends $missing
 fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-# shellcheck disable=SC2086
-$SUDO apt-get install -y -qq --no-install-recommends $missing
+
+"$(dirname "$0")/install-npm.sh"

@@ -6,6 +6,7 @@
 #include "core/Services.h"
 #include "core/Session.h"
 #include "ui/InterfacePictures.h"
+#include "writing/WritingLauncher.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -34,6 +35,8 @@ constexpr std::array<double, 5> kHautsDrapeau {120, 720, 1320, 1920, 2520};
 constexpr double kLargeurDrapeau = 550;
 constexpr double kHauteurDrapeau = 430;
 constexpr double kCaligraphie[4] = {7200, 240, 600, 5340};
+// The characters picture holds twelve characters, one under the other.
+constexpr int kCharacterRows = 12;
 constexpr double kLabelLangue[4] = {120, 3360, 3135, 375};
 constexpr double kChoixLangue[4] = {960, 3720, 2415, 360};
 constexpr double kDrapeauRecherche[4] = {1440, 4200, 550, 450};
@@ -272,11 +275,22 @@ void RechercheFrm::BtDrapeau_Click(int index)
     JoueSon(m_services.sound, CheminSonTexte(m_session, Recherche::codeLangue(index), f->num));
 }
 
+void RechercheFrm::setWriting(WritingLauncher* writing)
+{
+    m_writing = writing;
+}
+
 bool RechercheFrm::eventFilter(QObject* watched, QEvent* event)
 {
-    // The characters picture plays the Chinese row.
+    // The characters picture opens the writing window on the character clicked, else plays the Chinese row.
     if (watched == m_caligraphie && event->type() == QEvent::MouseButtonPress) {
-        BtDrapeau_Click(1);
+        const auto* e = static_cast<QMouseEvent*>(event);
+        const FicheTexte* f = m_recherche.courante();
+        const QRect picture = m_caligraphie->contentsRect();
+        const int row
+            = picture.height() > 0 ? int((e->position().y() - picture.top()) * kCharacterRows / picture.height()) : 0;
+        if (!(e->button() == Qt::LeftButton && f && m_writing && m_writing->open(f->num, row, this)))
+            BtDrapeau_Click(1);
         return true;
     }
     return DialogWindow::eventFilter(watched, event);

@@ -4,6 +4,8 @@
 #include "ui/DialogWindow.h"
 #include "ui/TwipScale.h"
 
+#include <QPointer>
+
 #include <array>
 
 class Database;
@@ -15,9 +17,11 @@ class QPushButton;
 class QToolButton;
 struct Services;
 struct Session;
+class WritingLauncher;
 
 // "Recherche": the texts of the corpus holding a piece of text in a chosen language, browsed one at a
-// time with their rows in every language they exist in, their Chinese characters and their sounds.
+// time with their rows in every language they exist in, their Chinese characters and their sounds; a
+// click on a character opens the writing window on it.
 // Closes on "Quitter" and as soon as it loses the focus, never in the middle of a search.
 class RechercheFrm : public DialogWindow
 {
@@ -32,6 +36,8 @@ public:
     void BtRecherche_Click();
     void BtDrapeau_Click(int index);
     const Recherche& recherche() const { return m_recherche; }
+    // Where a click on a character of the picture opens the writing window (none: it plays the text).
+    void setWriting(WritingLauncher* writing);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,4 +68,5 @@ private:
     QLabel* m_legende {nullptr};
     std::array<QToolButton*, 4> m_navigation {};
     QPushButton* m_btQuitter {nullptr};
+    QPointer<WritingLauncher> m_writing;
 };

@@ -5,6 +5,10 @@
 #include "core/Services.h"
 #include "core/Session.h"
 #include "ui/InterfacePictures.h"
+#include "writing/CharacterStrip.h"
+#include "writing/ChineseText.h"
+#include "writing/StrokeLibrary.h"
+#include "writing/WritingLauncher.h"
 
 #include <QAction>
 #include <QLabel>
@@ -21,6 +25,9 @@ constexpr double kLargeur = 7440;
 constexpr double kHauteur = 1770;
 constexpr double kDrapeau[4] = {120, 120, 2040, 1545};
 constexpr double kTexte[4] = {2280, 120, 5055, 1095};
+// In Chinese, when the characters can be written: the pinyin above them.
+constexpr double kTexteChinois[4] = {2280, 120, 5055, 690};
+constexpr double kCaracteres[4] = {2280, 810, 5055, 390};
 constexpr double kEntendre[4] = {4080, 1200, 1575, 495};
 constexpr double kOk[4] = {5760, 1200, 1575, 495};
 constexpr double kPoliceTexte = 15.75;
@@ -82,6 +89,11 @@ void VoirFrm::buildUi()
     m_btOk->setDefault(true);
     place(m_btOk, kOk);
 
+    m_caracteres = new CharacterStrip(this);
+    m_caracteres->setToolTip(u"Cliquez sur un caractère pour le voir s'écrire et le tracer"_s);
+    place(m_caracteres, kCaracteres);
+    m_caracteres->hide();
+
     m_mnuVoirQuoi = new QMenu(u"Voir"_s, this);
     m_mnuVoirQuoi->setObjectName(u"MnuVoirQuoi"_s);
     for (int n = 1; n <= 5; ++n) {
@@ -95,6 +107,10 @@ void VoirFrm::connectSignals()
 {
     connect(m_btEntendre, &QPushButton::clicked, this, &VoirFrm::VoirBtEntendre_Click);
     connect(m_btOk, &QPushButton::clicked, this, &DialogWindow::requestClose);
+    connect(m_caracteres, &CharacterStrip::characterClicked, this, [this](int index) {
+        if (!m_writing || !m_writing->open(m_session.NumTexte, index, this))
+            EcouteLangue(m_session, m_services.sound, 1);
+    });
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, m_btOk, &QPushButton::click);
 }
@@ -109,6 +125,30 @@ void VoirFrm::Form_Load()
                              .scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     // The text the game is on, found by its number: the game's own cursor stays where it is.
     m_voirTexte->setText(m_corpus ? TexteDuNumero(*m_corpus, m_session.NumTexte, m_langueVue) : QString());
+    showCharacters();
+}
+
+void VoirFrm::setWriting(WritingLauncher* writing)
+{
+    m_writing = writing;
+    showCharacters();
+}
+
+void VoirFrm::showCharacters()
+{
+    ChineseText text;
+    const bool shown
+        = m_langueVue == 1 && m_writing && m_corpus && readChineseText(*m_corpus, m_session.NumTexte, &text);
+    if (shown) {
+        const std::shared_ptr<const StrokeLibrary> lib = m_writing->library();
+        QList<bool> writable;
+        for (char32_t c : std::as_const(text.characters))
+            writable << lib->contains(c);
+        m_caracteres->setCharacters(text.characters, writable);
+    }
+    m_caracteres->setVisible(shown);
+    const double(&g)[4] = shown ? kTexteChinois : kTexte;
+    m_voirTexte->setGeometry(m_scale.rect(g[0], g[1], g[2], g[3]));
 }
 
 void VoirFrm::MnuVoirQui_Click(int langue)

@@ -3,6 +3,9 @@
 #include "ui/DialogWindow.h"
 #include "ui/TwipScale.h"
 
+#include <QPointer>
+
+class CharacterStrip;
 class Database;
 class FileLookup;
 class QLabel;
@@ -10,10 +13,12 @@ class QMenu;
 class QPushButton;
 struct Services;
 struct Session;
+class WritingLauncher;
 
 // "Voir texte": the text the game is on, in one of the five languages whatever the learner's, with its
-// flag; a click on the flag chooses another language, "Ecouter" plays it. Closes on "Ok" and as soon as
-// it loses the focus.
+// flag; a click on the flag chooses another language, "Ecouter" plays it. In Chinese, the text's
+// characters stand under its pinyin, and a click on one opens the writing window on it. Closes on "Ok"
+// and as soon as it loses the focus.
 class VoirFrm : public DialogWindow
 {
     Q_OBJECT
@@ -25,6 +30,8 @@ public:
     // Shows language 1 … 5 (CH, DL, ES, FR, GB); any other number shows nothing.
     void MnuVoirQui_Click(int langue);
     void VoirBtEntendre_Click();
+    // Where the characters shown in Chinese open the writing window (none: they are not shown).
+    void setWriting(WritingLauncher* writing);
     // The text shown.
     QString texte() const;
 
@@ -35,6 +42,8 @@ private:
     void buildUi();
     void connectSignals();
     void Form_Load();
+    // The text's characters under its pinyin, in Chinese only.
+    void showCharacters();
 
     const Session& m_session;
     Services& m_services;
@@ -47,4 +56,6 @@ private:
     QPushButton* m_btEntendre {nullptr};
     QPushButton* m_btOk {nullptr};
     QMenu* m_mnuVoirQuoi {nullptr};
+    CharacterStrip* m_caracteres {nullptr};
+    QPointer<WritingLauncher> m_writing;
 };

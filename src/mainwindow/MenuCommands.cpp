@@ -70,16 +70,21 @@ void VklanguesFrm::MnuVoir_Click(int langue)
     if (VoirFrm* open = m_openWindows->find<VoirFrm>())
         open->MnuVoirQui_Click(langue);
     m_openWindows->showSingle<VoirFrm>([this, langue] {
-        return new VoirFrm(m_session, m_services, m_corpus ? &m_corpus->database() : nullptr, m_files, m_scale, langue,
-                           this);
+        auto* w = new VoirFrm(m_session, m_services, m_corpus ? &m_corpus->database() : nullptr, m_files, m_scale,
+                              langue, this);
+        w->setWriting(m_writing);
+        return w;
     });
 }
 
 void VklanguesFrm::MnuRechercher_Click()
 {
     m_openWindows->showSingle<RechercheFrm>([this] {
-        return RechercheFrm::ouvre(m_session, m_services, m_corpus ? &m_corpus->database() : nullptr, m_files, m_scale,
-                                   this);
+        RechercheFrm* w = RechercheFrm::ouvre(m_session, m_services, m_corpus ? &m_corpus->database() : nullptr,
+                                              m_files, m_scale, this);
+        if (w)
+            w->setWriting(m_writing);
+        return w;
     });
 }
 

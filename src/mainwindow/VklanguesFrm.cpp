@@ -22,6 +22,7 @@
 #include "timer/MainClock.h"
 #include "ui/InterfacePictures.h"
 #include "ui/OpenWindows.h"
+#include "writing/WritingLauncher.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -190,6 +191,10 @@ void VklanguesFrm::buildFurniture()
     }
     m_caligraphie = new CharacterPicture(m_fond);
     m_caligraphie->hide();
+    m_writing = new WritingLauncher(
+        m_session, m_services, m_files, m_scale, m_openWindows,
+        [this] { return m_corpus ? &m_corpus->database() : nullptr; }, this);
+    m_writing->watchColumn(m_caligraphie);
 }
 
 void VklanguesFrm::buildStatusBar()

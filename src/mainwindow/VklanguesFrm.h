@@ -31,6 +31,7 @@ class SettingsStore;
 struct Services;
 struct Session;
 struct SettingDef;
+class WritingLauncher;
 
 // The main window: it lays out the game area (the board's play area and the furniture around it: result
 // panel, logo, rules and pause buttons, jokers, character picture, keyboard), the status bar and the clock,
@@ -100,6 +101,9 @@ public:
     // "Réalisation de cassette ou CD audio" (F8): the recording window.
     void MnuCassette_Click();
 
+    // Opens the writing window on the characters of the column, the view and the search windows.
+    WritingLauncher* writing() const { return m_writing; }
+
 Q_SIGNALS:
     // The board shown in the play area changed (a new game was laid out).
     void boardShown(int numero);
@@ -142,6 +146,7 @@ private:
     MainMenus* m_menus {nullptr};
     BoardHost* m_host {nullptr};
     MainClock* m_mainClock {nullptr};
+    WritingLauncher* m_writing {nullptr};
 
     // The game area and the furniture around it.
     QWidget* m_fond {nullptr};

@@ -30,7 +30,7 @@ QString schema()
     for (int l = 0; l < 5; ++l)
         cols << u"A%1 INTEGER"_s.arg(code(l));
     cols << u"Image INTEGER"_s << u"CHaccent TEXT"_s << u"ChCode TEXT"_s << u"CHcaracteres TEXT"_s
-         << u"ImageEmoji TEXT"_s;
+         << u"ImageEmoji TEXT"_s << u"CHpinyin TEXT"_s;
     return u"CREATE TABLE VKTextes (%1)"_s.arg(cols.join(u", "_s));
 }
 
@@ -60,7 +60,7 @@ bool writeTexts(Database& db, const QList<CorpusText>& texts, QString* why)
         return fail(q.lastError().text());
     c.transaction();
     QStringList marks;
-    for (int i = 0; i < 3 + 5 + 15 + 15 + 5 + 5; ++i)
+    for (int i = 0; i < 3 + 5 + 15 + 15 + 5 + 6; ++i)
         marks << u"?"_s;
     QSqlQuery insert(c);
     if (!insert.prepare(u"INSERT INTO VKTextes VALUES (%1)"_s.arg(marks.join(u", "_s))))
@@ -91,6 +91,7 @@ bool writeTexts(Database& db, const QList<CorpusText>& texts, QString* why)
         insert.addBindValue(forms.syllablesPerWord);
         insert.addBindValue(QString(t.hanzi).remove(u' '));
         insert.addBindValue(t.emoji);
+        insert.addBindValue(t.text[0]);
         if (!insert.exec())
             return fail(u"texte %1 : %2"_s.arg(t.num).arg(insert.lastError().text()));
     }

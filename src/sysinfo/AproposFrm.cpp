@@ -67,6 +67,15 @@ void AproposFrm::buildUi()
         = new QLabel(u"Le vocabulaire en chinois, allemand, espagnol, français et anglais, par le jeu."_s, this);
     texte->setObjectName(u"Label3"_s);
     texte->setWordWrap(true);
+    auto* traits = new QLabel(u"Tracé des caractères chinois : données de Make Me a Hanzi (paquet hanzi-writer-data), "
+                              u"tirées des polices d'Arphic Technology, sous la licence publique Arphic "
+                              u"(Traits/ARPHICPL.TXT)."_s,
+                              this);
+    traits->setObjectName(u"LabelTraits"_s);
+    traits->setWordWrap(true);
+    QFont petite = traits->font();
+    petite.setPointSizeF(petite.pointSizeF() * 0.85);
+    traits->setFont(petite);
 
     m_drapeau = new QLabel(this);
     m_drapeau->setObjectName(u"Drapeau"_s);
@@ -86,6 +95,7 @@ void AproposFrm::buildUi()
     textes->addWidget(titre);
     textes->addWidget(version);
     textes->addWidget(texte);
+    textes->addWidget(traits);
     textes->addStretch();
     haut->addLayout(textes, 1);
     haut->addWidget(m_drapeau, 0, Qt::AlignTop);

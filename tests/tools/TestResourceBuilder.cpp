@@ -2,6 +2,8 @@
 #include "Manifest.h"
 #include "ResourceBuilder.h"
 #include "ResourceNames.h"
+#include "StrokeExtraction.h"
+#include "StrokeFixture.h"
 #include "VoiceScripts.h"
 #include "pictures/Pictures.h"
 #include "store/CorpusSource.h"
@@ -95,6 +97,8 @@ private Q_SLOTS:
     void faultWritesNothing_data();
     void faultWritesNothing();
     void voiceFilesWithoutScriptsWriteNothing();
+    void strokeDataHoldsTheCharactersThePackageHas();
+    void strokeDataMadeAgainForAnotherPackage();
 
 private:
     BuildOptions options() const;
@@ -102,6 +106,7 @@ private:
     QTemporaryDir m_dir;
     QString m_corpus;
     QString m_voices;
+    QString m_strokes;
     QString m_root;
     QList<CorpusText> m_texts;
     BuildReport m_first;
@@ -113,6 +118,7 @@ BuildOptions TestResourceBuilder::options() const
     o.root = m_root;
     o.corpusSource = m_corpus;
     o.voiceSource = m_voices;
+    o.strokeSource = m_strokes;
     o.requireCompleteCorpus = false;
     return o;
 }
@@ -123,6 +129,9 @@ void TestResourceBuilder::initTestCase()
     m_corpus = m_dir.filePath(u"corpus"_s);
     m_voices = m_dir.filePath(u"voices"_s);
     m_root = m_dir.filePath(u"tree"_s);
+    // Strokes for two of the six characters of the corpus only.
+    m_strokes = m_dir.filePath(u"hanzi-writer-data"_s);
+    QVERIFY(StrokeFixture::writePackage(m_strokes, {U'小', U'子'}));
     QVERIFY(QDir().mkpath(m_corpus));
     QVERIFY(QDir().mkpath(m_voices));
     QVERIFY(writeText(m_corpus + u"/01-essai.txt"_s, QString::fromUtf16(kCorpus)));
@@ -345,15 +354,20 @@ void TestResourceBuilder::faultWritesNothing_data()
     QTest::addColumn<QString>("voiceAddition"); // a script file of its own
     QTest::addColumn<QString>("cjkFont");
     QTest::addColumn<QString>("voice");
+    QTest::addColumn<QString>("strokes"); // the stroke data's folder, when not the fixture's
     QTest::addColumn<QString>("expected"); // in one of the faults
     QTest::newRow("corpus source fault") << u"\n= 4\nfr: sans les autres langues | 2\n"_s << QString() << QString()
-                                         << QString() << u"01-essai.txt:"_s;
+                                         << QString() << QString() << u"01-essai.txt:"_s;
     QTest::newRow("voice script fault") << QString() << u"= AideXX.WAV\npour: rien\n"_s << QString() << QString()
-                                        << u"99-faute.txt:1"_s;
-    QTest::newRow("font missing") << QString() << QString() << u"Police Absente Partout"_s << QString()
+                                        << QString() << u"99-faute.txt:1"_s;
+    QTest::newRow("font missing") << QString() << QString() << u"Police Absente Partout"_s << QString() << QString()
                                   << u"installez le paquet Debian fonts-noto-cjk"_s;
-    QTest::newRow("voice missing") << QString() << QString() << QString() << u"zz-nulle-part"_s
+    QTest::newRow("voice missing") << QString() << QString() << QString() << u"zz-nulle-part"_s << QString()
                                    << u"installez le paquet Debian espeak-ng-data"_s;
+    QTest::newRow("stroke data not installed")
+        << QString() << QString() << QString() << QString() << u"node_modules/hanzi-writer-data"_s
+        << u"introuvables dans node_modules/hanzi-writer-data : lancez "
+           u"scripts/install-deps.sh"_s;
 }
 
 void TestResourceBuilder::faultWritesNothing()
@@ -362,6 +376,7 @@ void TestResourceBuilder::faultWritesNothing()
     QFETCH(QString, voiceAddition);
     QFETCH(QString, cjkFont);
     QFETCH(QString, voice);
+    QFETCH(QString, strokes);
     QFETCH(QString, expected);
     const QString corpusFile = m_corpus + u"/01-essai.txt"_s;
     const QString faultFile = m_voices + u"/99-faute.txt"_s;
@@ -377,6 +392,8 @@ void TestResourceBuilder::faultWritesNothing()
         o.fonts.cjk = cjkFont;
     if (!voice.isEmpty())
         o.speech.voice = voice;
+    if (!strokes.isEmpty())
+        o.strokeSource = strokes;
     const BuildReport r = ResourceBuilder(o).run();
 
     QFile::remove(faultFile);
@@ -408,6 +425,56 @@ void TestResourceBuilder::voiceFilesWithoutScriptsWriteNothing()
     const QString faults = r.faults.join(u"\n"_s);
     QVERIFY2(faults.contains(u"AidePE.WAV : aucun texte à dire pour ce fichier"_s), qPrintable(faults));
     QCOMPARE(snapshot(m_root), before);
+}
+
+// The extract holds the characters of the corpus that the package has, each as the package draws it;
+// the others are left out (their still picture is all the program shows).
+void TestResourceBuilder::strokeDataHoldsTheCharactersThePackageHas()
+{
+    const StrokeLibrary lib = StrokeLibrary::load(QDir(m_root).filePath(u"Traits/Traits.tsv"_s));
+    QCOMPARE(lib.size(), 2);
+    QCOMPARE(lib.source(), u"hanzi-writer-data 2.0.1 (Make Me a Hanzi, Arphic Public License)"_s);
+    QCOMPARE(lib.strokes(U'小')->strokes, StrokeFixture::parsed(StrokeFixture::kShi).strokes);
+    QVERIFY(lib.contains(U'子'));
+    QVERIFY(!lib.contains(U'狗'));
+    // The licence goes with the data.
+    QFile licence(QDir(m_root).filePath(u"Traits/ARPHICPL.TXT"_s));
+    QVERIFY(licence.open(QIODevice::ReadOnly));
+    QCOMPARE(licence.readAll(), QByteArray("ARPHIC PUBLIC LICENSE (essai)\n"));
+
+    QList<char32_t> missing;
+    StrokeExtraction::extract(m_strokes, StrokeExtraction::corpusCharacters(m_texts), &missing);
+    QCOMPARE(missing, (QList<char32_t> {U'兔', U'叫', U'在', U'狗'}));
+    // Without the option, no stroke data is planned at all.
+    BuildOptions o = options();
+    o.strokeSource.clear();
+    o.corpus = o.sounds = o.voices = false;
+    o.root = m_dir.filePath(u"sans-traits"_s);
+    const BuildReport r = ResourceBuilder(o).run();
+    QVERIFY(r.ok());
+    QVERIFY(!QFileInfo::exists(QDir(o.root).filePath(u"Traits/Traits.tsv"_s)));
+    QCOMPARE(r.madeByKind.count(ResourceNames::Kind::StrokeData), 0U);
+}
+
+void TestResourceBuilder::strokeDataMadeAgainForAnotherPackage()
+{
+    BuildOptions o = options();
+    o.corpus = o.sounds = o.voices = false;
+    o.root = m_dir.filePath(u"traits"_s);
+    const QString package = m_dir.filePath(u"autre-paquet"_s);
+    QVERIFY(StrokeFixture::writePackage(package, {U'小'}));
+    o.strokeSource = package;
+    QVERIFY(ResourceBuilder(o).run().ok());
+    QCOMPARE(ResourceBuilder(o).run().made, 0);
+    // A new version of the package: its three files, and nothing else, are made again.
+    QVERIFY(writeText(package + u"/package.json"_s, u"{\"name\": \"hanzi-writer-data\", \"version\": \"2.0.2\"}"_s));
+    const BuildReport r = ResourceBuilder(o).run();
+    QVERIFY(r.ok());
+    QStringList made = r.madePaths;
+    made.sort();
+    QStringList expected = StrokeExtraction::paths();
+    expected.sort();
+    QCOMPARE(made, expected);
 }
 
 QTEST_MAIN(TestResourceBuilder)

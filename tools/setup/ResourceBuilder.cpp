@@ -4,6 +4,7 @@
 #include "Effects.h"
 #include "Manifest.h"
 #include "Speaker.h"
+#include "StrokeExtraction.h"
 #include "VoiceScripts.h"
 #include "store/CorpusCompiler.h"
 #include "store/CorpusSource.h"
@@ -152,6 +153,8 @@ QString kindName(Kind kind)
         return u"effets"_s;
     case Kind::Corpus:
         return u"base des textes"_s;
+    case Kind::StrokeData:
+        return u"tracés des caractères"_s;
     }
     return {};
 }
@@ -212,7 +215,7 @@ BuildReport ResourceBuilder::run()
         p.path = QString::fromUtf16(ResourceNames::kCorpus);
         p.kind = Kind::Corpus;
         p.engine = Engine::Corpus;
-        p.recipe = digest(u"corpus|"_s + QString::fromLatin1(sources.result().toHex()));
+        p.recipe = digest(u"corpus|%1|"_s.arg(kCorpusSchemaVersion) + QString::fromLatin1(sources.result().toHex()));
         products << p;
     }
     if (o.sounds) {
@@ -301,6 +304,16 @@ BuildReport ResourceBuilder::run()
             products << p;
         }
     }
+    if (o.pictures && !o.strokeSource.isEmpty()) {
+        for (const StrokeExtraction::File& f : StrokeExtraction::files(o.strokeSource, corpus.texts)) {
+            Product p;
+            p.path = f.path;
+            p.kind = Kind::StrokeData;
+            p.recipe = digest(f.recipe);
+            p.paint = f.make;
+            products << p;
+        }
+    }
     report.planned = int(products.size());
 
     // 3. What is missing or out of date.
@@ -332,6 +345,10 @@ BuildReport ResourceBuilder::run()
             neededFamilies << fonts.cjk;
         if (p.kind == Kind::TextImage)
             neededFamilies << fonts.emoji;
+        if (p.kind == Kind::StrokeData && report.faults.isEmpty()) {
+            if (const QString why = StrokeExtraction::fault(o.strokeSource); !why.isEmpty())
+                report.faults << why;
+        }
     }
     if (!neededVoices.isEmpty()) {
         QString error;

@@ -26,6 +26,8 @@ struct BuildOptions
     QString root; // the resource tree
     QString corpusSource; // data/corpus
     QString voiceSource; // data/voices
+    // The npm package of the characters' stroke data, extracted with the pictures; empty: none made.
+    QString strokeSource;
     bool corpus {true}; // VKData.mdb
     bool sounds {true}; // text sounds
     bool pictures {true}; // character pictures, images, interface pictures

@@ -1,5 +1,6 @@
 #include "ResourceNames.h"
 
+#include "StrokeExtraction.h"
 #include "audio/Sons.h"
 #include "core/Session.h"
 #include "games/Drapeaux.h"
@@ -9,6 +10,7 @@
 #include "pictures/Pictures.h"
 #include "store/Locations.h"
 #include "text/Caracteres.h"
+#include "writing/StrokeLibrary.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -145,7 +147,7 @@ QStringList directories()
                       s.RepCaracteres, s.RepImages, s.RepAide,   s.RepRessources};
     for (QString& d : dirs)
         d = QDir::cleanPath(d);
-    return dirs << QFileInfo(QString::fromUtf16(kProbe)).path();
+    return dirs << QFileInfo(QString::fromUtf16(kProbe)).path() << QString::fromUtf16(StrokeLibrary::kDirectory);
 }
 
 QString characterDir()
@@ -173,9 +175,11 @@ QString imagePath(int num)
     return imageDir() + u"/Img%1.BMP"_s.arg(num, 3, 10, QChar(u'0'));
 }
 
-QStringList expectedFiles(const QList<CorpusText>& texts)
+QStringList expectedFiles(const QList<CorpusText>& texts, bool strokes)
 {
     QStringList files = bareNames();
+    if (strokes)
+        files << StrokeExtraction::paths();
     files << QString::fromUtf16(kCorpus) << characterPicturePath(0);
     for (const CorpusText& t : texts) {
         for (const char16_t* code : CorpusLangues::kCodes)

@@ -20,7 +20,8 @@ enum class Kind {
     InterfacePicture, // backgrounds, logos, flags, jokers, timer, talking head, bar
     Voice, // French speech: rules, help, presentation, screen-less prompts, probe
     Effect, // click sounds and the alarm ring
-    Corpus // the corpus database
+    Corpus, // the corpus database
+    StrokeData // the strokes of the characters, and their licence
 };
 
 // Interface pictures opened by bare name (spelt as the program spells them).
@@ -51,7 +52,8 @@ QString imagePath(int num);
 
 // Every path, relative to the root, that the program may open for this corpus: the bare names, the
 // probe, the corpus database, the text sounds in five languages, the character pictures (and the
-// neutral one) and the images of the texts that have one.
-QStringList expectedFiles(const QList<CorpusText>& texts);
+// neutral one) and the images of the texts that have one; with `strokes`, the characters' stroke data
+// and its licence.
+QStringList expectedFiles(const QList<CorpusText>& texts, bool strokes = true);
 
 } // namespace ResourceNames

@@ -126,6 +126,10 @@ int main(int argc, char* argv[])
                                     QStringLiteral(VOCARELLE_SOURCE_DIR) + u"/data/corpus"_s);
     const QCommandLineOption voiceSource(u"voice-source"_s, u"Répertoire des textes des voix."_s, u"DIR"_s,
                                          QStringLiteral(VOCARELLE_SOURCE_DIR) + u"/data/voices"_s);
+    const QCommandLineOption strokeSource(
+        u"stroke-source"_s,
+        u"Paquet npm hanzi-writer-data des traits des caractères (installé par scripts/install-deps.sh)."_s, u"DIR"_s,
+        QStringLiteral(VOCARELLE_SOURCE_DIR) + u"/data/traits/node_modules/hanzi-writer-data"_s);
     const QCommandLineOption check(u"check-corpus"_s, u"Vérifie les sources du corpus sans rien écrire."_s);
     const QCommandLineOption force(u"force"_s, u"Refait ce qui est déjà à jour."_s);
     const QCommandLineOption threads(u"threads"_s, u"Nombre de fils pour dessiner (par défaut : un par cœur)."_s,
@@ -134,7 +138,8 @@ int main(int argc, char* argv[])
                                           u"Écrit dans FILE (PNG) une planche de toutes les images du répertoire "
                                           u"des ressources déjà préparé, sans rien préparer."_s,
                                           u"FILE"_s);
-    parser.addOptions({config, resources, only, source, voiceSource, check, force, threads, contactSheet});
+    parser.addOptions(
+        {config, resources, only, source, voiceSource, strokeSource, check, force, threads, contactSheet});
     parser.process(app);
 
     Terminal term;
@@ -166,6 +171,7 @@ int main(int argc, char* argv[])
     options.root = resourceDir;
     options.corpusSource = parser.value(source);
     options.voiceSource = parser.value(voiceSource);
+    options.strokeSource = parser.value(strokeSource);
     options.corpus = parts.contains(u"corpus"_s);
     options.sounds = all || parts.contains(u"sounds"_s);
     options.pictures = all || parts.contains(u"pictures"_s);

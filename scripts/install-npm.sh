@@ -1,0 +1,12 @@
+#!/bin/sh
+# Installs the npm packages that Vocarelle needs, at the versions data/traits/package-lock.json pins
+# (checked against the lock's digests): the stroke data of the Chinese characters, hanzi-writer-data,
+# which vocarelle-setup extracts into the resource tree. Does nothing when they are already there, so
+# that a machine once set up builds and prepares its data without the network. No package script is run.
+set -eu
+cd "$(dirname "$0")/../data/traits"
+if npm ls --depth=0 >/dev/null 2>&1; then
+    exit 0
+fi
+echo "Installation des paquets npm (données des traits des caractères chinois)"
+npm ci --ignore-scripts --no-audit --no-fund --loglevel=error
