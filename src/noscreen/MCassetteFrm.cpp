@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -75,13 +76,33 @@ QPushButton* petitBouton(const QString& text, const QString& name, QWidget* pare
     return b;
 }
 
-// Where an export goes unless the learner names another file.
-QString fichierParDefaut()
+// The learner's music folder, else his home folder.
+QString dossierMusique()
 {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
     if (dir.isEmpty() || !QDir(dir).exists())
         dir = QDir::homePath();
-    return QDir(dir).filePath(u"programme-vocarelle.ogg"_s);
+    return dir;
+}
+
+// Where an export goes unless the learner names another file.
+QString fichierParDefaut()
+{
+    return QDir(dossierMusique()).filePath(u"programme-vocarelle.ogg"_s);
+}
+
+// The file the learner typed: a name without a folder (or a folder relative to nothing he can see, the
+// program's own folder being its resources) goes to his music folder; "~" is his home folder.
+QString fichierChoisi(const QString& texte)
+{
+    const QString nom = texte.trimmed();
+    if (nom.isEmpty())
+        return nom;
+    if (nom == u"~"_s || nom.startsWith(u"~/"_s))
+        return QDir::homePath() + nom.mid(1);
+    if (QDir::isAbsolutePath(nom))
+        return QDir::cleanPath(nom);
+    return QDir::cleanPath(QDir(dossierMusique()).filePath(nom));
 }
 } // namespace
 
@@ -317,7 +338,12 @@ void MCassetteFrm::Exporter_Click()
     choix.dernier = m_exportAu->value();
     choix.nombre = m_exportNombre->value();
     const QList<int> textes = Programme::textes(choix, m_services.random);
-    m_export = std::make_unique<ExportProgramme>(m_session, choix, textes, m_exportFichier->text().trimmed());
+    const QString fichier = fichierChoisi(m_exportFichier->text());
+    if (!fichier.isEmpty())
+        m_exportFichier->setText(fichier);
+    m_export = std::make_unique<ExportProgramme>(m_session, choix, textes, QFile::encodeName(fichier));
+    m_exportEtat->setText(u"Lecture des sons…"_s);
+    m_exportEtat->repaint();
     QString erreur;
     if (!m_export->ouvre(&erreur)) {
         finExport(false, erreur);
@@ -327,14 +353,15 @@ void MCassetteFrm::Exporter_Click()
     m_exportAnnuler->setEnabled(true);
     m_exportProgres->setRange(0, m_export->total());
     m_exportProgres->setValue(0);
-    m_exportEtat->setText(u"Enregistrement de %1 textes…"_s.arg(m_export->total()));
+    m_exportEtat->setText(
+        u"Enregistrement de %1 dans %2…"_s.arg(NombreDeTextes(m_export->total()), m_export->fichier()));
     m_exportTimer->start();
 }
 
 void MCassetteFrm::Annuler_Click()
 {
     if (m_export)
-        finExport(false, u"Enregistrement annulé : aucun fichier écrit."_s);
+        finExport(false, u"Enregistrement de %1 annulé : aucun fichier écrit."_s.arg(m_export->fichier()));
 }
 
 // One text per turn of the event loop: the window answers meanwhile, "Annuler" first of all.
@@ -355,7 +382,9 @@ void MCassetteFrm::etapeExport()
         return;
     }
     const auto duree = std::chrono::milliseconds(m_export->images() * 1000 / ExportProgramme::frequence());
-    finExport(true, u"Programme enregistré dans %1 (%2)."_s.arg(m_export->fichier(), Cassette::duree(duree)));
+    finExport(true,
+              u"Programme de %1 enregistré dans %2 (%3)."_s.arg(NombreDeTextes(m_export->total()), m_export->fichier(),
+                                                                Cassette::duree(duree)));
 }
 
 void MCassetteFrm::finExport(bool ok, const QString& message)
