@@ -22,6 +22,8 @@ void loadUserSettings(Session& s, SettingsStore& store, const Clock& clock)
     Reader r {store};
     s.NbBonsResultats = 0;
     s.NbResultats = 0;
+    s.goodAnswersGiven = 0;
+    s.answersGiven = 0;
     s.EtapeLogo = 0;
 
     s.AideEnLigneActif = r.log(u"AideEnLigneActif"_s);

@@ -143,6 +143,7 @@ void Resultat::AffResultat(int reponse)
     Session& s = m_session;
     if (reponse == 1) {
         ++s.NbBonsResultats;
+        ++s.goodAnswersGiven;
     } else {
         if (s.JockersRestants > 0 && !isTrue(s.AffichageSansPenalite)) {
             --s.JockersRestants;
@@ -154,6 +155,7 @@ void Resultat::AffResultat(int reponse)
         s.AffichageSilencieux = kFalse;
     }
     ++s.NbResultats;
+    ++s.answersGiven;
     s.ResultatSession = Pourcentage(s.NbBonsResultats, s.NbResultats);
     const double p = s.ResultatSession / 100.0;
 
@@ -176,7 +178,9 @@ void Resultat::AffResultat(int reponse)
 void Resultat::AffResultatRAZ()
 {
     ResultatRaz();
+    // Drawn again with the same counts: no answer is added.
     --m_session.NbResultats;
+    --m_session.answersGiven;
     AffResultat(0);
 }
 

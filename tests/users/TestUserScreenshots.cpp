@@ -128,6 +128,8 @@ void TestUserScreenshots::everyWindow()
     QTRY_VERIFY(!window<UtilisateurDefinirFrm>(main));
 
     session.ResultatSession = 83;
+    session.goodAnswersGiven = 5;
+    session.answersGiven = 6;
     fakes.clock.advance(47min);
     act(u"MnuQuitter"_s);
     auto* fermeture = window<FermetureFrm>(main);
