@@ -26,30 +26,46 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
-// Teal (&H808000), white bold Arial; the lists blue (&HFF0000) with white text.
-const QString kStyle
-    = u"MCassetteFrm { background: #008080; }"
-      "QLabel { color: white; font-family: Arial; font-weight: bold; font-size: 16pt; }"
-      "QLabel#Label1 { font-size: 48pt; }"
-      "QLabel[role=\"titre\"] { font-size: 36pt; }"
-      "QLabel[role=\"texte\"] { font-size: 24pt; }"
-      "QComboBox { background-color: #0000ff; color: white; border: 1px solid white; font-family: Arial; "
-      "font-weight: bold; font-size: 20pt; padding: 2px 10px; }"
-      "QComboBox QAbstractItemView { background: #0000ff; color: white; selection-background-color: #000080; }"
-      "QPushButton { background: #006060; color: white; border: 2px solid white; border-radius: 8px; "
-      "font-family: Arial; font-size: 24pt; font-weight: bold; padding: 10px 28px; }"
-      "QPushButton:disabled { color: #80c0c0; border-color: #80c0c0; }"
-      "QPushButton[role=\"petit\"] { font-size: 14pt; padding: 6px 16px; }"
-      "QFrame[role=\"ligne\"] { background: white; }"
-      "QFrame#Export { border: 2px solid white; border-radius: 8px; }"
-      "QFrame#Export QLabel { font-size: 14pt; }"
-      "QSpinBox, QLineEdit { font-size: 14pt; padding: 2px 6px; }"
-      "QProgressBar { color: white; font-weight: bold; border: 2px solid white; border-radius: 4px; "
-      "text-align: center; min-height: 24px; }"
-      "QProgressBar::chunk { background: #00c0c0; }"_s;
+// Teal (&H808000), white bold Arial; the lists blue (&HFF0000) with white text. The sizes are those of
+// a screen 1280 pixels wide or more, scaled by `f` on a narrower one so that the window fits on it.
+QString feuilleDeStyle(double f)
+{
+    const auto t = [f](int points) {
+        return QString::number(std::max(8, int(std::lround(points * f))));
+    };
+    return u"MCassetteFrm { background: #008080; }"
+           "QLabel { color: white; font-family: Arial; font-weight: bold; font-size: %1pt; }"
+           "QLabel#Label1 { font-size: %2pt; }"
+           "QLabel[role=\"titre\"] { font-size: %3pt; }"
+           "QLabel[role=\"texte\"] { font-size: %4pt; }"
+           "QComboBox { background-color: #0000ff; color: white; border: 1px solid white; font-family: Arial; "
+           "font-weight: bold; font-size: %5pt; padding: 2px 10px; }"
+           "QComboBox QAbstractItemView { background: #0000ff; color: white; selection-background-color: #000080; }"
+           "QPushButton { background: #006060; color: white; border: 2px solid white; border-radius: 8px; "
+           "font-family: Arial; font-size: %4pt; font-weight: bold; padding: 10px %6px; }"
+           "QPushButton:disabled { color: #80c0c0; border-color: #80c0c0; }"
+           "QPushButton[role=\"petit\"] { font-size: %7pt; padding: 6px 16px; }"
+           "QFrame[role=\"ligne\"] { background: white; }"
+           "QFrame#Export { border: 2px solid white; border-radius: 8px; }"
+           "QFrame#Export QLabel { font-size: %7pt; }"
+           "QSpinBox, QLineEdit { font-size: %7pt; padding: 2px 6px; }"
+           "QProgressBar { color: white; font-weight: bold; border: 2px solid white; border-radius: 4px; "
+           "text-align: center; min-height: 24px; }"
+           "QProgressBar::chunk { background: #00c0c0; }"_s.arg(t(16), t(48), t(36), t(24), t(20), t(28), t(14));
+}
+
+// The scale of the window's type on the screen it opens on.
+double echelle(const QScreen* screen)
+{
+    constexpr double kLargeurPleine = 1280.0;
+    return screen ? std::clamp(screen->availableGeometry().width() / kLargeurPleine, 0.6, 1.0) : 1.0;
+}
 
 QLabel* libelle(const QString& text, QWidget* parent, const char* role = nullptr)
 {
@@ -134,13 +150,15 @@ void MCassetteFrm::buildUi()
     // No buttons on the title bar: the window is left by "Quitter".
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(kStyle);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double f = echelle(screen);
+    setStyleSheet(feuilleDeStyle(f));
+    if (screen)
         setGeometry(screen->availableGeometry());
     setWindowState(Qt::WindowMaximized);
 
     auto* top = new QVBoxLayout(this);
-    top->setContentsMargins(40, 20, 40, 20);
+    top->setContentsMargins(int(40 * f), 20, int(40 * f), 20);
     top->setSpacing(16);
     m_label1 = libelle(u"Enregistrement"_s, this);
     m_label1->setObjectName(u"Label1"_s);
@@ -163,7 +181,7 @@ void MCassetteFrm::buildUi()
     auto* config = new QWidget(this);
     config->setObjectName(u"Panneau0"_s);
     auto* grille = new QGridLayout(config);
-    grille->setHorizontalSpacing(30);
+    grille->setHorizontalSpacing(int(30 * f));
     grille->setVerticalSpacing(12);
     auto* titre0 = libelle(u"Configurer"_s, config, "titre");
     titre0->setObjectName(u"Label2_0"_s);
@@ -178,7 +196,7 @@ void MCassetteFrm::buildUi()
         auto* combo = new QComboBox(config);
         combo->setObjectName(u"Combo1_%1"_s.arg(i));
         combo->addItems(i <= 1 ? langues : (i == 3 ? Programme::ordres() : Programme::tempos()));
-        combo->setMinimumWidth(360);
+        combo->setMinimumWidth(int(300 * f));
         m_combo1[std::size_t(i)] = combo;
         grille->addWidget(libelle(noms[std::size_t(r)], config), r + 1, 0);
         grille->addWidget(combo, r + 1, 1);
@@ -221,7 +239,9 @@ QWidget* MCassetteFrm::buildExport(QWidget* parent)
     cadre->setObjectName(u"Export"_s);
     auto* g = new QGridLayout(cadre);
     g->setContentsMargins(16, 12, 16, 12);
-    g->addWidget(libelle(u"Enregistrer le programme dans un fichier"_s, cadre), 0, 0, 1, 4);
+    auto* titre = libelle(u"Enregistrer le programme dans un fichier"_s, cadre);
+    titre->setWordWrap(true);
+    g->addWidget(titre, 0, 0, 1, 4);
     m_exportDu = new QSpinBox(cadre);
     m_exportDu->setObjectName(u"ExportDu"_s);
     m_exportAu = new QSpinBox(cadre);

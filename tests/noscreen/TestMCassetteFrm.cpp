@@ -80,6 +80,7 @@ private Q_SLOTS:
     void cancelledExportLeavesNoFile();
     void exportFailuresAreToldInFrench_data();
     void exportFailuresAreToldInFrench();
+    void theWindowFitsTheScreen();
     void aBareNameGoesToTheMusicFolder_data();
     void aBareNameGoesToTheMusicFolder();
 
@@ -497,6 +498,24 @@ void TestMCassetteFrm::exportFailuresAreToldInFrench()
         QFile f(out);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), older);
+    }
+}
+
+// The window, maximised, is no wider than the screen (here the offscreen one, 800 pixels): every button
+// and list lies on it.
+void TestMCassetteFrm::theWindowFitsTheScreen()
+{
+    QVERIFY(start());
+    QVERIFY(open());
+    const QRect ecran = m_w->screen()->availableGeometry();
+    QVERIFY2(m_w->minimumSizeHint().width() <= ecran.width(),
+             qPrintable(u"%1 > %2"_s.arg(m_w->minimumSizeHint().width()).arg(ecran.width())));
+    QTRY_VERIFY(m_w->width() <= ecran.width());
+    for (QWidget* w : m_w->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !(qobject_cast<QPushButton*>(w) || qobject_cast<QComboBox*>(w)))
+            continue;
+        const QRect place(w->mapTo(m_w, QPoint(0, 0)), w->size());
+        QVERIFY2(m_w->rect().contains(place), qPrintable(w->objectName()));
     }
 }
 
