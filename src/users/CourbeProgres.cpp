@@ -53,8 +53,8 @@ void CourbeProgres::setProgression(const Progression& progression, const QString
         : jours == 1               ? u", par jour"_s
         : jours == 7               ? u", par semaine"_s
                                    : u", par %1 semaines"_s.arg(jours / 7);
-    m_titre = progression.points.isEmpty() ? u"Aucune session terminée pour %1"_s.arg(nomUtilisateur)
-                                           : u"Progression de %1%2"_s.arg(nomUtilisateur, par);
+    m_titre = progression.sessions == 0 ? u"Aucune session terminée pour %1"_s.arg(nomUtilisateur)
+                                        : u"Progression de %1%2"_s.arg(nomUtilisateur, par);
     m_x.clear();
     m_resultats.clear();
     m_minutes.clear();
