@@ -13,16 +13,16 @@ audio 3
 pictures 3
 ui 4
 games 5
-users 5
-writing 5
-config 6
-consult 6
+users 6
+writing 6
 help 6
 noscreen 6
 sysinfo 6
 timer 6
-mainwindow 7
-app 8"
+config 7
+consult 7
+mainwindow 8
+app 9"
 
 rank() {
     echo "$ranks" | awk -v f="$1" '$1 == f { print $2 }'
