@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <filesystem>
 
 using namespace Qt::StringLiterals;
 
@@ -73,6 +74,7 @@ class TestCommandLine : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init();
+    void cleanup();
     void namesKeepTheirBytes_data();
     void namesKeepTheirBytes();
     void signalsEndTheProgramAsQuittingDoes_data();
@@ -104,6 +106,13 @@ void TestCommandLine::init()
     QVERIFY(SettingsStore::createDefault(m_config + u"/VKini.mdb"_s, m_res + u'/'));
     auto store = SettingsStore::open(m_config + u"/VKini.mdb"_s);
     QVERIFY(store && store->EcritGeneral(u"Presentation"_s, u"GNum"_s, 1));
+}
+
+// QTemporaryDir removes by names read as UTF-8 and leaves the Latin-1 ones behind; remove by bytes.
+void TestCommandLine::cleanup()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(QFile::encodeName(m_dir->path()).toStdString(), ignored);
 }
 
 void TestCommandLine::startThroughShell(QProcess& p, const QStringList& arguments)
