@@ -13,13 +13,13 @@ audio 3
 pictures 3
 ui 4
 games 5
-users 5
+users 6
 writing 6
-config 6
 help 6
 noscreen 6
 sysinfo 6
 timer 6
+config 7
 consult 7
 mainwindow 8
 app 9"

@@ -142,6 +142,8 @@ void everyWindow(const QString& config, const QString& resources)
     gone<UtilisateurDefinirFrm>(main);
 
     session.ResultatSession = 83;
+    session.goodAnswersGiven = 5;
+    session.answersGiven = 6;
     fakes.clock.advance(47min);
     act(u"MnuQuitter"_s);
     auto* fermeture = window<FermetureFrm>(main);

@@ -1,5 +1,7 @@
 #include "ExportCommande.h"
 
+#include "CommandLinePaths.h"
+#include "TerminationSignals.h"
 #include "audio/ExportProgramme.h"
 #include "audio/Programme.h"
 #include "core/FileLookup.h"
@@ -9,9 +11,9 @@
 #include "store/Corpus.h"
 #include "store/CorpusSource.h"
 #include "store/Locations.h"
+#include "store/NativeSaveFile.h"
 
 #include <QCommandLineParser>
-#include <QFileInfo>
 
 #include <cstdio>
 #include <cstring>
@@ -74,9 +76,9 @@ bool ExportDemande(int argc, char* argv[])
     return false;
 }
 
-int ExportEnLigneDeCommande(const QCommandLineParser& parser)
+int ExportEnLigneDeCommande(const QCommandLineParser& parser, const QList<QByteArray>& arguments)
 {
-    const QString fichier = parser.value(kExport);
+    const QByteArray fichier = RawOptionValue(arguments, kExport.toLatin1());
     ChoixProgramme choix;
     const QStringList langues = parser.value(u"languages"_s).split(u',');
     if (langues.size() != 2 || langue(langues[0]) == 0 || langue(langues[1]) == 0) {
@@ -99,7 +101,14 @@ int ExportEnLigneDeCommande(const QCommandLineParser& parser)
     if (!entier(parser, u"tempo"_s, 3, 5, &choix.tempo))
         return 2;
 
-    Locations locations({parser.value(u"config"_s), parser.value(u"resources"_s)});
+    QString pourquoi;
+    const QString config = FolderFromCommandLine(RawOptionValue(arguments, "config"), &pourquoi);
+    const QString ressources = FolderFromCommandLine(RawOptionValue(arguments, "resources"), &pourquoi);
+    if (!pourquoi.isEmpty()) {
+        dit(pourquoi + u'.');
+        return 2;
+    }
+    Locations locations({config, ressources});
     Session session;
     ChargementDesChemins(session, locations.resourceRoot());
     int dernier = 0;
@@ -120,8 +129,12 @@ int ExportEnLigneDeCommande(const QCommandLineParser& parser)
     SystemRandom random;
     random.seedFromClock();
     const QList<int> textes = Programme::textes(choix, random);
+    // Interrupted (a terminal's Ctrl+C, the end of the desktop session): the file is given up cleanly.
+    TerminationSignals::catchSignals();
     int dixieme = 0;
     const auto progres = [&dixieme](int fait, int total) {
+        if (TerminationSignals::received() != 0)
+            return false;
         const int d = total > 0 ? fait * 10 / total : 10;
         if (d > dixieme) {
             dixieme = d;
@@ -130,11 +143,11 @@ int ExportEnLigneDeCommande(const QCommandLineParser& parser)
         return true;
     };
     QString erreur;
-    QString ecrit;
+    QByteArray ecrit;
     if (!ExporteProgramme(session, choix, textes, fichier, progres, &erreur, &ecrit)) {
         dit(erreur);
         return 1;
     }
-    dit(u"programme de %1 textes enregistré dans %2"_s.arg(textes.size()).arg(QFileInfo(ecrit).absoluteFilePath()));
+    dit(u"programme de %1 enregistré dans %2"_s.arg(NombreDeTextes(textes.size()), DisplayPath(AbsolutePath(ecrit))));
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "BuildPaths.h"
+#include "CommandLinePaths.h"
 #include "ExportCommande.h"
+#include "TerminationSignals.h"
 #include "audio/SortieSonChargee.h"
 #include "core/Clock.h"
 #include "core/MessageBoxes.h"
@@ -8,6 +10,7 @@
 #include "core/Session.h"
 #include "core/SortieReservable.h"
 #include "mainwindow/Demarage.h"
+#include "mainwindow/GestionUtilisateurs.h"
 #include "mainwindow/VklanguesFrm.h"
 #include "store/Locations.h"
 #include "ui/QtMessageBoxes.h"
@@ -56,6 +59,11 @@ void describeOptions(QCommandLineParser& parser)
     QCommandLineOption delay(u"screenshot-delay"_s, u"Délai avant l'image, en millisecondes."_s, u"MS"_s, u"3000"_s);
     delay.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(delay);
+    // For the tests that drive the running program from outside: a line on the standard output once the
+    // main window is on the screen and the entries of --open are triggered.
+    QCommandLineOption ready(u"announce-ready"_s, u"Écrit « ready » quand la fenêtre principale est affichée."_s);
+    ready.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(ready);
     // For runs without anyone in front of the screen (the start-up tests): the messages are written on
     // the terminal and answered with their safe button, instead of waiting in a window.
     QCommandLineOption terminal(u"messages-terminal"_s,
@@ -148,8 +156,11 @@ void takeScreenshot(const QString& file)
 
 int main(int argc, char* argv[])
 {
+    // First made, last gone: a run ended by a signal ends by it once everything else has been put away.
+    TerminationSignals fin;
     QElapsedTimer sinceStart;
     sinceStart.start();
+    const QList<QByteArray> arguments = RawArguments(argc, argv);
     // --help and --version answer on the terminal, without needing a display.
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
@@ -169,7 +180,7 @@ int main(int argc, char* argv[])
         QCommandLineParser parser;
         describeOptions(parser);
         parser.process(app);
-        return ExportEnLigneDeCommande(parser);
+        return ExportEnLigneDeCommande(parser, arguments);
     }
     if (!affichageAnnonce()) {
         std::fputs(kSansAffichage, stderr);
@@ -185,8 +196,13 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     describeOptions(parser);
     parser.process(app);
-    const QString configDir = parser.value(u"config"_s);
-    const QString resourceDir = parser.value(u"resources"_s);
+    QString unusable;
+    const QString configDir = FolderFromCommandLine(RawOptionValue(arguments, "config"), &unusable);
+    const QString resourceDir = FolderFromCommandLine(RawOptionValue(arguments, "resources"), &unusable);
+    if (!unusable.isEmpty()) {
+        std::fprintf(stderr, "vocarelle : %s.\n", qPrintable(unusable));
+        return 1;
+    }
     const bool startupBenchmark = parser.isSet(u"startup-benchmark"_s);
 
     Locations locations({configDir, resourceDir});
@@ -224,16 +240,40 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "vocarelle : préparation des réglages lancée, relancez Vocarelle ensuite.\n");
     if (code != 0)
         return code;
+    // From here on the end of the desktop session, a shutdown or Ctrl+C in the terminal ends the program
+    // as "Quitter la session" does: the session filed and the settings kept, without a window. No window
+    // is asked to close, for one would ask questions nobody is there to answer. (Before, nothing has been
+    // played yet, and the signal ends the start as it always does.)
+    fin.listen();
+    QObject::connect(&fin, &TerminationSignals::requested, &app, [&demarage] {
+        if (auto* gestion = demarage.mainWindow()->findChild<GestionUtilisateurs*>())
+            gestion->finDeSessionBureau();
+        QCoreApplication::exit(0);
+    });
+    const auto announce = [] {
+        std::printf("ready\n");
+        std::fflush(stdout);
+    };
+    const bool announced = parser.isSet(u"announce-ready"_s);
     // For the screenshots of the windows: the entries named, in order, once the first game is laid out.
     if (const QStringList entries = parser.values(u"open"_s); !entries.isEmpty())
-        QTimer::singleShot(500, &app, [&demarage, entries] {
+        QTimer::singleShot(500, &app, [&demarage, entries, announced, announce] {
             for (const QString& name : entries) {
                 if (auto* action = demarage.mainWindow()->findChild<QAction*>(name))
                     action->trigger();
                 else
                     std::fprintf(stderr, "vocarelle : pas d'entrée %s\n", qPrintable(name));
             }
+            if (announced)
+                announce();
         });
+    else if (announced) {
+        QWindow* window = demarage.mainWindow()->windowHandle();
+        if (window && !window->isExposed())
+            window->installEventFilter(new FirstExpose(window, announce));
+        else
+            announce();
+    }
     if (startupBenchmark) {
         // Measured up to the main window on the screen (exposed), without the splash's fixed wait; the
         // wait is told too, for the measure taken from outside (benchmarks/bench_startmap.cpp).

@@ -4,16 +4,17 @@
 #include "audio/Wav.h"
 #include "core/FileLookup.h"
 #include "store/CorpusSource.h"
+#include "store/NativeSaveFile.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
+#include <QHash>
 #include <QLibrary>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <type_traits>
 #include <vector>
@@ -41,10 +42,31 @@ int formatSndfile(ExportProgramme::Format f)
     return SF_FORMAT_WAV | SF_FORMAT_PCM_16;
 }
 
-QString avecSuffixe(const QString& chemin, const QString& suffixe)
+// The suffix of the last name of a path, lower-cased, without its dot.
+QString suffixe(const QByteArray& chemin)
 {
-    const QFileInfo info(chemin);
-    return info.dir().filePath(info.completeBaseName() + suffixe);
+    const qsizetype point = chemin.lastIndexOf('.');
+    if (point < 0 || chemin.indexOf('/', point) >= 0)
+        return {};
+    return QString::fromLatin1(chemin.mid(point + 1)).toLower();
+}
+
+QByteArray avecSuffixe(const QByteArray& chemin, const QByteArray& nouveau)
+{
+    const qsizetype point = chemin.lastIndexOf('.');
+    const qsizetype barre = chemin.lastIndexOf('/');
+    return (point > barre + 1 ? chemin.left(point) : chemin) + nouveau;
+}
+
+QString impossible(const QByteArray& chemin, const QString& pourquoi)
+{
+    return u"Impossible d'écrire le fichier %1 : %2."_s.arg(DisplayPath(AbsolutePath(chemin)), pourquoi);
+}
+
+// Whatever the library says, in French: it fails on a call of the system, whose errno is still set.
+QString raisonEcriture()
+{
+    return errno != 0 ? SystemReason(errno) : u"erreur d'écriture"_s;
 }
 
 // libsndfile, opened the first time a programme is exported rather than at every start: the program
@@ -55,7 +77,6 @@ struct Sndfile
     decltype(&sf_open_fd) open_fd {};
     decltype(&sf_command) command {};
     decltype(&sf_writef_short) writef_short {};
-    decltype(&sf_strerror) strerror {};
     decltype(&sf_close) close {};
     QString absente; // why it could not be opened; empty once it is
 
@@ -75,7 +96,7 @@ struct Sndfile
             };
             if (!fonction(&s.format_check, "sf_format_check") || !fonction(&s.open_fd, "sf_open_fd")
                 || !fonction(&s.command, "sf_command") || !fonction(&s.writef_short, "sf_writef_short")
-                || !fonction(&s.strerror, "sf_strerror") || !fonction(&s.close, "sf_close"))
+                || !fonction(&s.close, "sf_close"))
                 s.absente = so.errorString();
             return s;
         }();
@@ -88,18 +109,38 @@ struct ExportProgramme::Fichier
 {
     SNDFILE* son {nullptr};
     FileLookup fichiers;
+    // The frames of each sound of the programme, by language × 10000 + text.
+    QHash<int, qint64> images;
 };
 
-std::optional<ExportProgramme::Format> ExportProgramme::formatDuFichier(const QString& chemin)
+std::optional<ExportProgramme::Format> ExportProgramme::formatDuFichier(const QByteArray& chemin)
 {
-    const QString suffixe = QFileInfo(chemin).suffix().toLower();
-    if (suffixe == u"ogg"_s || suffixe == u"oga"_s)
+    const QString s = suffixe(chemin);
+    if (s == u"ogg"_s || s == u"oga"_s)
         return Format::OggVorbis;
-    if (suffixe == u"flac"_s)
+    if (s == u"flac"_s)
         return Format::Flac;
-    if (suffixe == u"wav"_s)
+    if (s == u"wav"_s)
         return Format::Wav;
     return std::nullopt;
+}
+
+qint64 ExportProgramme::plusDImagesWav()
+{
+    // 32-bit sizes of the whole file and of its samples, less room for the header's chunks.
+    constexpr qint64 kPlusGrandFichier = 0xFFFFFFFFLL;
+    constexpr qint64 kEnTete = 4096;
+    return (kPlusGrandFichier - kEnTete) / FormatDeSortie().bytesPerFrame();
+}
+
+QString ExportProgramme::fichier() const
+{
+    return DisplayPath(AbsolutePath(m_chemin));
+}
+
+QString NombreDeTextes(qsizetype n)
+{
+    return n > 1 ? u"%1 textes"_s.arg(n) : u"%1 texte"_s.arg(n);
 }
 
 int ExportProgramme::frequence()
@@ -107,11 +148,12 @@ int ExportProgramme::frequence()
     return FormatDeSortie().sampleRate();
 }
 
-ExportProgramme::ExportProgramme(const Session& session, const ChoixProgramme& choix, QList<int> textes, QString chemin)
+ExportProgramme::ExportProgramme(const Session& session, const ChoixProgramme& choix, QList<int> textes,
+                                 QByteArray chemin)
     : m_session(session)
     , m_choix(choix)
     , m_textes(std::move(textes))
-    , m_fichier(std::move(chemin))
+    , m_chemin(std::move(chemin))
     , m_son(std::make_unique<Fichier>())
 {
 }
@@ -123,16 +165,15 @@ ExportProgramme::~ExportProgramme()
 
 bool ExportProgramme::ouvre(QString* erreur)
 {
-    const auto format = formatDuFichier(m_fichier);
+    const auto format = formatDuFichier(m_chemin);
     if (!format) {
-        *erreur = u"Le fichier doit finir par .ogg, .flac ou .wav : %1"_s.arg(m_fichier);
+        *erreur = impossible(m_chemin, u"son nom doit finir par .ogg, .flac ou .wav"_s);
         return false;
     }
     m_format = *format;
     const Sndfile& sf = Sndfile::charge();
     if (!sf.absente.isEmpty()) {
-        *erreur = u"Impossible d'écrire le fichier %1 : la bibliothèque libsndfile manque (%2)."_s.arg(m_fichier,
-                                                                                                       sf.absente);
+        *erreur = impossible(m_chemin, u"la bibliothèque libsndfile, qui écrit les sons, est absente ou illisible"_s);
         return false;
     }
     SF_INFO info {};
@@ -141,18 +182,40 @@ bool ExportProgramme::ouvre(QString* erreur)
     info.format = formatSndfile(m_format);
     if (sf.format_check(&info) == 0) {
         m_format = Format::Wav;
-        m_fichier = avecSuffixe(m_fichier, u".wav"_s);
+        m_chemin = avecSuffixe(m_chemin, ".wav");
         info.format = formatSndfile(m_format);
     }
-    m_sortie = std::make_unique<QSaveFile>(m_fichier);
-    if (!m_sortie->open(QIODevice::WriteOnly)) {
-        *erreur = u"Impossible d'écrire le fichier %1 : %2"_s.arg(m_fichier, m_sortie->errorString());
+
+    // Every sound first: nothing is written for a programme that cannot be made whole.
+    qint64 images = 0;
+    const qint64 silences = 2LL * m_choix.tempo * frequence();
+    for (const int n : std::as_const(m_textes)) {
+        qint64 son1 = 0;
+        qint64 son2 = 0;
+        if (!mesureSon(m_choix.langue1, n, &son1, erreur) || !mesureSon(m_choix.langue2, n, &son2, erreur))
+            return false;
+        images += son1 + son2 + silences;
+    }
+    if (m_format == Format::Wav && images > plusDImagesWav()) {
+        const qint64 minutes = images / frequence() / 60;
+        *erreur = impossible(m_chemin,
+                             u"le programme durerait %1 h %2 min, plus qu'un fichier WAV ne peut en tenir (4 Go) ; "
+                             "choisissez un fichier .ogg ou .flac, ou moins de textes"_s.arg(minutes / 60)
+                                 .arg(minutes % 60, 2, 10, QChar(u'0')));
+        return false;
+    }
+
+    m_sortie = std::make_unique<NativeSaveFile>(m_chemin);
+    QString pourquoi;
+    if (!m_sortie->open(&pourquoi)) {
+        *erreur = impossible(m_chemin, pourquoi);
         m_sortie.reset();
         return false;
     }
+    errno = 0;
     m_son->son = sf.open_fd(m_sortie->handle(), SFM_WRITE, &info, 0);
     if (!m_son->son) {
-        *erreur = u"Impossible d'écrire le fichier %1 : %2"_s.arg(m_fichier, QString::fromUtf8(sf.strerror(nullptr)));
+        *erreur = impossible(m_chemin, raisonEcriture());
         abandonne();
         return false;
     }
@@ -181,12 +244,13 @@ bool ExportProgramme::etape(QString* erreur)
 bool ExportProgramme::termine(QString* erreur)
 {
     if (!m_son->son) {
-        *erreur = u"Aucun fichier en cours d'écriture."_s;
+        *erreur = impossible(m_chemin, u"aucun fichier en cours d'écriture"_s);
         return false;
     }
     ferme();
-    if (!m_sortie->commit()) {
-        *erreur = u"Impossible d'écrire le fichier %1 : %2"_s.arg(m_fichier, m_sortie->errorString());
+    QString pourquoi;
+    if (!m_sortie->commit(&pourquoi)) {
+        *erreur = impossible(m_chemin, pourquoi);
         m_sortie.reset();
         return false;
     }
@@ -198,7 +262,7 @@ void ExportProgramme::abandonne()
 {
     ferme();
     if (m_sortie) {
-        m_sortie->cancelWriting();
+        m_sortie->cancel();
         m_sortie.reset();
     }
 }
@@ -211,21 +275,63 @@ void ExportProgramme::ferme()
     }
 }
 
-bool ExportProgramme::ecritSon(int langue, int num, QString* erreur)
+bool ExportProgramme::litSon(int langue, int num, QByteArray* pcm, QString* erreur)
 {
+    pcm->clear();
     if (langue < 1 || langue > 5)
         return true;
-    const QString chemin
+    const QString attendu
         = CheminSonTexte(m_session, QString::fromUtf16(CorpusLangues::kCodes[std::size_t(langue - 1)]), num);
-    const QString trouve = chemin.isEmpty() ? QString() : m_son->fichiers.find(chemin);
+    const QString trouve = attendu.isEmpty() ? QString() : m_son->fichiers.find(attendu);
+    const auto refuse = [&](const QString& pourquoi) {
+        *erreur = u"Impossible d'enregistrer le programme dans %1 : le son %2 %3."_s.arg(
+            fichier(), trouve.isEmpty() ? attendu : trouve, pourquoi);
+        return false;
+    };
     if (trouve.isEmpty())
-        return true;
+        return refuse(u"est introuvable"_s);
     QByteArray octets;
     WavSound wav;
-    if (LitFichierRegulier(trouve, kPlusGrosSon, &octets) != Lecture::Ok || !LitWav(octets, &wav))
+    switch (LitFichierRegulier(trouve, kPlusGrosSon, &octets)) {
+    case Lecture::Ok:
+        break;
+    case Lecture::Missing:
+        return refuse(u"est introuvable"_s);
+    case Lecture::NotRegular:
+        return refuse(u"n'est pas un fichier ordinaire"_s);
+    case Lecture::TooLarge:
+        return refuse(u"est bien trop gros pour un son"_s);
+    case Lecture::Unreadable:
+        return refuse(u"ne peut pas être lu (permission refusée ou disque en défaut)"_s);
+    }
+    if (!LitWav(octets, &wav))
+        return refuse(u"n'est pas un son WAV lisible (fichier endommagé ?)"_s);
+    *pcm = ConvertitPourSortie(wav);
+    if (pcm->isEmpty())
+        return refuse(u"dure plus de %1 minutes"_s.arg(kPlusLongSon.count()));
+    return true;
+}
+
+bool ExportProgramme::mesureSon(int langue, int num, qint64* images, QString* erreur)
+{
+    const int cle = langue * 10000 + num;
+    if (const auto connu = m_son->images.constFind(cle); connu != m_son->images.cend()) {
+        *images = *connu;
         return true;
-    // Unreadable or damaged: not heard, as when it is played.
-    const QByteArray pcm = ConvertitPourSortie(wav);
+    }
+    QByteArray pcm;
+    if (!litSon(langue, num, &pcm, erreur))
+        return false;
+    *images = pcm.size() / FormatDeSortie().bytesPerFrame();
+    m_son->images.insert(cle, *images);
+    return true;
+}
+
+bool ExportProgramme::ecritSon(int langue, int num, QString* erreur)
+{
+    QByteArray pcm;
+    if (!litSon(langue, num, &pcm, erreur))
+        return false;
     if (pcm.isEmpty())
         return true;
     static_assert(sizeof(short) == 2);
@@ -252,11 +358,16 @@ bool ExportProgramme::ecritSilence(qint64 images, QString* erreur)
 
 bool ExportProgramme::ecrit(const short* donnees, qint64 images, QString* erreur)
 {
+    // Never a WAV file whose sizes would wrap: its readers would find only a part of it.
+    if (m_format == Format::Wav && m_images + images > plusDImagesWav()) {
+        *erreur = impossible(m_chemin, u"le programme dépasse ce qu'un fichier WAV peut tenir (4 Go)"_s);
+        return false;
+    }
     const Sndfile& sf = Sndfile::charge();
+    errno = 0;
     const sf_count_t ecrites = sf.writef_short(m_son->son, donnees, images);
     if (ecrites != images) {
-        *erreur
-            = u"Impossible d'écrire le fichier %1 : %2"_s.arg(m_fichier, QString::fromUtf8(sf.strerror(m_son->son)));
+        *erreur = impossible(m_chemin, raisonEcriture());
         return false;
     }
     m_images += images;
@@ -264,8 +375,8 @@ bool ExportProgramme::ecrit(const short* donnees, qint64 images, QString* erreur
 }
 
 bool ExporteProgramme(const Session& session, const ChoixProgramme& choix, const QList<int>& textes,
-                      const QString& chemin, const std::function<bool(int, int)>& progres, QString* erreur,
-                      QString* ecrit)
+                      const QByteArray& chemin, const std::function<bool(int, int)>& progres, QString* erreur,
+                      QByteArray* ecrit)
 {
     ExportProgramme e(session, choix, textes, chemin);
     if (!e.ouvre(erreur))
@@ -274,13 +385,13 @@ bool ExporteProgramme(const Session& session, const ChoixProgramme& choix, const
         if (!e.etape(erreur))
             return false;
         if (progres && !progres(e.fait(), e.total())) {
-            *erreur = u"Exportation annulée."_s;
+            *erreur = u"Enregistrement de %1 annulé : aucun fichier écrit."_s.arg(e.fichier());
             return false;
         }
     }
     if (!e.termine(erreur))
         return false;
     if (ecrit)
-        *ecrit = e.fichier();
+        *ecrit = e.cheminNatif();
     return true;
 }

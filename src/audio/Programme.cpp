@@ -32,36 +32,60 @@ OrdreProgramme ordreDuTexte(const QString& texte)
     return i >= 0 ? OrdreProgramme(i) : OrdreProgramme::Aleatoire;
 }
 
-int texteDuRang(const ChoixProgramme& choix, int rang, RandomSource& random)
-{
-    const int premier = std::max(1, choix.premier);
-    const int dernier = choix.dernier;
-    if (rang < 0 || dernier < premier || (choix.nombre > 0 && rang >= choix.nombre))
-        return 0;
-    const int etendue = dernier - premier + 1;
-    switch (choix.ordre) {
-    case OrdreProgramme::Descendant:
-        return rang < etendue ? dernier - rang : 0;
-    case OrdreProgramme::Ascendant:
-        return rang < etendue ? premier + rang : 0;
-    case OrdreProgramme::Aleatoire:
-        break;
-    }
-    return premier - 1 + random.draw(etendue);
-}
-
 QList<int> textes(ChoixProgramme choix, RandomSource& random)
 {
     if (choix.nombre <= 0)
         choix.nombre = std::max(0, choix.dernier - std::max(1, choix.premier) + 1);
+    ProgrammeSequence suite(choix, random);
     QList<int> liste;
-    for (int rang = 0;; ++rang) {
-        const int n = texteDuRang(choix, rang, random);
-        if (n == 0)
-            break;
+    for (int n = suite.suivant(); n != 0; n = suite.suivant())
         liste << n;
-    }
     return liste;
 }
 
 } // namespace Programme
+
+ProgrammeSequence::ProgrammeSequence(const ChoixProgramme& choix, RandomSource& random)
+    : m_choix(choix)
+    , m_random(random)
+    , m_premier(std::max(1, choix.premier))
+{
+}
+
+int ProgrammeSequence::suivant()
+{
+    const int dernier = m_choix.dernier;
+    if (dernier < m_premier || (m_choix.nombre > 0 && m_rang >= m_choix.nombre))
+        return 0;
+    const int etendue = dernier - m_premier + 1;
+    int n = 0;
+    switch (m_choix.ordre) {
+    case OrdreProgramme::Descendant:
+        n = m_rang < etendue ? dernier - m_rang : 0;
+        break;
+    case OrdreProgramme::Ascendant:
+        n = m_rang < etendue ? m_premier + m_rang : 0;
+        break;
+    case OrdreProgramme::Aleatoire: {
+        if (m_restants.isEmpty()) {
+            m_restants.reserve(etendue);
+            for (int t = m_premier; t <= dernier; ++t) {
+                // A new round does not open on the text just heard.
+                if (t != m_dernierTire || etendue == 1)
+                    m_restants << t;
+            }
+            const int i = m_random.draw(int(m_restants.size())) - 1;
+            n = m_restants.takeAt(i);
+            if (m_dernierTire != 0 && etendue > 1)
+                m_restants << m_dernierTire;
+        } else {
+            n = m_restants.takeAt(m_random.draw(int(m_restants.size())) - 1);
+        }
+        m_dernierTire = n;
+        break;
+    }
+    }
+    if (n != 0)
+        ++m_rang;
+    return n;
+}

@@ -38,11 +38,28 @@ int tempoDuTexte(const QString& texte);
 // The order named by a caption of "Ordre :" ("Aléatoire" for an unknown one).
 OrdreProgramme ordreDuTexte(const QString& texte);
 
-// The number of the text heard at rank `rang` (0: the first), or 0 once the programme has ended: the
-// sequential orders end after the last text of the range (descending starts at `dernier`, ascending at
-// `premier`), any order after `nombre` texts when it is given. A random rank is drawn among every text
-// of the range, the last one included.
-int texteDuRang(const ChoixProgramme& choix, int rang, RandomSource& random);
-// The whole programme, for an export: a random one without a count draws as many texts as the range has.
+// The whole programme, for an export: without a count, every text of the range once.
 QList<int> textes(ChoixProgramme choix, RandomSource& random);
 } // namespace Programme
+
+// The texts of a programme, one after another. The sequential orders end after the last text of the
+// range (descending starts at `dernier`, ascending at `premier`), any order after `nombre` texts when it
+// is given. The random order deals the range like a pack of cards: every text once, shuffled, before any
+// is heard again; a programme longer than the range (a count past it, or none at all) deals it again,
+// never starting a new round with the text that ended the last one.
+class ProgrammeSequence
+{
+public:
+    ProgrammeSequence(const ChoixProgramme& choix, RandomSource& random);
+    // The next text's number, or 0 once the programme has ended.
+    int suivant();
+
+private:
+    ChoixProgramme m_choix;
+    RandomSource& m_random;
+    int m_premier;
+    int m_rang {0};
+    int m_dernierTire {0};
+    // The texts of the random round not dealt yet.
+    QList<int> m_restants;
+};

@@ -136,22 +136,40 @@ FormatSon FormatDeSortie()
     return format;
 }
 
-QByteArray ConvertitPourSortie(const WavSound& sound)
+qint64 ImagesPourSortie(const WavSound& sound)
 {
     const FormatSon out = FormatDeSortie();
     const FormatSon& in = sound.format;
     const double longest = double(std::chrono::seconds(kPlusLongSon).count()) * out.sampleRate();
-    if (in.sampleFormat() == out.sampleFormat() && in.channelCount() == out.channelCount()
-        && in.sampleRate() == out.sampleRate())
-        return double(sound.samples.size() / out.bytesPerFrame()) > longest ? QByteArray() : sound.samples;
+    if (in == out) {
+        const qint64 frames = sound.samples.size() / out.bytesPerFrame();
+        return double(frames) > longest ? 0 : frames;
+    }
+    const qsizetype frameBytes = in.bytesPerFrame();
+    if (frameBytes <= 0 || in.sampleRate() <= 0)
+        return 0;
+    const qsizetype frames = sound.samples.size() / frameBytes;
+    // Worked out before anything is allocated: a long enough file at a very low rate would otherwise
+    // ask for gigabytes.
+    const double wanted = double(frames) * out.sampleRate() / in.sampleRate();
+    if (frames == 0 || wanted > longest)
+        return 0;
+    return qMax<qint64>(1, qint64(wanted));
+}
+
+QByteArray ConvertitPourSortie(const WavSound& sound)
+{
+    const FormatSon out = FormatDeSortie();
+    const FormatSon& in = sound.format;
+    const qsizetype outFrames = ImagesPourSortie(sound);
+    if (outFrames == 0)
+        return {};
+    if (in == out)
+        return sound.samples;
     const qsizetype frameBytes = in.bytesPerFrame();
     const qsizetype sampleBytes = in.bytesPerSample();
     const int channels = in.channelCount();
-    if (frameBytes <= 0 || in.sampleRate() <= 0)
-        return {};
     const qsizetype frames = sound.samples.size() / frameBytes;
-    if (frames == 0)
-        return {};
     const char* data = sound.samples.constData();
     // The frame's channels mixed into one value, -1 to 1.
     auto mono = [&](qsizetype frame) {
@@ -161,12 +179,6 @@ QByteArray ConvertitPourSortie(const WavSound& sound)
             sum += sampleValue(in.sampleFormat(), p + c * sampleBytes);
         return sum / float(channels);
     };
-    // Worked out before anything is allocated: a long enough file at a very low rate would otherwise
-    // ask for gigabytes here.
-    const double wanted = double(frames) * out.sampleRate() / in.sampleRate();
-    if (wanted > longest)
-        return {};
-    const qsizetype outFrames = qMax<qsizetype>(1, qsizetype(wanted));
     const double step = double(in.sampleRate()) / out.sampleRate();
     QByteArray result(outFrames * 2, Qt::Uninitialized);
     char* dest = result.data();

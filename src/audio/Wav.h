@@ -57,3 +57,6 @@ FormatSon FormatDeSortie();
 // interpolation. Samples already in that format are returned as they are. Empty when the result would
 // last longer than kPlusLongSon.
 QByteArray ConvertitPourSortie(const WavSound& sound);
+// The number of frames ConvertitPourSortie gives for `sound`, worked out without converting it: 0 when
+// it gives nothing.
+qint64 ImagesPourSortie(const WavSound& sound);

@@ -124,6 +124,10 @@ struct Session
     VbBool ModeAleatoire {kFalse};
     qint32 NbBonsResultats {0};
     qint32 NbResultats {0};
+    // The answers really given since the session's settings were loaded, good and all: the counts above
+    // start the display at 10 of 10, the session's record counts these.
+    qint32 goodAnswersGiven {0};
+    qint32 answersGiven {0};
     qint16 NumTexte {0};
     qint16 ModeSansEcran {0};
     VbBool SonForce {kFalse};

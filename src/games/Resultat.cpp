@@ -141,6 +141,7 @@ void Resultat::AffResultat(int reponse)
     Session& s = m_session;
     if (reponse == 1) {
         ++s.NbBonsResultats;
+        ++s.goodAnswersGiven;
     } else {
         if (s.JockersRestants > 0 && !m_affichageSansPenalite) {
             --s.JockersRestants;
@@ -152,6 +153,7 @@ void Resultat::AffResultat(int reponse)
         m_affichageSilencieux = false;
     }
     ++s.NbResultats;
+    ++s.answersGiven;
     s.ResultatSession = Pourcentage(s.NbBonsResultats, s.NbResultats);
     const double p = s.ResultatSession / 100.0;
 
@@ -174,7 +176,9 @@ void Resultat::AffResultat(int reponse)
 void Resultat::AffResultatRAZ()
 {
     ResultatRaz();
+    // Drawn again with the same counts: no answer is added.
     --m_session.NbResultats;
+    --m_session.answersGiven;
     AffResultat(0);
 }
 

@@ -238,12 +238,16 @@ void GestionUtilisateurs::appliqueAssistant()
     const QDateTime ouverture = m_session.HeureOuverture;
     const qint32 bons = m_session.NbBonsResultats;
     const qint32 resultats = m_session.NbResultats;
+    const qint32 bonnesReponses = m_session.goodAnswersGiven;
+    const qint32 reponses = m_session.answersGiven;
     const qint16 resultat = m_session.ResultatSession;
     if (m_hote.recharge)
         m_hote.recharge();
     m_session.HeureOuverture = ouverture;
     m_session.NbBonsResultats = bons;
     m_session.NbResultats = resultats;
+    m_session.goodAnswersGiven = bonnesReponses;
+    m_session.answersGiven = reponses;
     m_session.ResultatSession = resultat;
 }
 

@@ -162,6 +162,7 @@ void Cassette::lancer()
     m_finProgramme = -1ms;
     m_arret = false;
     m_enCours = true;
+    m_suite.emplace(m_choix, m_random);
     // From now on only the programme is heard.
     if (!m_tient && m_reservable)
         m_tient = m_reservable->reserve();
@@ -175,7 +176,7 @@ void Cassette::texteSuivant()
         fin();
         return;
     }
-    const int n = Programme::texteDuRang(m_choix, m_nombre, m_random);
+    const int n = m_suite ? m_suite->suivant() : 0;
     if (n == 0) {
         // The last text of the order has been heard: the programme ends on its panel.
         m_boutonActif = {true, true, true, false};

@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <optional>
 
 class Clock;
 class RandomSource;
@@ -104,6 +105,7 @@ private:
     std::array<QString, 4> m_jouerTxt;
 
     // The programme.
+    std::optional<ProgrammeSequence> m_suite;
     unsigned m_sequence {0};
     bool m_arret {false};
     bool m_ferme {false};

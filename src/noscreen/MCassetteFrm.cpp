@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -25,30 +26,46 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
-// Teal (&H808000), white bold Arial; the lists blue (&HFF0000) with white text.
-const QString kStyle
-    = u"MCassetteFrm { background: #008080; }"
-      "QLabel { color: white; font-family: Arial; font-weight: bold; font-size: 16pt; }"
-      "QLabel#Label1 { font-size: 48pt; }"
-      "QLabel[role=\"titre\"] { font-size: 36pt; }"
-      "QLabel[role=\"texte\"] { font-size: 24pt; }"
-      "QComboBox { background-color: #0000ff; color: white; border: 1px solid white; font-family: Arial; "
-      "font-weight: bold; font-size: 20pt; padding: 2px 10px; }"
-      "QComboBox QAbstractItemView { background: #0000ff; color: white; selection-background-color: #000080; }"
-      "QPushButton { background: #006060; color: white; border: 2px solid white; border-radius: 8px; "
-      "font-family: Arial; font-size: 24pt; font-weight: bold; padding: 10px 28px; }"
-      "QPushButton:disabled { color: #80c0c0; border-color: #80c0c0; }"
-      "QPushButton[role=\"petit\"] { font-size: 14pt; padding: 6px 16px; }"
-      "QFrame[role=\"ligne\"] { background: white; }"
-      "QFrame#Export { border: 2px solid white; border-radius: 8px; }"
-      "QFrame#Export QLabel { font-size: 14pt; }"
-      "QSpinBox, QLineEdit { font-size: 14pt; padding: 2px 6px; }"
-      "QProgressBar { color: white; font-weight: bold; border: 2px solid white; border-radius: 4px; "
-      "text-align: center; min-height: 24px; }"
-      "QProgressBar::chunk { background: #00c0c0; }"_s;
+// Teal (&H808000), white bold Arial; the lists blue (&HFF0000) with white text. The sizes are those of
+// a screen 1280 pixels wide or more, scaled by `f` on a narrower one so that the window fits on it.
+QString feuilleDeStyle(double f)
+{
+    const auto t = [f](int points) {
+        return QString::number(std::max(8, int(std::lround(points * f))));
+    };
+    return u"MCassetteFrm { background: #008080; }"
+           "QLabel { color: white; font-family: Arial; font-weight: bold; font-size: %1pt; }"
+           "QLabel#Label1 { font-size: %2pt; }"
+           "QLabel[role=\"titre\"] { font-size: %3pt; }"
+           "QLabel[role=\"texte\"] { font-size: %4pt; }"
+           "QComboBox { background-color: #0000ff; color: white; border: 1px solid white; font-family: Arial; "
+           "font-weight: bold; font-size: %5pt; padding: 2px 10px; }"
+           "QComboBox QAbstractItemView { background: #0000ff; color: white; selection-background-color: #000080; }"
+           "QPushButton { background: #006060; color: white; border: 2px solid white; border-radius: 8px; "
+           "font-family: Arial; font-size: %4pt; font-weight: bold; padding: 10px %6px; }"
+           "QPushButton:disabled { color: #80c0c0; border-color: #80c0c0; }"
+           "QPushButton[role=\"petit\"] { font-size: %7pt; padding: 6px 16px; }"
+           "QFrame[role=\"ligne\"] { background: white; }"
+           "QFrame#Export { border: 2px solid white; border-radius: 8px; }"
+           "QFrame#Export QLabel { font-size: %7pt; }"
+           "QSpinBox, QLineEdit { font-size: %7pt; padding: 2px 6px; }"
+           "QProgressBar { color: white; font-weight: bold; border: 2px solid white; border-radius: 4px; "
+           "text-align: center; min-height: 24px; }"
+           "QProgressBar::chunk { background: #00c0c0; }"_s.arg(t(16), t(48), t(36), t(24), t(20), t(28), t(14));
+}
+
+// The scale of the window's type on the screen it opens on.
+double echelle(const QScreen* screen)
+{
+    constexpr double kLargeurPleine = 1280.0;
+    return screen ? std::clamp(screen->availableGeometry().width() / kLargeurPleine, 0.6, 1.0) : 1.0;
+}
 
 QLabel* libelle(const QString& text, QWidget* parent, const char* role = nullptr)
 {
@@ -75,13 +92,33 @@ QPushButton* petitBouton(const QString& text, const QString& name, QWidget* pare
     return b;
 }
 
-// Where an export goes unless the learner names another file.
-QString fichierParDefaut()
+// The learner's music folder, else his home folder.
+QString dossierMusique()
 {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
     if (dir.isEmpty() || !QDir(dir).exists())
         dir = QDir::homePath();
-    return QDir(dir).filePath(u"programme-vocarelle.ogg"_s);
+    return dir;
+}
+
+// Where an export goes unless the learner names another file.
+QString fichierParDefaut()
+{
+    return QDir(dossierMusique()).filePath(u"programme-vocarelle.ogg"_s);
+}
+
+// The file the learner typed: a name without a folder (or a folder relative to nothing he can see, the
+// program's own folder being its resources) goes to his music folder; "~" is his home folder.
+QString fichierChoisi(const QString& texte)
+{
+    const QString nom = texte.trimmed();
+    if (nom.isEmpty())
+        return nom;
+    if (nom == u"~"_s || nom.startsWith(u"~/"_s))
+        return QDir::homePath() + nom.mid(1);
+    if (QDir::isAbsolutePath(nom))
+        return QDir::cleanPath(nom);
+    return QDir::cleanPath(QDir(dossierMusique()).filePath(nom));
 }
 } // namespace
 
@@ -113,13 +150,15 @@ void MCassetteFrm::buildUi()
     // No buttons on the title bar: the window is left by "Quitter".
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(kStyle);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double f = echelle(screen);
+    setStyleSheet(feuilleDeStyle(f));
+    if (screen)
         setGeometry(screen->availableGeometry());
     setWindowState(Qt::WindowMaximized);
 
     auto* top = new QVBoxLayout(this);
-    top->setContentsMargins(40, 20, 40, 20);
+    top->setContentsMargins(int(40 * f), 20, int(40 * f), 20);
     top->setSpacing(16);
     m_label1 = libelle(u"Enregistrement"_s, this);
     m_label1->setObjectName(u"Label1"_s);
@@ -142,7 +181,7 @@ void MCassetteFrm::buildUi()
     auto* config = new QWidget(this);
     config->setObjectName(u"Panneau0"_s);
     auto* grille = new QGridLayout(config);
-    grille->setHorizontalSpacing(30);
+    grille->setHorizontalSpacing(int(30 * f));
     grille->setVerticalSpacing(12);
     auto* titre0 = libelle(u"Configurer"_s, config, "titre");
     titre0->setObjectName(u"Label2_0"_s);
@@ -157,7 +196,7 @@ void MCassetteFrm::buildUi()
         auto* combo = new QComboBox(config);
         combo->setObjectName(u"Combo1_%1"_s.arg(i));
         combo->addItems(i <= 1 ? langues : (i == 3 ? Programme::ordres() : Programme::tempos()));
-        combo->setMinimumWidth(360);
+        combo->setMinimumWidth(int(300 * f));
         m_combo1[std::size_t(i)] = combo;
         grille->addWidget(libelle(noms[std::size_t(r)], config), r + 1, 0);
         grille->addWidget(combo, r + 1, 1);
@@ -200,7 +239,9 @@ QWidget* MCassetteFrm::buildExport(QWidget* parent)
     cadre->setObjectName(u"Export"_s);
     auto* g = new QGridLayout(cadre);
     g->setContentsMargins(16, 12, 16, 12);
-    g->addWidget(libelle(u"Enregistrer le programme dans un fichier"_s, cadre), 0, 0, 1, 4);
+    auto* titre = libelle(u"Enregistrer le programme dans un fichier"_s, cadre);
+    titre->setWordWrap(true);
+    g->addWidget(titre, 0, 0, 1, 4);
     m_exportDu = new QSpinBox(cadre);
     m_exportDu->setObjectName(u"ExportDu"_s);
     m_exportAu = new QSpinBox(cadre);
@@ -317,7 +358,12 @@ void MCassetteFrm::Exporter_Click()
     choix.dernier = m_exportAu->value();
     choix.nombre = m_exportNombre->value();
     const QList<int> textes = Programme::textes(choix, m_services.random);
-    m_export = std::make_unique<ExportProgramme>(m_session, choix, textes, m_exportFichier->text().trimmed());
+    const QString fichier = fichierChoisi(m_exportFichier->text());
+    if (!fichier.isEmpty())
+        m_exportFichier->setText(fichier);
+    m_export = std::make_unique<ExportProgramme>(m_session, choix, textes, QFile::encodeName(fichier));
+    m_exportEtat->setText(u"Lecture des sons…"_s);
+    m_exportEtat->repaint();
     QString erreur;
     if (!m_export->ouvre(&erreur)) {
         finExport(false, erreur);
@@ -327,14 +373,15 @@ void MCassetteFrm::Exporter_Click()
     m_exportAnnuler->setEnabled(true);
     m_exportProgres->setRange(0, m_export->total());
     m_exportProgres->setValue(0);
-    m_exportEtat->setText(u"Enregistrement de %1 textes…"_s.arg(m_export->total()));
+    m_exportEtat->setText(
+        u"Enregistrement de %1 dans %2…"_s.arg(NombreDeTextes(m_export->total()), m_export->fichier()));
     m_exportTimer->start();
 }
 
 void MCassetteFrm::Annuler_Click()
 {
     if (m_export)
-        finExport(false, u"Enregistrement annulé : aucun fichier écrit."_s);
+        finExport(false, u"Enregistrement de %1 annulé : aucun fichier écrit."_s.arg(m_export->fichier()));
 }
 
 // One text per turn of the event loop: the window answers meanwhile, "Annuler" first of all.
@@ -355,7 +402,9 @@ void MCassetteFrm::etapeExport()
         return;
     }
     const auto duree = std::chrono::milliseconds(m_export->images() * 1000 / ExportProgramme::frequence());
-    finExport(true, u"Programme enregistré dans %1 (%2)."_s.arg(m_export->fichier(), Cassette::duree(duree)));
+    finExport(true,
+              u"Programme de %1 enregistré dans %2 (%3)."_s.arg(NombreDeTextes(m_export->total()), m_export->fichier(),
+                                                                Cassette::duree(duree)));
 }
 
 void MCassetteFrm::finExport(bool ok, const QString& message)

@@ -11,6 +11,8 @@ void loadUserSettings(Session& s, SettingsStore& store, const Clock& clock)
 {
     s.NbBonsResultats = 0;
     s.NbResultats = 0;
+    s.goodAnswersGiven = 0;
+    s.answersGiven = 0;
     s.EtapeLogo = 0;
 
     for (const SettingDef* d : TableDesReglages()) {

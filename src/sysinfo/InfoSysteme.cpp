@@ -182,9 +182,10 @@ QString PointDeMontage(const QString& path, const QList<Montage>& montages)
     return best;
 }
 
-std::optional<quint64> Espace::utilise() const
+Espace EspaceDesBlocs(quint64 blocs, quint64 blocsLibres, quint64 blocsDisponibles, quint64 taille)
 {
-    return Difference(total, libre);
+    // 64-bit products: a disk of any size fits.
+    return Espace {blocs * taille, blocsDisponibles * taille, Difference(blocs * taille, blocsLibres * taille)};
 }
 
 Espace EspaceDisque(const QString& path)
@@ -194,9 +195,8 @@ Espace EspaceDisque(const QString& path)
     };
     if (path.isEmpty() || statvfs(QFile::encodeName(path).constData(), &s) != 0)
         return {};
-    // 64-bit products: a disk of any size fits.
     const quint64 unit = s.f_frsize ? quint64(s.f_frsize) : quint64(s.f_bsize);
-    return Espace {quint64(s.f_blocks) * unit, quint64(s.f_bavail) * unit};
+    return EspaceDesBlocs(quint64(s.f_blocks), quint64(s.f_bfree), quint64(s.f_bavail), unit);
 }
 
 QString EnKo(std::optional<quint64> bytes)

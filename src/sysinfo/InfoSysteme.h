@@ -49,13 +49,18 @@ QStringList SystemesDeFichiers(const QList<Montage>& montages, const QStringList
 // The mount point holding `path` (the longest that contains it), or an empty string.
 QString PointDeMontage(const QString& path, const QList<Montage>& montages);
 
-// Space of the filesystem holding a path, in bytes; both empty when the system cannot tell.
+// Space of the filesystem holding a path, in bytes; all empty when the system cannot tell.
 struct Espace
 {
     std::optional<quint64> total;
     std::optional<quint64> libre; // available to the program's user
-    std::optional<quint64> utilise() const;
+    std::optional<quint64> occupe; // taken by files: the blocks kept for the system count as not taken
+    std::optional<quint64> utilise() const { return occupe; }
 };
+// The figures of statvfs: `blocs` in all, `blocsLibres` free, `blocsDisponibles` free to an ordinary
+// user (the free blocks less those kept for the system), each of `taille` bytes. Used is all less free,
+// as df shows it: the blocks kept for the system are neither used nor available.
+Espace EspaceDesBlocs(quint64 blocs, quint64 blocsLibres, quint64 blocsDisponibles, quint64 taille);
 Espace EspaceDisque(const QString& path);
 
 // An amount in bytes as kilobytes grouped by threes with blanks and " Ko" ("1 234 567 Ko"); "Indéterminé"

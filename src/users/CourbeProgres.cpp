@@ -1,5 +1,6 @@
 #include "users/CourbeProgres.h"
 
+#include <QDate>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,6 +16,7 @@ const QColor kOrange(0xe0, 0x7b, 0x10);
 const QColor kGrille(0xe4, 0xe4, 0xe4);
 constexpr int kMarge = 8;
 constexpr int kMarque = 4; // length of a mark on an axis
+constexpr qsizetype kPlusDePoints = 60; // with a dot each
 
 // A round step (1, 2 or 5 times a power of ten) that cuts 0 … `haut` into at most six parts.
 double pasRond(double haut)
@@ -39,24 +41,40 @@ CourbeProgres::CourbeProgres(QWidget* parent)
 {
     setObjectName(u"CourbeProgres"_s);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setSessions({}, QString());
+    setProgression({}, QString());
 }
 
-void CourbeProgres::setSessions(const QList<EnregistrementSession>& sessions, const QString& nomUtilisateur)
+void CourbeProgres::setProgression(const Progression& progression, const QString& nomUtilisateur)
 {
-    m_titre = sessions.isEmpty() ? u"Aucune session terminée pour %1"_s.arg(nomUtilisateur)
-                                 : u"Progression de %1"_s.arg(nomUtilisateur);
+    m_sessions = progression.sessions;
+    m_joursParPoint = progression.joursParPoint;
+    const int jours = m_joursParPoint;
+    const QString par = jours == 0 ? QString()
+        : jours == 1               ? u", par jour"_s
+        : jours == 7               ? u", par semaine"_s
+                                   : u", par %1 semaines"_s.arg(jours / 7);
+    m_titre = progression.sessions == 0 ? u"Aucune session terminée pour %1"_s.arg(nomUtilisateur)
+                                        : u"Progression de %1%2"_s.arg(nomUtilisateur, par);
+    m_x.clear();
     m_resultats.clear();
     m_minutes.clear();
     double plusLongue = 10;
-    for (const EnregistrementSession& s : sessions) {
-        m_resultats << double(s.resultat);
-        m_minutes << double(s.tempspasse);
-        plusLongue = std::max(plusLongue, double(s.tempspasse));
+    for (const PointProgres& point : progression.points) {
+        m_x << point.x;
+        m_resultats << std::clamp(point.resultat, 0.0, 100.0);
+        m_minutes << std::max(0.0, point.minutes);
+        plusLongue = std::max(plusLongue, m_minutes.last());
     }
     m_pasMinutes = pasRond(plusLongue * 1.1);
     m_minutesMax = std::ceil(plusLongue * 1.1 / m_pasMinutes) * m_pasMinutes;
     update();
+}
+
+QString CourbeProgres::marque(double x) const
+{
+    if (m_joursParPoint == 0)
+        return QString::number(std::lround(x));
+    return QDate::fromJulianDay(qint64(std::llround(x))).toString(u"dd/MM/yy"_s);
 }
 
 void CourbeProgres::paintEvent(QPaintEvent*)
@@ -76,10 +94,13 @@ void CourbeProgres::paintEvent(QPaintEvent*)
     p.drawText(QRect(0, kMarge, width(), hautTitre), Qt::AlignCenter, m_titre);
     p.setFont(font());
 
+    const QString minutes = m_joursParPoint == 0 ? u"Minutes"_s
+        : m_joursParPoint == 1                   ? u"Minutes par jour"_s
+                                                 : u"Minutes par semaine"_s;
     const QList<Serie> series {
         {u"Résultat (%)"_s, kBleu, false, false},
         {u"Tendance du résultat"_s, kBleu, true, false},
-        {u"Minutes"_s, kOrange, false, true},
+        {minutes, kOrange, false, true},
         {u"Tendance des minutes"_s, kOrange, true, true},
     };
 
@@ -119,10 +140,13 @@ void CourbeProgres::paintEvent(QPaintEvent*)
                      yLegende - 2 * ligne - kMarque - 8 - (kMarge + hautTitre + ligne));
     if (zone.width() < 20 || zone.height() < 20)
         return;
-    const int sessions = int(m_resultats.size());
-    const double xMax = std::max(2, sessions);
-    const auto px = [&](double session) {
-        return zone.left() + (session - 1.0) / (xMax - 1.0) * zone.width();
+    // Sessions from 1, or days from the first point's.
+    const bool parSession = m_joursParPoint == 0;
+    const double xMin = parSession || m_x.isEmpty() ? 1.0 : m_x.first();
+    const double xMax = parSession ? std::max(2.0, double(m_x.size()))
+                                   : std::max(m_x.isEmpty() ? 2.0 : m_x.last(), xMin + std::max(1, m_joursParPoint));
+    const auto px = [&](double x) {
+        return zone.left() + (x - xMin) / (xMax - xMin) * zone.width();
     };
     const auto py = [&](double v, double haut) {
         return zone.bottom() - v / haut * zone.height();
@@ -145,19 +169,27 @@ void CourbeProgres::paintEvent(QPaintEvent*)
         p.drawText(QRectF(zone.right() + kMarque + 2, y - ligne / 2.0, largeurDroite, ligne),
                    Qt::AlignLeft | Qt::AlignVCenter, nombre(m));
     }
-    const int pasSessions = std::max(1, int(std::ceil((xMax - 1.0) / 10.0)));
-    for (int s = 1; s <= int(xMax); s += pasSessions) {
-        const double xs = px(s);
+    // The sessions at most eleven times; the dates as many times as they fit.
+    const int largeurMarque = parSession ? 60 : fm.horizontalAdvance(u"00/00/00"_s) + 12;
+    const int marques = parSession ? 10 : std::max(1, std::min(10, zone.width() / largeurMarque - 1));
+    const double pas = parSession ? std::max(1.0, std::ceil((xMax - 1.0) / 10.0)) : (xMax - xMin) / marques;
+    for (int k = 0; k <= marques + 1; ++k) {
+        const double x = xMin + k * pas;
+        if (x > xMax + 1e-9)
+            break;
+        const double xs = px(x);
         p.setPen(kGrille);
         p.drawLine(QPointF(xs, zone.top()), QPointF(xs, zone.bottom()));
         p.setPen(Qt::black);
         p.drawLine(QPointF(xs, zone.bottom()), QPointF(xs, zone.bottom() + kMarque));
-        p.drawText(QRectF(xs - 30, zone.bottom() + kMarque, 60, ligne), Qt::AlignCenter, QString::number(s));
+        p.drawText(QRectF(xs - largeurMarque / 2.0, zone.bottom() + kMarque, largeurMarque, ligne), Qt::AlignCenter,
+                   marque(x));
     }
     p.setPen(Qt::black);
     p.setBrush(Qt::NoBrush);
     p.drawRect(zone);
-    p.drawText(QRect(zone.left(), zone.bottom() + kMarque + ligne, zone.width(), ligne), Qt::AlignCenter, u"Session"_s);
+    p.drawText(QRect(zone.left(), zone.bottom() + kMarque + ligne, zone.width(), ligne), Qt::AlignCenter,
+               parSession ? u"Session"_s : u"Date"_s);
     const auto titreVertical = [&](double cx, double angle, const QString& texte) {
         p.save();
         p.translate(cx, zone.center().y());
@@ -177,18 +209,22 @@ void CourbeProgres::paintEvent(QPaintEvent*)
             continue;
         p.setPen(QPen(s.couleur, s.tendance ? 1.5 : 2, s.tendance ? Qt::DashLine : Qt::SolidLine));
         if (s.tendance) {
-            const DroiteTendance d = Tendance(valeurs);
-            const double fin = double(valeurs.size());
-            p.drawLine(QPointF(px(1), py(d.en(1), haut)), QPointF(px(fin), py(d.en(fin), haut)));
+            const DroiteTendance d = Tendance(m_x, valeurs);
+            const double debut = m_x.first();
+            const double fin = m_x.last();
+            p.drawLine(QPointF(px(debut), py(d.en(debut), haut)), QPointF(px(fin), py(d.en(fin), haut)));
             continue;
         }
-        QPainterPath chemin(QPointF(px(1), py(valeurs.first(), haut)));
+        QPainterPath chemin(QPointF(px(m_x.first()), py(valeurs.first(), haut)));
         for (qsizetype i = 1; i < valeurs.size(); ++i)
-            chemin.lineTo(px(double(i + 1)), py(valeurs[i], haut));
+            chemin.lineTo(px(m_x[i]), py(valeurs[i], haut));
         p.drawPath(chemin);
+        // A dot on each point while they stand apart; a line of hundreds is read as a line.
+        if (valeurs.size() > kPlusDePoints)
+            continue;
         p.setBrush(s.couleur);
         for (qsizetype i = 0; i < valeurs.size(); ++i)
-            p.drawEllipse(QPointF(px(double(i + 1)), py(valeurs[i], haut)), 2.5, 2.5);
+            p.drawEllipse(QPointF(px(m_x[i]), py(valeurs[i], haut)), 2.5, 2.5);
         p.setBrush(Qt::NoBrush);
     }
 }

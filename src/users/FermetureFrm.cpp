@@ -166,11 +166,12 @@ void FermetureFrm::Form_Load(const QDateTime& maintenant)
     m_label2[0]->setText(ouverture.toString(u"HH:mm:ss"_s));
     m_label2[1]->setText(maintenant.toString(u"HH:mm:ss"_s));
     m_label2[2]->setText(TexteDuree(ouverture.secsTo(maintenant)));
-    m_label2[3]->setText(u"%1 %"_s.arg(m_session.ResultatSession));
+    // The result this session is filed with: its real answers, not the display's start.
+    const int resultat = ResultatAEnregistrer(m_session);
+    m_label2[3]->setText(u"%1 %"_s.arg(resultat));
 
-    const QList<EnregistrementSession> fiches = LitStatistiques(m_store);
     const int minutes = MinutesEntieres(ouverture, maintenant);
-    const PageGenerale page = TextesGenerale(SommeStatistiques(fiches, m_session.ResultatSession, minutes));
+    const PageGenerale page = TextesGenerale(LitTotaux(m_store, resultat, minutes));
     m_label2[17]->setText(page.ouvertures);
     m_label2[16]->setText(page.tempsPasse);
     m_label2[14]->setText(page.tempsMoyen);
@@ -179,7 +180,7 @@ void FermetureFrm::Form_Load(const QDateTime& maintenant)
 
     const QString nom
         = m_store.Lit(Reglage::nomUtilisateur(Reglages::slotUtilisateur(m_session.UtilisateurCourant))).toString();
-    m_courbe->setSessions(StatistiquesDe(fiches, m_session.UtilisateurCourant), nom);
+    m_courbe->setProgression(LitProgression(m_store, m_session.UtilisateurCourant), nom);
 }
 
 void FermetureFrm::TimerDrapeau_Timer()

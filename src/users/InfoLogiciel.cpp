@@ -96,5 +96,5 @@ void InfoLogiciel::Form_Load(int textesSelectionnes)
     if (!Langues::nomNiveau(m_session.Langue3Niveau).isEmpty())
         m_niveauTxt[3]->setText(Langues::nomNiveau(m_session.Langue3Niveau));
     m_niveauTxt[0]->setText(u"%1 sur %2"_s.arg(textesSelectionnes).arg(kTextesDuCorpus));
-    m_courbe->setSessions(StatistiquesDe(LitStatistiques(m_store), m_session.UtilisateurCourant), nom);
+    m_courbe->setProgression(LitProgression(m_store, m_session.UtilisateurCourant), nom);
 }

@@ -32,17 +32,32 @@ QString TexteDuree(qint64 secondes);
 EnregistrementSession FicheDeSession(const QString& utilisateur, int resultat, const QDateTime& ouverture,
                                      const QDateTime& maintenant);
 
+// The result a session is filed with, in per cent: its good answers among the answers really given,
+// rounded as the result display rounds. The display starts at 10 of 10, which are no answers; a session
+// without any answer has no result and is filed as one without a good answer, at 0 %.
+int ResultatAEnregistrer(const Session& session);
+
 // Appends one record; false with the reason when it could not be written.
 bool AjouteEnregistrement(SettingsStore& store, const EnregistrementSession& fiche, QString* error = nullptr);
 // Every stored record, oldest first; an empty list when the table is missing.
 QList<EnregistrementSession> LitStatistiques(SettingsStore& store);
-// The records of one user slot (any case), oldest first.
-QList<EnregistrementSession> StatistiquesDe(const QList<EnregistrementSession>& fiches, const QString& utilisateur);
 
 // Files the end of the session of `utilisateur`: his record and his clock settings ("HorlogeAfficher",
 // "ChoixHorloge"), written to his own table whatever table the store points at, in one transaction.
 bool EnregistreFinDeSession(SettingsStore& store, const Session& session, const QString& utilisateur,
                             const QDateTime& maintenant, QString* error = nullptr);
+
+// The figures of the closing window are drawn from summaries of the records, kept by the settings
+// database itself (triggers on the table of records keep them up to date whoever writes it), so that a
+// table of a million records opens the window at once: the totals of all sessions in one row, and each
+// learner's sessions by day. They are made, from the records already there, the first time a record is
+// added or the window opens; a database that cannot be written gets them for the time of its reading
+// only. Every figure takes a stored value within what a session can have: 0 or 1 opening, a result of
+// 0 to 100 %, minutes from 0 to a year's, a weighted result from 0 to 100 times the minutes.
+
+// Makes the summaries of the records where they are missing. False, with the reason, when the database
+// refuses them.
+bool PrepareResumes(SettingsStore& store, QString* error = nullptr);
 
 // Totals of all stored sessions of all users and of the present one.
 struct TotauxStatistiques
@@ -52,8 +67,9 @@ struct TotauxStatistiques
     double pondere {0}; // W, results weighted by minutes
     double resultats {0}; // S
 };
-TotauxStatistiques SommeStatistiques(const QList<EnregistrementSession>& fiches, int resultatSession,
-                                     int minutesSession);
+// The totals of the stored sessions and of the present one, scored `resultatSession` per cent over
+// `minutesSession` minutes.
+TotauxStatistiques LitTotaux(SettingsStore& store, int resultatSession, int minutesSession);
 
 // The texts of the page "Générale".
 struct PageGenerale
@@ -67,6 +83,27 @@ struct PageGenerale
 // With no minute at all the weighted average is the plain one: every session weighs the same.
 PageGenerale TextesGenerale(const TotauxStatistiques& totaux);
 
+// A learner's progress, as the plot draws it: one point per session, or, past kPlusDePoints sessions,
+// one point per day, per week or per few weeks, so that there are never more points than that. A point
+// over several sessions has their mean result and their minutes added up.
+struct PointProgres
+{
+    double x {0}; // the session's rank from 1, or the point's first day (Julian day number)
+    double resultat {0};
+    double minutes {0};
+};
+struct Progression
+{
+    static constexpr int kPlusDePoints = 300;
+    int sessions {0}; // the learner's sessions, all of them
+    int joursParPoint {0}; // 0: a point per session; else the days each point covers (1, 7, 14 …)
+    QList<PointProgres> points;
+};
+// The progress of `utilisateur` (a user slot, any case), read from the summaries.
+Progression LitProgression(SettingsStore& store, const QString& utilisateur);
+// A point per session, in their order.
+Progression ProgressionDesSessions(const QList<EnregistrementSession>& sessions);
+
 // The straight line nearest to values taken at 1, 2, 3 … (least squares): value ≈ pente × x + origine.
 // One value gives a flat line through it; none gives zero.
 struct DroiteTendance
@@ -76,3 +113,5 @@ struct DroiteTendance
     double en(double x) const { return pente * x + origine; }
 };
 DroiteTendance Tendance(const QList<double>& valeurs);
+// The same for values taken at the abscissas `x`.
+DroiteTendance Tendance(const QList<double>& x, const QList<double>& valeurs);

@@ -42,6 +42,7 @@ enum class Input {
     FifoLogo,
     FifoSounds,
     DeviceSounds,
+    FifoModule,
 };
 Q_DECLARE_METATYPE(Input)
 
@@ -176,6 +177,7 @@ private:
     QString corpus() const { return m_resources + u"/VKData.mdb"_s; }
 
     QString m_program;
+    QString m_givenProgram;
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_config;
     QString m_resources;
@@ -187,12 +189,13 @@ private:
 
 void TestStartup::initTestCase()
 {
-    m_program = qEnvironmentVariable("VOCARELLE_BIN_DIR") + u"/vocarelle"_s;
-    QVERIFY2(QFileInfo(m_program).isExecutable(), qPrintable(m_program));
+    m_givenProgram = qEnvironmentVariable("VOCARELLE_BIN_DIR") + u"/vocarelle"_s;
+    QVERIFY2(QFileInfo(m_givenProgram).isExecutable(), qPrintable(m_givenProgram));
 }
 
 void TestStartup::init()
 {
+    m_program = m_givenProgram;
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_config = m_dir->filePath(u"config"_s);
@@ -362,6 +365,15 @@ void TestStartup::prepare(Input input)
                 QVERIFY(QFile::link(u"/dev/zero"_s, path));
         }
         break;
+    case Input::FifoModule: {
+        // A copy of the program, whose sound module (lib/vocarelle beside its bin folder) is a FIFO.
+        const QString prefix = m_dir->filePath(u"prefix"_s);
+        QVERIFY(QDir().mkpath(prefix + u"/bin"_s) && QDir().mkpath(prefix + u"/lib/vocarelle"_s));
+        m_program = prefix + u"/bin/vocarelle"_s;
+        QVERIFY(QFile::copy(m_givenProgram, m_program));
+        QCOMPARE(::mkfifo(QFile::encodeName(prefix + u"/lib/vocarelle/vocarelle-son.so"_s).constData(), 0644), 0);
+        break;
+    }
     }
 }
 
@@ -560,6 +572,7 @@ void TestStartup::damagedOrHostileInput_data()
     QTest::newRow("FIFOs for the logo pictures") << Input::FifoLogo << kStarted << QString();
     QTest::newRow("FIFOs for the spoken rules") << Input::FifoSounds << kStarted << QString();
     QTest::newRow("/dev/zero behind the spoken rules") << Input::DeviceSounds << kStarted << QString();
+    QTest::newRow("a FIFO in place of the sound module") << Input::FifoModule << kStarted << QString();
 }
 
 void TestStartup::damagedOrHostileInput()

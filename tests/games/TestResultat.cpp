@@ -103,6 +103,9 @@ void TestResultat::badThenGoodAnswerFromTheStart()
     QCOMPARE(m_session.NbBonsResultats, 11);
     QCOMPARE(m_session.ResultatSession, qint16(92));
     QCOMPARE(m_view->result.ResultatPourCent, u"92"_s);
+    // The display started at 10 of 10; the answers given are two, one of them good.
+    QCOMPARE(m_session.answersGiven, 2);
+    QCOMPARE(m_session.goodAnswersGiven, 1);
 }
 
 void TestResultat::jokersAbsorbTwoBadAnswersThenTheThirdCounts()
@@ -124,6 +127,8 @@ void TestResultat::jokersAbsorbTwoBadAnswersThenTheThirdCounts()
     QCOMPARE(m_session.NbResultats, 11);
     QCOMPARE(m_session.ResultatSession, qint16(91));
     QCOMPARE(m_session.JockersRestants, qint16(0));
+    // What a joker takes is no answer of the session's.
+    QCOMPARE(m_session.answersGiven, 1);
 }
 
 void TestResultat::badAnswerBeepsOnlyWhenAsked()
@@ -154,6 +159,9 @@ void TestResultat::changingTheTypeKeepsTheFigureAndNeverBeeps()
         QCOMPARE(m_session.NbBonsResultats, good);
         QCOMPARE(m_session.NbResultats, total);
         QCOMPARE(m_view->result.ResultatPourCent, figure);
+        // Drawing again gives no answer.
+        QCOMPARE(m_session.answersGiven, 2);
+        QCOMPARE(m_session.goodAnswersGiven, 1);
     }
     QCOMPARE(m_view->beeps, 1);
     // The flags are cleared again: the next bad answer beeps.

@@ -183,24 +183,48 @@ private Q_SLOTS:
         QCOMPARE(b.cassette->jouerTxt(3), u"2"_s);
     }
 
-    // Random draws take every text, the last one too, and go on until "Arreter".
-    void randomDrawsAmongAllTextsWithoutEnd()
+    // The random order plays every text of the corpus once, shuffled, then deals them again, and goes on
+    // until "Arreter"; a draw that always gives the same value still never repeats a text within a round.
+    void randomPlaysEveryTextOnceARoundWithoutEnd_data()
     {
-        Banc b(m_dir.path() + u"/e"_s, 510);
-        b.random.push(0.9999);
-        b.random.push(0.0);
-        b.random.push(ScriptedRandom::forDraw(42, 510));
+        QTest::addColumn<double>("tirage");
+        QTest::newRow("draws at the top") << 0.9999;
+        QTest::newRow("draws at the bottom") << 0.0;
+        QTest::newRow("draws in the middle") << 0.5;
+    }
+    void randomPlaysEveryTextOnceARoundWithoutEnd()
+    {
+        QFETCH(double, tirage);
+        Banc b(m_dir.path() + u"/e"_s, 4);
+        b.random = ScriptedRandom({}, tirage);
         b.lance(OrdreProgramme::Aleatoire, 4);
-        b.clock.advance(16s);
-        QCOMPARE(b.son.heard,
-                 sons({{0, u"FR510.Wav"_s},
-                       {4, u"GB510.Wav"_s},
-                       {8, u"FR001.Wav"_s},
-                       {12, u"GB001.Wav"_s},
-                       {16, u"FR042.Wav"_s}}));
+        b.clock.advance(3 * 32s - 1s);
+        QStringList premiers;
+        for (const QString& s : std::as_const(b.son.heard)) {
+            if (s.contains(u"FR"_s))
+                premiers << s.section(u' ', 1);
+        }
+        QCOMPARE(premiers.size(), 12);
+        for (int round = 0; round < 3; ++round) {
+            QStringList tour = premiers.mid(round * 4, 4);
+            tour.sort();
+            QCOMPARE(tour, (QStringList {u"FR001.Wav"_s, u"FR002.Wav"_s, u"FR003.Wav"_s, u"FR004.Wav"_s}));
+        }
+        for (qsizetype i = 1; i < premiers.size(); ++i)
+            QVERIFY2(premiers[i] != premiers[i - 1], qPrintable(premiers.join(u' ')));
+        // Text and language 2 go together.
+        QCOMPARE(b.son.heard[1].section(u' ', 1).mid(2), b.son.heard[0].section(u' ', 1).mid(2));
         b.clock.advance(1h);
         QVERIFY(b.cassette->enCours());
-        QCOMPARE(b.cassette->jouerTxt(2), u"01:00:16"_s);
+    }
+
+    // The last text of the corpus is among those dealt.
+    void randomTakesTheLastTextToo()
+    {
+        Banc b(m_dir.path() + u"/e2"_s, 510);
+        b.random.push(0.9999);
+        b.lance(OrdreProgramme::Aleatoire, 4);
+        QCOMPARE(b.son.heard, sons({{0, u"FR510.Wav"_s}}));
     }
 
     // "Arreter" in the first pause: the configuration at once; the text still has its second sound and
@@ -320,11 +344,12 @@ private Q_SLOTS:
             << int(OrdreProgramme::Ascendant) << 500 << 510 << 3 << QList<double>() << QList<int>({500, 501, 502});
         QTest::newRow("count past the range")
             << int(OrdreProgramme::Ascendant) << 509 << 510 << 5 << QList<double>() << QList<int>({509, 510});
+        // Each draw takes among the texts not dealt yet, in their order.
         QTest::newRow("random in range") << int(OrdreProgramme::Aleatoire) << 101 << 110 << 0
-                                         << QList<double>({0.0, 0.9999, 0.5, 0.1, 0.2, 0.3, 0.4, 0.6, 0.7, 0.8})
+                                         << QList<double>({0.0, 0.9999, 0.5, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0})
                                          << QList<int>({101, 110, 106, 102, 103, 104, 105, 107, 108, 109});
         QTest::newRow("random, count") << int(OrdreProgramme::Aleatoire) << 1 << 510 << 2
-                                       << QList<double>({0.9999, 0.9999}) << QList<int>({510, 510});
+                                       << QList<double>({0.9999, 0.9999}) << QList<int>({510, 509});
         QTest::newRow("empty range") << int(OrdreProgramme::Ascendant) << 20 << 10 << 0 << QList<double>()
                                      << QList<int>();
     }
@@ -343,6 +368,53 @@ private Q_SLOTS:
         c.dernier = dernier;
         c.nombre = nombre;
         QCOMPARE(Programme::textes(c, random), attendu);
+    }
+
+    // The texts heard in random order, whatever the draws: every text of the range once without a count,
+    // distinct texts with a count up to the range, whole rounds beyond it and never a text twice in a row.
+    void randomProgrammesHearEveryTextOnce_data()
+    {
+        QTest::addColumn<int>("premier");
+        QTest::addColumn<int>("dernier");
+        QTest::addColumn<int>("nombre");
+        QTest::addColumn<double>("tirage"); // every draw; negative: the program's own generator
+        QTest::newRow("all, draws at the top") << 101 << 110 << 0 << 0.9999;
+        QTest::newRow("all, draws at the bottom") << 101 << 110 << 0 << 0.0;
+        QTest::newRow("whole corpus") << 1 << 510 << 0 << -1.0;
+        QTest::newRow("count within the range") << 1 << 510 << 40 << 0.9999;
+        QTest::newRow("count within the range, generator") << 1 << 510 << 300 << -1.0;
+        QTest::newRow("count past the range") << 1 << 7 << 25 << 0.5;
+        QTest::newRow("count past the range, generator") << 1 << 7 << 25 << -1.0;
+        QTest::newRow("one text") << 5 << 5 << 3 << 0.5;
+    }
+    void randomProgrammesHearEveryTextOnce()
+    {
+        QFETCH(int, premier);
+        QFETCH(int, dernier);
+        QFETCH(int, nombre);
+        QFETCH(double, tirage);
+        ScriptedRandom scripted({}, tirage);
+        SystemRandom generator;
+        RandomSource& random = tirage < 0 ? static_cast<RandomSource&>(generator) : scripted;
+        ChoixProgramme c;
+        c.ordre = OrdreProgramme::Aleatoire;
+        c.premier = premier;
+        c.dernier = dernier;
+        c.nombre = nombre;
+        const QList<int> heard = Programme::textes(c, random);
+        const int etendue = dernier - premier + 1;
+        QCOMPARE(heard.size(), nombre > 0 ? nombre : etendue);
+        // Round after round, each holds every text of the range once; the last may stop short.
+        for (qsizetype debut = 0; debut < heard.size(); debut += etendue) {
+            QList<int> tour = heard.mid(debut, etendue);
+            std::sort(tour.begin(), tour.end());
+            QVERIFY2(std::adjacent_find(tour.begin(), tour.end()) == tour.end(), "a text twice in a round");
+            QVERIFY(tour.first() >= premier && tour.last() <= dernier);
+            if (tour.size() == etendue)
+                QCOMPARE(tour.last() - tour.first() + 1, etendue);
+        }
+        if (etendue > 1)
+            QVERIFY(std::adjacent_find(heard.begin(), heard.end()) == heard.end());
     }
 };
 

@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
@@ -77,6 +78,11 @@ private Q_SLOTS:
     void exportWritesTheProgramme_data();
     void exportWritesTheProgramme();
     void cancelledExportLeavesNoFile();
+    void exportFailuresAreToldInFrench_data();
+    void exportFailuresAreToldInFrench();
+    void theWindowFitsTheScreen();
+    void aBareNameGoesToTheMusicFolder_data();
+    void aBareNameGoesToTheMusicFolder();
 
 private:
     VklanguesFrm* start();
@@ -85,6 +91,10 @@ private:
     void choose(const QString& combo, const QString& text);
     void click(const QString& name);
     QString text(const QString& label) const;
+    // Replaces the text of a line edit as the learner does: all selected, then typed.
+    void type(const QString& edit, const QString& text);
+    // Sounds for texts `premier` … `dernier` in French and English.
+    bool writeSounds(int premier, int dernier) const;
 
     std::unique_ptr<StartupFixture> m_f;
     std::unique_ptr<Demarage> m_demarage;
@@ -147,6 +157,27 @@ void TestMCassetteFrm::click(const QString& name)
     auto* b = m_w->findChild<QPushButton*>(name);
     QVERIFY2(b && b->isVisible() && b->isEnabled(), qPrintable(name));
     QTest::mouseClick(b, Qt::LeftButton);
+}
+
+void TestMCassetteFrm::type(const QString& edit, const QString& text)
+{
+    auto* e = m_w->findChild<QLineEdit*>(edit);
+    QVERIFY(e);
+    e->setFocus();
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(e, text);
+    QCOMPARE(e->text(), text);
+}
+
+bool TestMCassetteFrm::writeSounds(int premier, int dernier) const
+{
+    for (int n = premier; n <= dernier; ++n) {
+        const QString num = u"%1"_s.arg(n, 3, 10, QChar(u'0'));
+        if (!writeFixtureWav(m_f->resources + u"/SonsFr/FR%1.Wav"_s.arg(num), 300)
+            || !writeFixtureWav(m_f->resources + u"/SonsGb/GB%1.Wav"_s.arg(num), 200))
+            return false;
+    }
+    return true;
 }
 
 QString TestMCassetteFrm::text(const QString& label) const
@@ -298,8 +329,8 @@ void TestMCassetteFrm::exportWritesTheProgramme_data()
     QTest::newRow("wav") << u"programme.wav"_s << int(SF_FORMAT_WAV);
 }
 
-// Texts 2 … 4 ascending, tempo 3: each sound and a silence of 3 s after it. Text 3 in English has an
-// empty file (not heard: its silence only); text 4 in English is stereo at 44.1 kHz, converted.
+// Texts 2 … 4 ascending, tempo 3: each sound and a silence of 3 s after it. Text 4 in French is at
+// 16 kHz and in English stereo at 44.1 kHz, converted.
 void TestMCassetteFrm::exportWritesTheProgramme()
 {
     QFETCH(QString, name);
@@ -310,6 +341,7 @@ void TestMCassetteFrm::exportWritesTheProgramme()
     QVERIFY(writeFixtureWav(fr.arg(u"003"_s), 700, 330, 22050, 1));
     QVERIFY(writeFixtureWav(fr.arg(u"004"_s), 500, 330, 16000, 1));
     QVERIFY(writeFixtureWav(gb.arg(u"002"_s), 600, 330, 22050, 1));
+    QVERIFY(writeFixtureWav(gb.arg(u"003"_s), 350, 330, 22050, 1));
     QVERIFY(writeFixtureWav(gb.arg(u"004"_s), 250, 330, 44100, 2));
     VklanguesFrm* main = start();
     QVERIFY(main);
@@ -336,7 +368,7 @@ void TestMCassetteFrm::exportWritesTheProgramme()
     QCOMPARE(lu.format, format);
     QCOMPARE(lu.channels, 1);
     QCOMPARE(lu.rate, 22050);
-    const double expectedMs = 400 + 700 + 500 + 600 + 250 + 6 * 3000;
+    const double expectedMs = 400 + 700 + 500 + 600 + 350 + 250 + 6 * 3000;
     const double ms = double(lu.frames) * 1000.0 / lu.rate;
     QVERIFY2(std::abs(ms - expectedMs) < 5.0, qPrintable(u"%1 ms for %2"_s.arg(ms).arg(expectedMs)));
     QCOMPARE(QDir(QFileInfo(out).path()).entryList(QDir::Files), QStringList({name}));
@@ -344,6 +376,7 @@ void TestMCassetteFrm::exportWritesTheProgramme()
 
 void TestMCassetteFrm::cancelledExportLeavesNoFile()
 {
+    QVERIFY(writeSounds(1, 2));
     VklanguesFrm* main = start();
     QVERIFY(main);
     QVERIFY(open());
@@ -356,7 +389,8 @@ void TestMCassetteFrm::cancelledExportLeavesNoFile()
         old.write("an older file");
     }
     m_w->findChild<QLineEdit*>(u"ExportFichier"_s)->setText(out);
-    // A long programme, so that "Annuler" comes while it is written.
+    // A long programme of the first two texts, so that "Annuler" comes while it is written.
+    m_w->findChild<QSpinBox*>(u"ExportAu"_s)->setValue(2);
     m_w->findChild<QSpinBox*>(u"ExportNombre"_s)->setValue(10000);
     QSignalSpy fin(m_w.data(), &MCassetteFrm::exportTermine);
     click(u"ExportBt"_s);
@@ -388,6 +422,148 @@ void TestMCassetteFrm::cancelledExportLeavesNoFile()
     m_w->close();
     QTRY_VERIFY(!m_w);
     QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList({u"programme.flac"_s}));
+}
+
+namespace {
+enum class Echec { SoundMissing, SoundEmpty, FolderMissing, OlderReadOnly, PastWhatWavHolds };
+} // namespace
+Q_DECLARE_METATYPE(Echec)
+
+// What cannot be written is told in the window in French, naming the file and why; nothing is written
+// and an older file stays.
+void TestMCassetteFrm::exportFailuresAreToldInFrench_data()
+{
+    QTest::addColumn<Echec>("echec");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("a text without its sound")
+        << Echec::SoundMissing << u"programme.ogg"_s << QStringList {u"/SonsGb/GB003.Wav"_s, u"est introuvable"_s};
+    QTest::newRow("an empty sound") << Echec::SoundEmpty << u"programme.ogg"_s
+                                    << QStringList {u"/SonsGb/GB003.Wav"_s, u"n'est pas un son WAV lisible"_s};
+    QTest::newRow("the folder missing") << Echec::FolderMissing << u"absent/programme.ogg"_s
+                                        << QStringList {u"absent/programme.ogg :"_s, u"n'existe pas"_s};
+    QTest::newRow("the older file read-only")
+        << Echec::OlderReadOnly << u"programme.ogg"_s << QStringList {u"/programme.ogg :"_s, u"lecture seule"_s};
+    QTest::newRow("past what a WAV file holds") << Echec::PastWhatWavHolds << u"programme.wav"_s
+                                                << QStringList {u"/programme.wav :"_s, u"4 Go"_s, u".ogg ou .flac"_s};
+}
+
+void TestMCassetteFrm::exportFailuresAreToldInFrench()
+{
+    QFETCH(Echec, echec);
+    QFETCH(QString, name);
+    QFETCH(QStringList, said);
+    QVERIFY(writeSounds(2, 4));
+    const QString gb3 = m_f->resources + u"/SonsGb/GB003.Wav"_s;
+    if (echec == Echec::SoundMissing)
+        QVERIFY(QFile::remove(gb3));
+    if (echec == Echec::SoundEmpty)
+        QVERIFY(QFile::resize(gb3, 0));
+    const QString dir = m_f->dir.filePath(u"export"_s);
+    QVERIFY(QDir().mkpath(dir));
+    const QString out = dir + u'/' + name;
+    const QByteArray older("an older file");
+    if (echec != Echec::FolderMissing) {
+        QFile f(out);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(older) == older.size());
+    }
+    if (echec == Echec::OlderReadOnly)
+        QVERIFY(QFile::setPermissions(out, QFileDevice::ReadOwner));
+    QVERIFY(start());
+    QVERIFY(open());
+    // In random order, as many texts as asked for, past the range.
+    if (echec != Echec::PastWhatWavHolds)
+        choose(u"Combo1_3"_s, u"Ascendant"_s);
+    m_w->findChild<QSpinBox*>(u"ExportDu"_s)->setValue(2);
+    m_w->findChild<QSpinBox*>(u"ExportAu"_s)->setValue(4);
+    if (echec == Echec::PastWhatWavHolds) {
+        choose(u"Combo1_4"_s, u"5 Secondes"_s);
+        m_w->findChild<QSpinBox*>(u"ExportNombre"_s)->setValue(10000);
+    }
+    type(u"ExportFichier"_s, out);
+    QSignalSpy fin(m_w.data(), &MCassetteFrm::exportTermine);
+    click(u"ExportBt"_s);
+    QVERIFY(fin.count() == 1 || fin.wait(20000));
+    QVERIFY(!fin.first().at(0).toBool());
+    const QString message = text(u"ExportEtat"_s);
+    QCOMPARE(fin.first().at(1).toString(), message);
+    QVERIFY2(message.startsWith(u"Impossible d'"_s), qPrintable(message));
+    for (const QString& s : said)
+        QVERIFY2(message.contains(s), qPrintable(message));
+    QVERIFY(!m_w->exporte());
+    QVERIFY(m_w->findChild<QPushButton*>(u"ExportBt"_s)->isEnabled());
+    const QStringList left = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QCOMPARE(left, echec == Echec::FolderMissing ? QStringList() : QStringList {name});
+    if (echec != Echec::FolderMissing) {
+        QFile f(out);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), older);
+    }
+}
+
+// The window, maximised, is no wider than the screen (here the offscreen one, 800 pixels): every button
+// and list lies on it.
+void TestMCassetteFrm::theWindowFitsTheScreen()
+{
+    QVERIFY(start());
+    QVERIFY(open());
+    const QRect ecran = m_w->screen()->availableGeometry();
+    QVERIFY2(m_w->minimumSizeHint().width() <= ecran.width(),
+             qPrintable(u"%1 > %2"_s.arg(m_w->minimumSizeHint().width()).arg(ecran.width())));
+    QTRY_VERIFY(m_w->width() <= ecran.width());
+    for (QWidget* w : m_w->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !(qobject_cast<QPushButton*>(w) || qobject_cast<QComboBox*>(w)))
+            continue;
+        const QRect place(w->mapTo(m_w, QPoint(0, 0)), w->size());
+        QVERIFY2(m_w->rect().contains(place), qPrintable(w->objectName()));
+    }
+}
+
+// A name without a folder goes to the learner's music folder, or his home folder without one, never to
+// the program's resources; the message names the whole path and the count of texts in full.
+void TestMCassetteFrm::aBareNameGoesToTheMusicFolder_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("musicFolder");
+    QTest::addColumn<QString>("written"); // under the home folder
+    QTest::newRow("a bare name") << u"cours.ogg"_s << true << u"MUSIC/cours.ogg"_s;
+    QTest::newRow("a bare name, no music folder") << u"cours.ogg"_s << false << u"cours.ogg"_s;
+    QTest::newRow("a folder of the music folder") << u"anglais/cours.flac"_s << true << u"MUSIC/anglais/cours.flac"_s;
+    QTest::newRow("the home folder") << u"~/cours.wav"_s << true << u"cours.wav"_s;
+}
+
+void TestMCassetteFrm::aBareNameGoesToTheMusicFolder()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, musicFolder);
+    QFETCH(QString, written);
+    const QString home = m_f->dir.filePath(u"home"_s);
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home));
+    const auto restore = qScopeGuard([&oldHome] { qputenv("HOME", oldHome); });
+    QVERIFY(QDir().mkpath(home));
+    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    QVERIFY(!music.isEmpty() && music != home);
+    if (musicFolder) {
+        QVERIFY(QDir().mkpath(music));
+        QVERIFY(QDir().mkpath(music + u"/anglais"_s));
+    }
+    const QString expected = written.startsWith(u"MUSIC/"_s) ? music + written.mid(5) : home + u'/' + written;
+    QVERIFY(writeSounds(1, 1));
+    QVERIFY(start());
+    QVERIFY(open());
+    m_w->findChild<QSpinBox*>(u"ExportAu"_s)->setValue(1);
+    type(u"ExportFichier"_s, typed);
+    QSignalSpy fin(m_w.data(), &MCassetteFrm::exportTermine);
+    click(u"ExportBt"_s);
+    QVERIFY(fin.count() == 1 || fin.wait(20000));
+    const QString message = text(u"ExportEtat"_s);
+    QVERIFY2(fin.first().at(0).toBool(), qPrintable(message));
+    QVERIFY2(message.startsWith(u"Programme de 1 texte enregistré dans %1 ("_s.arg(expected)), qPrintable(message));
+    QVERIFY(QFileInfo(expected).isFile());
+    QCOMPARE(m_w->findChild<QLineEdit*>(u"ExportFichier"_s)->text(), expected);
+    // Nothing in the program's own folder.
+    QVERIFY(!QFileInfo::exists(m_f->resources + u"/cours.ogg"_s));
 }
 
 QTEST_MAIN(TestMCassetteFrm)

@@ -27,6 +27,8 @@ private Q_SLOTS:
     void kilobytesAreGroupedByThrees_data();
     void kilobytesAreGroupedByThrees();
     void usedIsUnknownWhenAPartIsUnknown();
+    void usedDiskSpaceLeavesOutTheReservedBlocks_data();
+    void usedDiskSpaceLeavesOutTheReservedBlocks();
     void screenFigures();
     void thisMachinesMemoryMatchesProc();
     void thisMachinesDiskMatchesTheStorageInfo();
@@ -170,6 +172,41 @@ void TestInfoSysteme::usedIsUnknownWhenAPartIsUnknown()
     QVERIFY(!Difference(10, std::nullopt));
     QVERIFY(!Difference(4, 10));
     QVERIFY(!Espace {}.utilise());
+}
+
+// Used is all blocks less the free ones, as df shows it; the blocks kept for the system are counted
+// neither as used nor as free to the learner.
+void TestInfoSysteme::usedDiskSpaceLeavesOutTheReservedBlocks_data()
+{
+    QTest::addColumn<quint64>("blocs");
+    QTest::addColumn<quint64>("libres");
+    QTest::addColumn<quint64>("disponibles");
+    QTest::addColumn<quint64>("taille");
+    QTest::addColumn<QStringList>("textes"); // total, used, free
+    QTest::newRow("5 % kept for the system") << quint64(1000) << quint64(300) << quint64(250) << quint64(4096)
+                                             << QStringList {u"4 000 Ko"_s, u"2 800 Ko"_s, u"1 000 Ko"_s};
+    // The figures of a machine where "Utilisés" read 183 900 588 Ko against df's 20 268 992.
+    QTest::newRow("large reserve") << quint64(200'000'000) << quint64(179'731'008) << quint64(16'099'412)
+                                   << quint64(1024)
+                                   << QStringList {u"200 000 000 Ko"_s, u"20 268 992 Ko"_s, u"16 099 412 Ko"_s};
+    QTest::newRow("nothing kept") << quint64(1000) << quint64(300) << quint64(300) << quint64(4096)
+                                  << QStringList {u"4 000 Ko"_s, u"2 800 Ko"_s, u"1 200 Ko"_s};
+    QTest::newRow("over four gigabytes") << quint64(3'000'000) << quint64(1'000'000) << quint64(900'000)
+                                         << quint64(4096)
+                                         << QStringList {u"12 000 000 Ko"_s, u"8 000 000 Ko"_s, u"3 600 000 Ko"_s};
+    QTest::newRow("more free than all") << quint64(10) << quint64(20) << quint64(20) << quint64(4096)
+                                        << QStringList {u"40 Ko"_s, u"Indéterminé"_s, u"80 Ko"_s};
+}
+
+void TestInfoSysteme::usedDiskSpaceLeavesOutTheReservedBlocks()
+{
+    QFETCH(quint64, blocs);
+    QFETCH(quint64, libres);
+    QFETCH(quint64, disponibles);
+    QFETCH(quint64, taille);
+    QFETCH(QStringList, textes);
+    const Espace e = EspaceDesBlocs(blocs, libres, disponibles, taille);
+    QCOMPARE((QStringList {EnKo(e.total), EnKo(e.utilise()), EnKo(e.libre)}), textes);
 }
 
 void TestInfoSysteme::screenFigures()

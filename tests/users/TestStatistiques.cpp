@@ -3,9 +3,13 @@
 #include "store/SettingsStore.h"
 #include "users/Statistiques.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -22,14 +26,52 @@ private Q_SLOTS:
     void recordOfASession();
     void generalPage_data();
     void generalPage();
+    void impossibleStoredValuesAreHeldWithinBounds_data();
+    void impossibleStoredValuesAreHeldWithinBounds();
+    void summariesFollowEveryWriter_data();
+    void summariesFollowEveryWriter();
+    void progressHasAFewHundredPointsAtMost_data();
+    void progressHasAFewHundredPointsAtMost();
+    void aSessionIsFiledOnItsRealAnswers_data();
+    void aSessionIsFiledOnItsRealAnswers();
     void theEndOfASessionGoesToItsLearner();
     void aFailedRecordKeepsNothing();
     void trendLine();
 
 private:
+    bool sql(const QStringList& statements);
+    // The totals worked out from every record as the closing window takes them, without summaries.
+    TotauxStatistiques recount();
+
     QTemporaryDir m_dir;
     std::unique_ptr<SettingsStore> m_store;
 };
+
+bool TestStatistiques::sql(const QStringList& statements)
+{
+    QSqlQuery q(m_store->database().connection());
+    for (const QString& s : statements) {
+        if (!q.exec(s)) {
+            qWarning() << s << q.lastError().text();
+            return false;
+        }
+    }
+    m_store->database().invalidateSchema();
+    return true;
+}
+
+TotauxStatistiques TestStatistiques::recount()
+{
+    TotauxStatistiques t {1, 0, 0, 0};
+    for (const EnregistrementSession& f : LitStatistiques(*m_store)) {
+        const double minutes = std::clamp(f.tempspasse, 0, 366 * 24 * 60);
+        t.ouvertures += std::clamp(f.acces, 0, 1);
+        t.minutes += minutes;
+        t.pondere += std::clamp(double(f.resultatMoyen), 0.0, 100 * minutes);
+        t.resultats += std::clamp(f.resultat, 0, 100);
+    }
+    return t;
+}
 
 void TestStatistiques::init()
 {
@@ -123,9 +165,232 @@ void TestStatistiques::generalPage()
     for (qsizetype i = 0; i + 1 < stored.size(); i += 2)
         QVERIFY(AjouteEnregistrement(*m_store,
                                      FicheDeSession(u"Utilisateur1"_s, stored[i + 1], t0, t0.addSecs(60 * stored[i]))));
-    const PageGenerale p
-        = TextesGenerale(SommeStatistiques(LitStatistiques(*m_store), resultatSession, minutesSession));
+    const PageGenerale p = TextesGenerale(LitTotaux(*m_store, resultatSession, minutesSession));
     QCOMPARE((QStringList {p.ouvertures, p.tempsPasse, p.tempsMoyen, p.moyenne, p.moyennePonderee}), texts);
+}
+
+// Records another program, a damaged disk or a clock set back left: every figure stays one a session can
+// have, never "0 H -1 ''" nor 250 %.
+void TestStatistiques::impossibleStoredValuesAreHeldWithinBounds_data()
+{
+    QTest::addColumn<QStringList>("rows"); // Acces, utilisateur, resultat, resultatMoyen, tempspasse, Date
+    QTest::addColumn<QStringList>("texts"); // openings, time, average time, average, weighted
+    const QString u = u"'Utilisateur1'"_s;
+    const QString d = u"'2026-03-01T09:00:00'"_s;
+    QTest::newRow("negative minutes") << QStringList {u"1, %1, 50, -50, -1, %2"_s.arg(u, d)}
+                                      << QStringList {u"2"_s, u"0 H 00 ''"_s, u"0 ''"_s, u"25%"_s, u"25%"_s};
+    QTest::newRow("minutes far below zero")
+        << QStringList {u"1, %1, 50, 500, 10, %2"_s.arg(u, d), u"1, %1, 50, 0, -100000, %2"_s.arg(u, d)}
+        << QStringList {u"3"_s, u"0 H 10 ''"_s, u"3 ''"_s, u"33%"_s, u"50%"_s};
+    QTest::newRow("results above 100 and below 0")
+        << QStringList {u"1, %1, 250, 2500, 10, %2"_s.arg(u, d), u"1, %1, -40, -400, 10, %2"_s.arg(u, d)}
+        << QStringList {u"3"_s, u"0 H 20 ''"_s, u"6 ''"_s, u"33%"_s, u"50%"_s};
+    QTest::newRow("openings other than one")
+        << QStringList {u"7, %1, 60, 600, 10, %2"_s.arg(u, d), u"-3, %1, 60, 600, 10, %2"_s.arg(u, d)}
+        << QStringList {u"2"_s, u"0 H 20 ''"_s, u"10 ''"_s, u"60%"_s, u"60%"_s};
+    QTest::newRow("weighted past its minutes") << QStringList {u"1, %1, 80, 100000, 10, %2"_s.arg(u, d)}
+                                               << QStringList {u"2"_s, u"0 H 10 ''"_s, u"5 ''"_s, u"40%"_s, u"100%"_s};
+    QTest::newRow("the largest numbers") << QStringList {
+        u"9223372036854775807, %1, 9223372036854775807, 9223372036854775807, "
+        "9223372036854775807, %2"_s.arg(u, d),
+        u"-9223372036854775808, %1, -9223372036854775808, -9223372036854775808, "
+        "-9223372036854775808, %2"_s.arg(
+            u, d)} << QStringList {u"2"_s, u"8784 H 00 ''"_s, u"263520 ''"_s, u"50%"_s, u"100%"_s};
+    QTest::newRow("text and nothing") << QStringList {u"'un', %1, 'beaucoup', NULL, 'dix', 'hier'"_s.arg(u),
+                                                      u"NULL, NULL, NULL, NULL, NULL, NULL"_s}
+                                      << QStringList {u"1"_s, u"0 H 00 ''"_s, u"0 ''"_s, u"0%"_s, u"0%"_s};
+}
+
+void TestStatistiques::impossibleStoredValuesAreHeldWithinBounds()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, texts);
+    QVERIFY(AjouteEnregistrement(*m_store, FicheDeSession(u"Utilisateur1"_s, 0, QDateTime(), QDateTime())));
+    QStringList statements {u"DELETE FROM StatistiquesTable"_s};
+    for (const QString& r : rows)
+        statements << u"INSERT INTO StatistiquesTable VALUES (%1)"_s.arg(r);
+    QVERIFY(sql(statements));
+    // The present session: no minute, no answer.
+    const PageGenerale p = TextesGenerale(LitTotaux(*m_store, 0, 0));
+    QCOMPARE((QStringList {p.ouvertures, p.tempsPasse, p.tempsMoyen, p.moyenne, p.moyennePonderee}), texts);
+    // The plot takes the same bounds.
+    for (const PointProgres& point : LitProgression(*m_store, u"Utilisateur1"_s).points) {
+        QVERIFY(point.resultat >= 0 && point.resultat <= 100);
+        QVERIFY(point.minutes >= 0);
+    }
+    // And totals given from elsewhere too.
+    const PageGenerale folle = TextesGenerale({-5, -90, -1e30, 1e300});
+    QCOMPARE((QStringList {folle.ouvertures, folle.tempsPasse, folle.moyenne}),
+             (QStringList {u"1"_s, u"0 H 00 ''"_s, u"100%"_s}));
+}
+
+// The summaries that make the closing window quick follow the records whoever writes them: the program,
+// or another one changing, removing or adding records; made from the records already there, and for the
+// reading only when the file cannot be written.
+void TestStatistiques::summariesFollowEveryWriter_data()
+{
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("the program only") << QStringList {} << false;
+    QTest::newRow("a result changed") << QStringList {u"UPDATE StatistiquesTable SET resultat = 10 WHERE rowid = 2"_s}
+                                      << false;
+    QTest::newRow("a learner and a day changed")
+        << QStringList {u"UPDATE StatistiquesTable SET utilisateur = 'UTILISATEUR2', Date = '2025-01-01' WHERE rowid = 1"_s}
+        << false;
+    QTest::newRow("records removed") << QStringList {u"DELETE FROM StatistiquesTable WHERE rowid <= 2"_s} << false;
+    QTest::newRow("every record removed") << QStringList {u"DELETE FROM StatistiquesTable"_s} << false;
+    QTest::newRow("a record added by hand")
+        << QStringList {u"INSERT INTO StatistiquesTable VALUES (1, 'Utilisateur1', 30, 90, 3, '2026-03-02')"_s}
+        << false;
+    QTest::newRow("summaries dropped by another program") << QStringList {u"DROP TABLE StatistiquesTotaux"_s} << false;
+    QTest::newRow("a trigger dropped by another program")
+        << QStringList {u"DROP TRIGGER StatistiquesAjout"_s,
+                        u"INSERT INTO StatistiquesTable VALUES (1, 'Utilisateur1', 30, 90, 3, '2026-03-02')"_s}
+        << false;
+    QTest::newRow("a read-only file without summaries")
+        << QStringList {u"DROP TRIGGER StatistiquesAjout"_s,
+                        u"INSERT INTO StatistiquesTable VALUES (1, 'Utilisateur1', 30, 90, 3, '2026-03-02')"_s}
+        << true;
+}
+
+void TestStatistiques::summariesFollowEveryWriter()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(bool, readOnly);
+    const QDateTime t0(QDate(2026, 3, 1), QTime(9, 0));
+    for (const auto& [resultat, minutes] : {std::pair {50, 10}, {70, 20}, {90, 30}, {20, 5}})
+        QVERIFY(
+            AjouteEnregistrement(*m_store, FicheDeSession(u"Utilisateur1"_s, resultat, t0, t0.addSecs(60 * minutes))));
+    QVERIFY(sql(statements));
+    // The program files its next session whatever was done.
+    if (!readOnly)
+        QVERIFY(AjouteEnregistrement(*m_store, FicheDeSession(u"Utilisateur1"_s, 40, t0, t0.addSecs(480))));
+    if (readOnly) {
+        const QString path = m_store->database().path();
+        m_store.reset();
+        auto db = Database::open(path, Database::Mode::ReadOnly);
+        QVERIFY(db);
+        m_store = std::make_unique<SettingsStore>(std::move(db));
+    }
+    const TotauxStatistiques attendu = recount();
+    for (int fois = 0; fois < 2; ++fois) {
+        const TotauxStatistiques lu = LitTotaux(*m_store, 0, 0);
+        QCOMPARE(lu.ouvertures, attendu.ouvertures);
+        QCOMPARE(lu.minutes, attendu.minutes);
+        QCOMPARE(lu.pondere, attendu.pondere);
+        QCOMPARE(lu.resultats, attendu.resultats);
+    }
+    QList<EnregistrementSession> siennes;
+    for (const EnregistrementSession& f : LitStatistiques(*m_store)) {
+        if (f.utilisateur.compare(u"utilisateur1"_s, Qt::CaseInsensitive) == 0)
+            siennes << f;
+    }
+    const Progression p = LitProgression(*m_store, u"utilisateur1"_s);
+    QCOMPARE(p.sessions, int(siennes.size()));
+    QCOMPARE(p.joursParPoint, 0);
+    QCOMPARE(p.points.size(), siennes.size());
+    for (qsizetype i = 0; i < siennes.size(); ++i) {
+        QCOMPARE(p.points[i].x, double(i + 1));
+        QCOMPARE(p.points[i].resultat, double(siennes[i].resultat));
+        QCOMPARE(p.points[i].minutes, double(siennes[i].tempspasse));
+    }
+    // Nothing was written to a file read only.
+    if (readOnly) {
+        QSqlQuery q(m_store->database().connection());
+        QVERIFY(q.exec(u"SELECT count(*) FROM sqlite_master WHERE name = 'StatistiquesAjout'"_s) && q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
+    }
+}
+
+// One point per session up to a few hundred; past that, a point per day, per week or per few weeks, the
+// mean of the results and the sum of the minutes of its sessions. Sessions without a date are counted,
+// but have no day to be drawn at.
+void TestStatistiques::progressHasAFewHundredPointsAtMost_data()
+{
+    QTest::addColumn<int>("sessions");
+    QTest::addColumn<int>("everyDays"); // days between two sessions; 0: all on one day
+    QTest::addColumn<int>("joursParPoint");
+    QTest::addColumn<int>("points");
+    QTest::newRow("300 sessions, one point each") << 299 << 1 << 0 << 300;
+    QTest::newRow("301 sessions on one day") << 301 << 0 << 1 << 1;
+    QTest::newRow("600 sessions over 300 days") << 600 << -2 << 1 << 300;
+    QTest::newRow("2000 sessions over 2000 days") << 2000 << 1 << 7 << 286;
+    QTest::newRow("20000 sessions over 20000 days") << 20000 << 1 << 70 << 287;
+}
+
+void TestStatistiques::progressHasAFewHundredPointsAtMost()
+{
+    QFETCH(int, sessions);
+    QFETCH(int, everyDays);
+    QFETCH(int, joursParPoint);
+    QFETCH(int, points);
+    QVERIFY(AjouteEnregistrement(*m_store, FicheDeSession(u"Utilisateur2"_s, 10, QDateTime(), QDateTime())));
+    // Every session of the learner lasts 10 minutes; its result alternates between 40 and 60. A session
+    // without a date and another learner's are not drawn.
+    const QDate debut(2020, 1, 6); // a Monday
+    QStringList statements {u"BEGIN"_s};
+    for (int i = 0; i < sessions; ++i) {
+        const int jour = everyDays >= 0 ? i * everyDays : i / -everyDays;
+        statements << u"INSERT INTO StatistiquesTable VALUES (1, 'Utilisateur1', %1, %2, 10, '%3T10:00:00')"_s
+                          .arg(i % 2 ? 60 : 40)
+                          .arg(10 * (i % 2 ? 60 : 40))
+                          .arg(debut.addDays(jour).toString(Qt::ISODate));
+    }
+    statements << u"INSERT INTO StatistiquesTable VALUES (1, 'UTILISATEUR1', 50, 500, 10, NULL)"_s << u"COMMIT"_s;
+    QVERIFY(sql(statements));
+    const Progression p = LitProgression(*m_store, u"Utilisateur1"_s);
+    QCOMPARE(p.sessions, sessions + 1);
+    QCOMPARE(p.joursParPoint, joursParPoint);
+    QCOMPARE(p.points.size(), points);
+    QVERIFY(p.points.size() <= Progression::kPlusDePoints);
+    if (joursParPoint == 0)
+        return;
+    double minutes = 0;
+    for (const PointProgres& point : p.points) {
+        QVERIFY(point.resultat >= 40 && point.resultat <= 60);
+        // A point starts its period: weeks on Mondays.
+        QCOMPARE(qint64(point.x) % joursParPoint, 0);
+        minutes += point.minutes;
+    }
+    QCOMPARE(minutes, 10.0 * sessions);
+    QCOMPARE(QDate::fromJulianDay(qint64(p.points.first().x)).dayOfWeek(), 1);
+}
+
+// The result display starts at 10 of 10 so as to read 100 % before any answer; the session is filed on
+// the answers really given, and a session without any is filed at 0 %, as one without a good answer.
+void TestStatistiques::aSessionIsFiledOnItsRealAnswers_data()
+{
+    QTest::addColumn<int>("good");
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<int>("resultat");
+    QTest::newRow("no answer") << 0 << 0 << 0;
+    QTest::newRow("one bad answer") << 0 << 1 << 0;
+    QTest::newRow("one good answer of two") << 1 << 2 << 50;
+    QTest::newRow("two of three") << 2 << 3 << 67;
+    QTest::newRow("every answer good") << 4 << 4 << 100;
+}
+
+void TestStatistiques::aSessionIsFiledOnItsRealAnswers()
+{
+    QFETCH(int, good);
+    QFETCH(int, answers);
+    QFETCH(int, resultat);
+    Session session;
+    session.HeureOuverture = QDateTime(QDate(2026, 3, 1), QTime(9, 0));
+    // As the main window leaves it, and as the display reads after these answers.
+    session.NbBonsResultats = 10 + good;
+    session.NbResultats = 10 + answers;
+    session.ResultatSession = qint16(std::lround(100.0 * (10 + good) / (10 + answers)));
+    session.goodAnswersGiven = good;
+    session.answersGiven = answers;
+    QCOMPARE(ResultatAEnregistrer(session), resultat);
+    QVERIFY(EnregistreFinDeSession(*m_store, session, u"Utilisateur1"_s, session.HeureOuverture.addSecs(600)));
+    const QList<EnregistrementSession> lues = LitStatistiques(*m_store);
+    QCOMPARE(lues.size(), 1);
+    QCOMPARE(lues[0].resultat, resultat);
+    QCOMPARE(lues[0].resultatMoyen, std::max(resultat, 1) * 10);
+    const PageGenerale p = TextesGenerale(LitTotaux(*m_store, 0, 0));
+    QCOMPARE(p.moyenne, u"%1%"_s.arg(resultat / 2));
 }
 
 void TestStatistiques::theEndOfASessionGoesToItsLearner()
@@ -134,7 +399,7 @@ void TestStatistiques::theEndOfASessionGoesToItsLearner()
     QVERIFY(m_store->OuvreBaseUtilisateur(u"Utilisateur3"_s));
     Session session;
     session.HeureOuverture = QDateTime(QDate(2026, 3, 1), QTime(9, 0));
-    session.ResultatSession = 0;
+    session.ResultatSession = 100;
     session.HorlogeAfficher = kFalse;
     session.ChoixHorloge = 3;
     QString error;
@@ -144,8 +409,9 @@ void TestStatistiques::theEndOfASessionGoesToItsLearner()
     QCOMPARE(lues.size(), 1);
     QCOMPARE(lues[0].utilisateur, u"Utilisateur2"_s);
     QCOMPARE(lues[0].tempspasse, 65);
+    // No answer: filed at 0 %, whatever the display showed.
     QCOMPARE(lues[0].resultat, 0);
-    QCOMPARE(session.ResultatSession, qint16(0));
+    QCOMPARE(session.ResultatSession, qint16(100));
     QCOMPARE(m_store->LitUtilisateurDe(u"Utilisateur2"_s, u"ChoixHorloge"_s, u"Num"_s).toInt(), 3);
     QCOMPARE(m_store->LitUtilisateurDe(u"Utilisateur2"_s, u"HorlogeAfficher"_s, u"Log"_s).toInt(), 0);
     QCOMPARE(m_store->LitUtilisateurDe(u"Utilisateur3"_s, u"ChoixHorloge"_s, u"Num"_s).toInt(), 1);

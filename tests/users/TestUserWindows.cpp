@@ -28,6 +28,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void progressPlotScales_data();
     void progressPlotScales();
     void desktopLogoutFilesTheSession();
+    void aSessionWithoutAnswerIsFiledAtZero();
     // Last: quitting ends the application's event processing for the rest of the run.
     void quittingFilesTheSessionAndTheClock();
 
@@ -69,6 +71,9 @@ private:
         return nullptr;
     }
     QList<EnregistrementSession> records() const;
+    // The learner has given `good` good answers of `answers` since the start (the display began at 10
+    // of 10).
+    void answered(int good, int answers);
     QVariant userSetting(const QString& table, const QString& key, const QString& kind) const;
     QString general(const QString& ident, const QString& field) const;
 
@@ -145,6 +150,16 @@ QList<EnregistrementSession> TestUserWindows::records() const
     return LitStatistiques(*m_main->settings());
 }
 
+void TestUserWindows::answered(int good, int answers)
+{
+    Session& s = m_f->session;
+    s.goodAnswersGiven = good;
+    s.answersGiven = answers;
+    s.NbBonsResultats = 10 + good;
+    s.NbResultats = 10 + answers;
+    s.ResultatSession = qint16(std::lround(100.0 * s.NbBonsResultats / s.NbResultats));
+}
+
 QVariant TestUserWindows::userSetting(const QString& table, const QString& key, const QString& kind) const
 {
     return m_main->settings()->LitUtilisateurDe(table, key, kind);
@@ -158,7 +173,7 @@ QString TestUserWindows::general(const QString& ident, const QString& field) con
 void TestUserWindows::closeRequestShowsTheClosingWindow()
 {
     QVERIFY(start());
-    m_f->session.ResultatSession = 75;
+    answered(3, 4);
     m_f->fakes.clock.advance(3930s);
     QVERIFY(!m_main->close());
     QVERIFY(m_main->isVisible());
@@ -256,7 +271,8 @@ void TestUserWindows::changeOfUser()
     prepare({{u"Ilvano"_s, 1}, {u"Zoé d'Arc"_s, 1}, {u"Paul"_s, 1}, {u"Inactif"_s, 0}});
     QVERIFY(start());
     QCOMPARE(m_f->session.UtilisateurCourant, u"Utilisateur1"_s);
-    m_f->session.ResultatSession = 80;
+    answered(4, 5);
+    const qint16 shown = m_f->session.ResultatSession;
     m_f->session.ChoixHorloge = 2;
     m_f->session.HorlogeAfficher = kFalse;
     m_f->fakes.clock.advance(3930s);
@@ -302,12 +318,14 @@ void TestUserWindows::changeOfUser()
         // The new learner's session starts now, from nothing, with his own settings.
         QVERIFY(m_f->session.HeureOuverture > before);
         QCOMPARE(m_f->session.ResultatSession, qint16(0));
+        QCOMPARE(m_f->session.answersGiven, 0);
         QCOMPARE(m_f->session.ChoixHorloge, qint16(1));
         QCOMPARE(m_f->session.ModeAleatoire, kTrue);
         QCOMPARE(m_main->settings()->tableUtilisateur(), expected);
     } else {
         QCOMPARE(m_f->session.HeureOuverture, before);
-        QCOMPARE(m_f->session.ResultatSession, qint16(80));
+        QCOMPARE(m_f->session.ResultatSession, shown);
+        QCOMPARE(m_f->session.answersGiven, 5);
         QCOMPARE(userSetting(u"Utilisateur1"_s, u"ChoixHorloge"_s, u"Num"_s).toInt(), 1);
     }
 }
@@ -468,10 +486,35 @@ void TestUserWindows::desktopLogoutFilesTheSession()
     QVERIFY(m_main->close());
 }
 
+// The display reads 100 % before any answer; the session without an answer is shown and filed at 0 %,
+// and the averages are not raised by it.
+void TestUserWindows::aSessionWithoutAnswerIsFiledAtZero()
+{
+    const QDateTime t0(QDate(2025, 12, 1), QTime(18, 0));
+    prepare({{u"Ilvano"_s, 1}}, {FicheDeSession(u"Utilisateur1"_s, 40, t0, t0.addSecs(600))});
+    QVERIFY(start());
+    QCOMPARE(m_f->session.ResultatSession, qint16(100));
+    m_f->fakes.clock.advance(600s);
+    action(u"MnuQuitter"_s)->trigger();
+    auto* w = window<FermetureFrm>();
+    QVERIFY(w);
+    QCOMPARE(w->label2(3)->text(), u"0 %"_s);
+    QCOMPARE(w->label2(12)->text(), u"20%"_s);
+    QCOMPARE(w->label2(15)->text(), u"20%"_s);
+    auto* gestion = m_main->findChild<GestionUtilisateurs*>();
+    QVERIFY(gestion);
+    gestion->finDeSessionBureau();
+    const QList<EnregistrementSession> stored = records();
+    QCOMPARE(stored.size(), 2);
+    QCOMPARE(stored[1].resultat, 0);
+    QCOMPARE(stored[1].resultatMoyen, 10);
+    QVERIFY(m_main->close());
+}
+
 void TestUserWindows::quittingFilesTheSessionAndTheClock()
 {
     QVERIFY(start());
-    m_f->session.ResultatSession = 80;
+    answered(4, 5);
     m_f->session.HorlogeAfficher = kFalse;
     m_f->fakes.clock.advance(3930s);
     action(u"MnuQuitter"_s)->trigger();
