@@ -20,14 +20,14 @@ constexpr QStringView kHeader = u"# Fichiers faits par vocarelle-setup : chemin,
 
 Manifest Manifest::load(const QString& root)
 {
+    // Far above the manifest of a whole tree (a few hundred kilobytes).
+    constexpr qint64 kLargestManifest = 64LL * 1024 * 1024;
     Manifest m;
-    QFile f(JoinPath(root, QString::fromUtf16(kFileName)));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    QByteArray bytes;
+    if (LitFichierRegulier(JoinPath(root, QString::fromUtf16(kFileName)), kLargestManifest, &bytes) != Lecture::Ok)
         return m;
-    QTextStream in(&f);
-    in.setEncoding(QStringConverter::Utf8);
-    QString line;
-    while (in.readLineInto(&line)) {
+    const QStringList lines = QString::fromUtf8(bytes).split(u'\n');
+    for (const QString& line : lines) {
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
         const QStringList fields = line.split(u'\t');
