@@ -27,6 +27,11 @@ using ProgramLauncher = std::function<bool(const QString& program, const QString
 BaseIni VerifieBaseIni(Session& session, const Locations& locations, Services& services,
                        const ProgramLauncher& startProgram, const ProgramLauncher& runProgram);
 
+// Makes the learner's resource tree `tree` with the setup program (its sounds spoken, every other file
+// linked to the installed one), telling `progress` how far it is and letting window events run while it
+// works. True when the tree is complete at the end.
+bool PrepareArbre(const QString& setup, const QString& tree, const std::function<void(int done, int total)>& progress);
+
 // The start-up sequence: splash, settings database, random seed, screen class, main window.
 class Demarage
 {

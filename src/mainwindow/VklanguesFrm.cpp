@@ -420,7 +420,7 @@ bool VklanguesFrm::VerificationDesFichiers(DemarageFrm* splash)
 {
     // The check of the resource files runs on the splash window; it ends the program only when the
     // learner chose to start the setup program.
-    if (splash && !splash->verifie(m_services, m_locations)) {
+    if (splash && !splash->verifie(m_services, m_locations, m_corpus ? m_corpus->plusGrandNumero() : 0)) {
         fail(ExitCodes::kSetupLaunched);
         return false;
     }

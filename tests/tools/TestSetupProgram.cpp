@@ -143,6 +143,8 @@ void TestSetupProgram::hostileSourcesAreToldBriefly_data()
     QTest::newRow("teacher's picture linked to /dev/zero")
         << u"teacher-picture-zero"_s << u"pas un fichier ordinaire"_s;
     QTest::newRow("voice script linked to /dev/zero") << u"voices-zero"_s << u"pas un fichier ordinaire"_s;
+    QTest::newRow("manifest linked to /dev/zero") << u"manifest-zero"_s << QString();
+    QTest::newRow("manifest a FIFO") << u"manifest-fifo"_s << QString();
 }
 
 void TestSetupProgram::hostileSourcesAreToldBriefly()
@@ -182,6 +184,20 @@ void TestSetupProgram::hostileSourcesAreToldBriefly()
                                u"狗,1 chien.png\n"_s.toUtf8()));
             QVERIFY(QFile::link(u"/dev/zero"_s, sources + u"/chien.png"_s));
         }
+    } else if (input == u"manifest-zero"_s || input == u"manifest-fifo"_s) {
+        // The corpus made in a tree whose manifest is no file: it is made, and the manifest with it.
+        const QString res = dir.filePath(u"res"_s);
+        QVERIFY(QDir().mkpath(res));
+        if (input == u"manifest-zero"_s)
+            QVERIFY(QFile::link(u"/dev/zero"_s, res + u"/manifest.tsv"_s));
+        else
+            QCOMPARE(::mkfifo(QFile::encodeName(res + u"/manifest.tsv"_s).constData(), 0600), 0);
+        const Outcome o = runSetup({u"--only"_s, u"corpus"_s, u"--corpus-source"_s, realCorpus, u"--resources"_s, res});
+        QVERIFY2(o.ended, "the setup program ended");
+        QCOMPARE(o.code, 0);
+        QVERIFY(QFileInfo(res + u"/manifest.tsv"_s).isFile() && !QFileInfo(res + u"/manifest.tsv"_s).isSymLink());
+        QVERIFY(QFileInfo(res + u"/VKData.mdb"_s).isFile());
+        return;
     } else if (input == u"voices-zero"_s) {
         QVERIFY(QFile::link(u"/dev/zero"_s, sources + u"/01.txt"_s));
         arguments = QStringList {u"--only"_s,          u"voices"_s, u"--voice-source"_s, sources,

@@ -428,6 +428,7 @@ BuildReport ResourceBuilder::run()
         if (!manifest.save(root, &error))
             report.failures << u"%1 : écriture impossible (%2)"_s.arg(QString::fromUtf16(Manifest::kFileName), error);
         if (wholeTree && report.ok()) {
+            QFile::remove(stamp); // whatever stood there, a link included, is replaced, never written through
             QSaveFile f(stamp);
             const QByteArray text
                 = u"Arbre complet : %1 fichiers (%2 liés à un arbre déjà fait), le %3.\n"_s.arg(report.planned)
