@@ -11,8 +11,10 @@ rm -rf "$seeds"
 mkdir -p "$seeds" "$build/findings"
 
 # Corpus sources whole, and line by line for the small parsers.
-mkdir -p "$seeds/corpus_source" "$seeds/lines" "$seeds/pinyin" "$seeds/settings_value" "$seeds/wav"
+mkdir -p "$seeds/corpus_source" "$seeds/corpus_tableur" "$seeds/lines" "$seeds/pinyin" "$seeds/settings_value" \
+    "$seeds/wav"
 cp "$root"/data/corpus/*.txt "$seeds/corpus_source/"
+cp "$root"/data/exemple/*.csv "$root"/tests/tools/enseignant/*.csv "$seeds/corpus_tableur/"
 # "fr: le chien | 2": the text for the pinyin (ch lines) and, with its positions on a first line, for
 # the word picking.
 awk -v dir="$seeds" '
@@ -44,9 +46,10 @@ for n, (rate, channels, width) in enumerate([(22050, 1, 2), (44100, 2, 2), (8000
 PY
 
 status=0
-for target in corpus_source pinyin extrait_mots lettre_sans_accent settings_value wav; do
+for target in corpus_source corpus_tableur pinyin extrait_mots lettre_sans_accent settings_value wav; do
     case $target in
     corpus_source) seed=$seeds/corpus_source ;;
+    corpus_tableur) seed=$seeds/corpus_tableur ;;
     pinyin) seed=$seeds/pinyin ;;
     settings_value) seed=$seeds/settings_value ;;
     wav) seed=$seeds/wav ;;

@@ -430,11 +430,9 @@ BuildReport ResourceBuilder::run()
         if (wholeTree && report.ok()) {
             QFile::remove(stamp); // whatever stood there, a link included, is replaced, never written through
             QSaveFile f(stamp);
-            const QByteArray text
-                = u"Arbre complet : %1 fichiers (%2 liés à un arbre déjà fait), le %3.\n"_s.arg(report.planned)
-                      .arg(report.linked)
-                      .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODate))
-                      .toUtf8();
+            const QByteArray text = u"Arbre complet : %1 fichiers, le %2.\n"_s.arg(report.planned)
+                                        .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODate))
+                                        .toUtf8();
             if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.commit())
                 report.failures << u"%1 : écriture impossible (%2)"_s.arg(QString::fromUtf16(kStampName),
                                                                           f.errorString());
