@@ -81,6 +81,17 @@ const QString kGood = u"@famille 1\n"
                       "hz: 白 马\n"
                       "phrase: fr gb dl es ch\n"
                       "image: 1 🐎\n"_s;
+
+// Parses the good source with `from` replaced by `to`; false when `from` is not in it.
+bool parseChanged(const QString& from, const QString& to, CorpusSourceResult* result)
+{
+    QString source = kGood;
+    if (!source.contains(from))
+        return false;
+    source.replace(source.indexOf(from), from.size(), to);
+    LitSourceCorpus(u"essai.txt"_s, source, result);
+    return true;
+}
 } // namespace
 
 void TestCorpusSource::faultsNameTheirLine_data()
@@ -109,11 +120,8 @@ void TestCorpusSource::faultsNameTheirLine()
     QFETCH(QString, to);
     QFETCH(int, line);
     QFETCH(QString, message);
-    QString source = kGood;
-    QVERIFY(source.contains(from));
-    source.replace(source.indexOf(from), from.size(), to);
     CorpusSourceResult result;
-    LitSourceCorpus(u"essai.txt"_s, source, &result);
+    QVERIFY(parseChanged(from, to, &result));
     QVERIFY2(!result.faults.isEmpty(), "a fault is reported");
     bool found = false;
     for (const CorpusFault& f : result.faults) {
@@ -216,11 +224,8 @@ void TestCorpusSource::faultsQuoteAShortExcerpt()
     QFETCH(QString, from);
     QFETCH(QString, to);
     QFETCH(int, line);
-    QString source = kGood;
-    QVERIFY(source.contains(from));
-    source.replace(source.indexOf(from), from.size(), to);
     CorpusSourceResult result;
-    LitSourceCorpus(u"essai.txt"_s, source, &result);
+    QVERIFY(parseChanged(from, to, &result));
     bool atLine = false;
     for (const CorpusFault& f : result.faults) {
         QVERIFY2(f.toString().size() <= 200, qPrintable(f.toString().left(300)));
