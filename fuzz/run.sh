@@ -12,8 +12,10 @@ rm -rf "$seeds"
 mkdir -p "$seeds" "$build/findings"
 
 # Corpus sources whole, and line by line for the small parsers.
-mkdir -p "$seeds/corpus_source" "$seeds/lines" "$seeds/pinyin" "$seeds/settings_value" "$seeds/wav"
+mkdir -p "$seeds/corpus_source" "$seeds/corpus_tableur" "$seeds/lines" "$seeds/pinyin" "$seeds/settings_value" \
+    "$seeds/wav"
 cp "$root"/data/corpus/*.txt "$seeds/corpus_source/"
+cp "$root"/data/exemple/*.csv "$root"/tests/tools/enseignant/*.csv "$seeds/corpus_tableur/"
 # "fr: le chien | 2": the text for the pinyin (ch lines) and, with its positions on a first line, for
 # the word picking.
 awk -v dir="$seeds" '
@@ -59,9 +61,10 @@ fi
 printf '# Vocarelle traits 1\tx\n一\t{"strokes":["M1 2L3 4Z"],"medians":[[[1,2],[3,4]]]}\n' > "$seeds/traits/petit.tsv"
 
 status=0
-for target in corpus_source pinyin extrait_mots lettre_sans_accent settings_value wav traits; do
+for target in corpus_source corpus_tableur pinyin extrait_mots lettre_sans_accent settings_value wav traits; do
     case $target in
     corpus_source) seed=$seeds/corpus_source ;;
+    corpus_tableur) seed=$seeds/corpus_tableur ;;
     pinyin) seed=$seeds/pinyin ;;
     settings_value) seed=$seeds/settings_value ;;
     wav) seed=$seeds/wav ;;

@@ -165,3 +165,21 @@ Lecture LitFichierRegulier(const QString& path, qint64 limit, QByteArray* bytes)
     *bytes = std::move(data);
     return Lecture::Ok;
 }
+
+QString RaisonLecture(Lecture lecture, qint64 limit)
+{
+    switch (lecture) {
+    case Lecture::Ok:
+        return {};
+    case Lecture::Missing:
+        return u"fichier introuvable"_s;
+    case Lecture::NotRegular:
+        return u"n'est pas un fichier ordinaire (dossier, périphérique ou tube) : non lu"_s;
+    case Lecture::TooLarge:
+        return limit >= 1024 * 1024 ? u"plus de %1 Mo : non lu"_s.arg(limit / (1024 * 1024))
+                                    : u"plus de %1 octets : non lu"_s.arg(limit);
+    case Lecture::Unreadable:
+        break;
+    }
+    return u"lecture impossible"_s;
+}

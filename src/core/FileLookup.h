@@ -47,3 +47,6 @@ enum class Lecture {
 // is refused without being read: a FIFO would hold the reader until someone writes to it, and a device
 // such as /dev/zero never ends.
 Lecture LitFichierRegulier(const QString& path, qint64 limit, QByteArray* bytes);
+// Why a file was not read, in French, for a report (the limit is the one it was read with); empty for
+// Lecture::Ok.
+QString RaisonLecture(Lecture lecture, qint64 limit);

@@ -18,9 +18,11 @@
 #include "ui/TwipScale.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 
@@ -67,6 +69,31 @@ BaseIni VerifieBaseIni(Session& session, const Locations& locations, Services& s
     return BaseIni::Missing;
 }
 
+bool PrepareArbre(const QString& setup, const QString& tree, const std::function<void(int done, int total)>& progress)
+{
+    QProcess process;
+    QEventLoop loop;
+    QObject::connect(&process, &QProcess::readyReadStandardOutput, &loop, [&process, &progress] {
+        static const QRegularExpression line(u"^avancement (\\d+)/(\\d+)$"_s);
+        while (process.canReadLine()) {
+            const auto m = line.match(QString::fromUtf8(process.readLine()).trimmed());
+            if (m.hasMatch() && progress)
+                progress(m.captured(1).toInt(), m.captured(2).toInt());
+        }
+    });
+    QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, [&loop](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            loop.quit();
+    });
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(setup, {u"--only"_s, u"corpus,resources"_s, u"--resources"_s, tree, u"--progress-lines"_s});
+    if (process.state() != QProcess::NotRunning)
+        loop.exec();
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 && Locations::isComplete(tree);
+}
+
 Demarage::Demarage(Session& session, Services& services, Locations& locations)
     : m_session(session)
     , m_services(services)
@@ -98,6 +125,17 @@ int Demarage::Main()
     m_fixedWait = m_services.clock.now() - before;
     prepare.stop();
 
+    // An installation whose sounds were never spoken: they are spoken once, into the learner's own
+    // tree, before anything is opened, rather than the program running without them.
+    if (const QString tree = m_locations.treeToPrepare(); !tree.isEmpty() && !m_locations.setupProgram().isEmpty()) {
+        m_splash->montreAvancement(u"Préparation des sons, une fois pour toutes"_s, 0, 1);
+        const bool ready = PrepareArbre(m_locations.setupProgram(), tree, [this](int done, int total) {
+            m_splash->montreAvancement(u"Préparation des sons, une fois pour toutes"_s, done, total);
+        });
+        if (ready && QDir::setCurrent(tree))
+            m_locations.setResourceRoot(tree);
+    }
+
     const BaseIni base = VerifieBaseIni(
         m_session, m_locations, m_services,
         [](const QString& program, const QStringList& args) { return QProcess::startDetached(program, args); },
@@ -128,9 +166,10 @@ int Demarage::Main()
     std::unique_ptr<Corpus> corpus = OuvreCorpus(m_session, m_locations, m_services.messages, &missing);
     if (!corpus)
         return echec(missing ? ExitCodes::kCorpusMissing : ExitCodes::kCorpusDamaged);
+    const int dernierTexte = corpus->plusGrandNumero();
     if (!m_main->Form_Load(std::move(settings), std::move(corpus)))
         return echec(m_main->exitCode());
-    if (!VerificationDesFichiers())
+    if (!VerificationDesFichiers(dernierTexte))
         return echec(ExitCodes::kSetupLaunched);
     // The window shows, maximised, before the first game starts.
     m_main->Demarre();
@@ -154,9 +193,9 @@ std::unique_ptr<SettingsStore> Demarage::OuvreBaseGenerale()
     return settings;
 }
 
-bool Demarage::VerificationDesFichiers()
+bool Demarage::VerificationDesFichiers(int dernierTexte)
 {
-    return !m_splash || m_splash->verifie(m_services, m_locations);
+    return !m_splash || m_splash->verifie(m_services, m_locations, dernierTexte);
 }
 
 void Demarage::classeEcran()

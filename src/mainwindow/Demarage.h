@@ -29,6 +29,11 @@ using ProgramLauncher = std::function<bool(const QString& program, const QString
 BaseIni VerifieBaseIni(Session& session, const Locations& locations, Services& services,
                        const ProgramLauncher& startProgram, const ProgramLauncher& runProgram);
 
+// Makes the learner's resource tree `tree` with the setup program (its sounds spoken, every other file
+// linked to the installed one), telling `progress` how far it is and letting window events run while it
+// works. True when the tree is complete at the end.
+bool PrepareArbre(const QString& setup, const QString& tree, const std::function<void(int done, int total)>& progress);
+
 // The start-up sequence: splash, settings database, random seed, screen class, the databases opened
 // (settings with the current user, corpus), the main window loaded on them, the check of the resource
 // files on the splash, the first game.
@@ -56,7 +61,7 @@ private:
     std::unique_ptr<SettingsStore> OuvreBaseGenerale();
     // The check of the resource files runs on the splash window; false when the learner chose to start
     // the setup program.
-    bool VerificationDesFichiers();
+    bool VerificationDesFichiers(int dernierTexte); // the corpus's highest text number
 
     Session& m_session;
     Services& m_services;

@@ -324,9 +324,18 @@ bool DemarageFrm::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-bool DemarageFrm::verifie(Services& services, Locations& locations)
+void DemarageFrm::montreAvancement(const QString& texte, int fait, int total)
+{
+    m_label4->setText(texte);
+    const double width = total > 0 ? BarreDemarage::kLargeurTotale * fait / total : 0.0;
+    m_progressHaut->setLargeur(width);
+    m_progressBas->setLargeur(width);
+}
+
+bool DemarageFrm::verifie(Services& services, Locations& locations, int dernierTexte)
 {
     StartupVerification verification(m_session, services, locations);
+    verification.setDernierTexte(dernierTexte);
     connect(&verification, &StartupVerification::loadingTextChanged, m_label3, &QLabel::setText);
     connect(&verification, &StartupVerification::groupCaptionChanged, m_label4, &QLabel::setText);
     connect(&verification, &StartupVerification::progressChanged, this, [this](double overall, double group) {

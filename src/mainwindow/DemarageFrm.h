@@ -47,8 +47,12 @@ public:
     explicit DemarageFrm(Session& session, QWidget* parent = nullptr);
 
     // Runs the verification of the resource files, showing its captions and bars here; "Passer" ends
-    // it. Returns false when the setup program was started and the program must end.
-    bool verifie(Services& services, Locations& locations);
+    // it. Returns false when the setup program was started and the program must end. `dernierTexte`:
+    // the highest number of a text in the corpus (0: the groups' own bounds).
+    bool verifie(Services& services, Locations& locations, int dernierTexte = 0);
+    // Shows work done before the verification (the sounds being spoken at a first start): its caption,
+    // and how far it is on both bars.
+    void montreAvancement(const QString& texte, int fait, int total);
     // Replaces the handling of window events between two files (tests).
     void setEventPump(std::function<void()> pump) { m_pump = std::move(pump); }
 

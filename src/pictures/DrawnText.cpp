@@ -95,18 +95,13 @@ QImage characters(const QString& hanzi, const PictureFonts& fonts)
     return image;
 }
 
-QImage emojiImage(const QString& emojiText, const PictureFonts& fonts)
+namespace {
+// The picture game's frame: a soft light backdrop, lighter at the centre, framed by a thin gold line.
+QImage imageBackdrop()
 {
-    // The colour font draws a lone pictograph in colour anyway; followed by the emoji presentation
-    // selector it draws nothing at all. The selector stays inside joined sequences, which need it.
-    QString emoji = emojiText;
-    if (!emoji.contains(QChar(0x200D)))
-        emoji.remove(QChar(0xFE0F));
     QImage image(kImageWidth, kImageHeight, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    // A soft light backdrop, lighter at the centre, framed by a thin gold line.
     QRadialGradient glow(QPointF(kImageWidth / 2.0, kImageHeight / 2.0), kImageWidth * 0.62);
     glow.setColorAt(0.0, QColor(0xFF, 0xFD, 0xF6));
     glow.setColorAt(0.7, QColor(0xF1, 0xE9, 0xD4));
@@ -115,6 +110,38 @@ QImage emojiImage(const QString& emojiText, const PictureFonts& fonts)
     p.setPen(QPen(QColor(0xB8, 0x8A, 0x2E), 3.0));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(image.rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    return image;
+}
+} // namespace
+
+QImage framedImage(const QImage& picture)
+{
+    QImage image = imageBackdrop();
+    if (!picture.isNull() && picture.width() > 0 && picture.height() > 0) {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        // Inside the gold line, whole, its proportions kept.
+        constexpr double kInner = 6.0;
+        const double scale
+            = std::min((kImageWidth - 2 * kInner) / picture.width(), (kImageHeight - 2 * kInner) / picture.height());
+        const QSizeF size(picture.width() * scale, picture.height() * scale);
+        p.drawImage(QRectF(QPointF((kImageWidth - size.width()) / 2, (kImageHeight - size.height()) / 2), size),
+                    picture);
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage emojiImage(const QString& emojiText, const PictureFonts& fonts)
+{
+    // The colour font draws a lone pictograph in colour anyway; followed by the emoji presentation
+    // selector it draws nothing at all. The selector stays inside joined sequences, which need it.
+    QString emoji = emojiText;
+    if (!emoji.contains(QChar(0x200D)))
+        emoji.remove(QChar(0xFE0F));
+    QImage image = imageBackdrop();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
 
     // Colour emoji fonts hold bitmaps of one size: draw at that size, then scale to fill the frame.
     QFont font(fonts.emoji);

@@ -41,6 +41,9 @@ inline constexpr int kCharacterRows = 12;
 QImage emojiImage(const QString& emoji, const PictureFonts& fonts);
 inline constexpr int kImageWidth = 400;
 inline constexpr int kImageHeight = 300;
+// A picture given as a file (a teacher's photograph or drawing) in the same frame, whole, its
+// proportions kept.
+QImage framedImage(const QImage& picture);
 
 // The BMP file of a picture (24 bits, opaque).
 QByteArray toBmp(const QImage& image);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlQuery>
 
 using namespace Qt::StringLiterals;
 
@@ -119,6 +120,12 @@ qint16 Corpus::TexteAuHasard(RandomSource& random, const std::function<void()>& 
         m_selection.nextWrapping();
     }
     return qint16(m_selection.value(u"Num"_s).toInt());
+}
+
+int Corpus::plusGrandNumero()
+{
+    QSqlQuery q(m_db->connection());
+    return q.exec(u"SELECT MAX(Num) FROM VKTextes"_s) && q.next() ? q.value(0).toInt() : 0;
 }
 
 QString OuvreBaseTextes(Session& session, const Locations& locations, MessageBoxes& messages, QString* source)

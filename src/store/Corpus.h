@@ -52,6 +52,8 @@ public:
 
     RecordSet& selection() { return m_selection; }
     Database& database() { return *m_db; }
+    // The highest number of a text in the corpus (510 for the shipped one), 0 when it cannot be read.
+    int plusGrandNumero();
 
 private:
     std::unique_ptr<Database> m_db;

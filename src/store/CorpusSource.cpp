@@ -1,9 +1,11 @@
 #include "store/CorpusSource.h"
 
+#include "core/FileLookup.h"
+#include "store/Tableur.h"
 #include "text/Pinyin.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -23,6 +25,16 @@ int index(const QString& code)
 QString CorpusFault::toString() const
 {
     return u"%1:%2: %3"_s.arg(file).arg(line).arg(message);
+}
+
+QString ExtraitSource(const QString& text)
+{
+    if (text.size() <= CorpusLimites::kExtrait)
+        return text;
+    qsizetype cut = CorpusLimites::kExtrait;
+    if (text[cut - 1].isHighSurrogate())
+        --cut;
+    return text.left(cut) + u'…';
 }
 
 int BandeDuTexte(int num)
@@ -150,12 +162,20 @@ bool pinyinAscii(const QString& text)
     return true;
 }
 
+// A picture file named in a teacher's texts: a PNG or JPEG image beside the text.
+bool isPictureFileName(const QString& name)
+{
+    return name.endsWith(u".png"_s, Qt::CaseInsensitive) || name.endsWith(u".jpg"_s, Qt::CaseInsensitive)
+        || name.endsWith(u".jpeg"_s, Qt::CaseInsensitive);
+}
+
 class Parser
 {
 public:
-    Parser(const QString& file, CorpusSourceResult* result)
+    Parser(const QString& file, CorpusSourceResult* result, const LectureCorpus& lecture)
         : m_file(file)
         , m_result(result)
+        , m_lecture(lecture)
     {
     }
 
@@ -172,6 +192,11 @@ public:
             const QString trimmed = line.trimmed();
             if (trimmed.isEmpty() || trimmed.startsWith(u'#'))
                 continue;
+            if (line.size() > CorpusLimites::kLigne)
+                fault(number,
+                      u"ligne de %1 caractères, %2 au plus : « %3 »"_s.arg(line.size())
+                          .arg(CorpusLimites::kLigne)
+                          .arg(ExtraitSource(trimmed)));
             const QString bad = caractereInterdit(line, trimmed.startsWith(u"image"_s, Qt::CaseInsensitive));
             if (!bad.isEmpty())
                 fault(number, bad);
@@ -194,6 +219,30 @@ public:
         if (m_famille == 0)
             fault(1, u"en-tête « @famille N » absent"_s);
     }
+
+    // A text given field by field (a row of a spreadsheet): number, family and the line it starts on.
+    void beginRow(int num, int famille, int line)
+    {
+        finish();
+        m_current = CorpusText {};
+        m_current.file = m_file;
+        m_current.line = line;
+        m_current.num = num;
+        m_current.famille = famille;
+        m_next = 0;
+        m_open = true;
+        if (num > m_lecture.plusGrandNumero)
+            fault(line, u"texte %1 : au plus %2 textes en tout"_s.arg(num).arg(m_lecture.plusGrandNumero));
+    }
+    // One field of the text begun, `tag` one of fr gb dl es ch hz phrase image.
+    void rowField(const QString& tag, const QString& value, int line)
+    {
+        const QString bad = caractereInterdit(value, tag == u"image"_s);
+        if (!bad.isEmpty())
+            fault(line, u"colonne %1 : %2"_s.arg(tag, bad));
+        champ(tag, value.trimmed(), line);
+    }
+    void endRow() { finish(); }
 
 private:
     void header(const QString& line, int number)
@@ -223,9 +272,20 @@ private:
             fault(number, u"numéro de texte attendu après « = »"_s);
             return;
         }
-        m_current.num = m.captured(1).toInt();
-        if (m_current.num < 1 || m_current.num > kNombreTextes)
-            fault(number, u"numéro %1 hors de 1 à %2"_s.arg(m_current.num).arg(kNombreTextes));
+        // Read as a number only when it can be one: a run of digits longer than any number of a text
+        // would wrap around or read as 0.
+        const QString digits = m.captured(1);
+        const int width = int(QString::number(m_lecture.plusGrandNumero).size());
+        if (digits.size() > width) {
+            fault(
+                number,
+                u"numéro « %1 » de %2 chiffres, %3 au plus"_s.arg(ExtraitSource(digits)).arg(digits.size()).arg(width));
+            m_current.num = 0;
+            return;
+        }
+        m_current.num = digits.toInt();
+        if (m_current.num < 1 || m_current.num > m_lecture.plusGrandNumero)
+            fault(number, u"numéro %1 hors de 1 à %2"_s.arg(m_current.num).arg(m_lecture.plusGrandNumero));
         if (m_lastNum != 0 && m_current.num != m_lastNum + 1)
             fault(number, u"numéro %1 après %2 : les numéros se suivent sans trou"_s.arg(m_current.num).arg(m_lastNum));
         m_lastNum = m_current.num;
@@ -239,14 +299,18 @@ private:
             return;
         }
         const QString tag = line.left(colon).trimmed().toLower();
-        const QString value = line.mid(colon + 1).trimmed();
+        champ(tag, line.mid(colon + 1).trimmed(), number);
+    }
+
+    void champ(const QString& tag, const QString& value, int number)
+    {
         int index = -1;
         for (int k = 0; k < int(kOrder.size()); ++k) {
             if (tag == QStringView(kOrder[std::size_t(k)].tag))
                 index = k;
         }
         if (index < 0) {
-            fault(number, u"étiquette inconnue « %1 »"_s.arg(tag));
+            fault(number, u"étiquette inconnue « %1 »"_s.arg(ExtraitSource(tag)));
             return;
         }
         if (index < m_next) {
@@ -285,9 +349,22 @@ private:
             fault(number, u"texte %1 : les mots se séparent par un seul blanc"_s.arg(code));
         if (langue == 0 && !pinyinAscii(text))
             fault(number, u"texte CH : lettres latines sans accent (et ü), tons en chiffres 1 à 5, rien d'autre"_s);
-        const int words = int(text.split(u' ', Qt::SkipEmptyParts).size());
+        const QStringList wordList = text.split(u' ', Qt::SkipEmptyParts);
+        const int words = int(wordList.size());
         if (words > 9)
             fault(number, u"texte %1 : %2 mots, neuf au plus"_s.arg(code).arg(words));
+        for (const QString& w : wordList) {
+            const qsizetype letters = w.toUcs4().size();
+            if (letters > CorpusLimites::kMot) {
+                fault(number,
+                      u"texte %1 : mot « %2 » de %3 lettres, %4 au plus (les cases d'une ligne des jeux)"_s
+                          .arg(code, ExtraitSource(w))
+                          .arg(letters)
+                          .arg(CorpusLimites::kMot));
+                if (langue == 0)
+                    m_pinyinUnread = true;
+            }
+        }
         const QStringList groups = keys.split(u' ', Qt::SkipEmptyParts);
         if (groups.size() > 3)
             fault(number, u"texte %1 : trois mots clés au plus"_s.arg(code));
@@ -309,7 +386,7 @@ private:
             if (!good) {
                 fault(number,
                       u"texte %1 : mot clé %2 « %3 » : des chiffres 1 à 9, cinq au plus"_s.arg(code).arg(g + 1).arg(
-                          group));
+                          ExtraitSource(group)));
                 continue;
             }
             m_current.keys[std::size_t(langue)][std::size_t(g)] = group;
@@ -318,12 +395,19 @@ private:
 
     void phrase(const QString& value, int number)
     {
-        if (value == u"-"_s)
+        if (value == u"-"_s || value.isEmpty())
             return;
-        for (const QString& code : value.split(u' ', Qt::SkipEmptyParts)) {
+        const QStringList codes = value.split(u' ', Qt::SkipEmptyParts);
+        if (codes.size() > 5) {
+            fault(number, u"phrase : %1 langues, cinq au plus (fr gb dl es ch)"_s.arg(codes.size()));
+            return;
+        }
+        for (const QString& code : codes) {
             const int l = CorpusLangues::index(code);
             if (l < 0)
-                fault(number, u"langue inconnue « %1 » (fr gb dl es ch)"_s.arg(code));
+                fault(number, u"langue inconnue « %1 » (fr gb dl es ch)"_s.arg(ExtraitSource(code)));
+            else if (m_current.phrase[std::size_t(l)])
+                fault(number, u"phrase : langue « %1 » répétée"_s.arg(code));
             else
                 m_current.phrase[std::size_t(l)] = true;
         }
@@ -339,9 +423,22 @@ private:
             return;
         }
         m_current.image = k;
+        const QString named = parts.mid(1).join(u' ');
+        if (m_lecture.dossierEnseignant && k > 0 && isPictureFileName(named)) {
+            if (named.contains(u'/') || named.startsWith(u'.'))
+                fault(number,
+                      u"image %1 : « %2 » : le fichier de l'image est à côté du texte, nommé sans dossier"_s.arg(k).arg(
+                          ExtraitSource(named)));
+            else
+                m_current.imageFile = QDir(m_lecture.dossier).absoluteFilePath(named);
+            return;
+        }
         m_current.emoji = parts.size() > 1 ? parts.mid(1).join(QString()) : QString();
         if (k > 0 && !isEmojiText(m_current.emoji))
-            fault(number, u"image %1 : il faut un seul emoji, et rien d'autre"_s.arg(k));
+            fault(number,
+                  m_lecture.dossierEnseignant
+                      ? u"image %1 : il faut un seul emoji, ou le nom d'un fichier PNG ou JPEG"_s.arg(k)
+                      : u"image %1 : il faut un seul emoji, et rien d'autre"_s.arg(k));
     }
 
     void finish()
@@ -369,9 +466,11 @@ private:
         // Chinese: tones, and the characters word by word.
         PinyinForms forms;
         QString why;
-        if (!t.text[0].isEmpty() && !ConvertitPinyin(t.text[0], &forms, &why)) {
+        // A word already refused as too long is not quoted once more, whole, by the pinyin's faults.
+        const bool pinyinRead = !std::exchange(m_pinyinUnread, false) && !t.text[0].isEmpty();
+        if (pinyinRead && !ConvertitPinyin(t.text[0], &forms, &why)) {
             fault(lineCh, why);
-        } else if (!t.text[0].isEmpty()) {
+        } else if (pinyinRead) {
             const QStringList hz = t.hanzi.split(u' ', Qt::SkipEmptyParts);
             if (hz.size() != forms.syllableCounts.size()) {
                 fault(lineHz,
@@ -383,11 +482,13 @@ private:
                     total += chars;
                     if (chars != forms.syllableCounts[w])
                         fault(lineHz,
-                              u"mot « %1 » : %2 caractères pour %3 syllabes"_s.arg(hz[w]).arg(chars).arg(
-                                  forms.syllableCounts[w]));
+                              u"mot « %1 » : %2 caractères pour %3 syllabes"_s.arg(ExtraitSource(hz[w]))
+                                  .arg(chars)
+                                  .arg(forms.syllableCounts[w]));
                     for (char32_t c : hz[w].toUcs4()) {
                         if (QChar::script(c) != QChar::Script_Han || !QChar::isLetterOrNumber(c)) {
-                            fault(lineHz, u"« %1 » : %2 n'est pas un caractère chinois"_s.arg(hz[w], hex(c)));
+                            fault(lineHz,
+                                  u"« %1 » : %2 n'est pas un caractère chinois"_s.arg(ExtraitSource(hz[w]), hex(c)));
                             break;
                         }
                     }
@@ -412,6 +513,8 @@ private:
 
     QString m_file;
     CorpusSourceResult* m_result;
+    LectureCorpus m_lecture;
+    bool m_pinyinUnread {false};
     int m_famille {0};
     int m_lastNum {0};
     bool m_open {false};
@@ -421,39 +524,212 @@ private:
 };
 } // namespace
 
-void LitSourceCorpus(const QString& fileName, const QString& content, CorpusSourceResult* result)
+void LitSourceCorpus(const QString& fileName, const QString& content, CorpusSourceResult* result,
+                     const LectureCorpus& lecture)
 {
-    Parser(fileName, result).run(content);
+    Parser(fileName, result, lecture).run(content);
+}
+
+namespace {
+// The columns of a teacher's spreadsheet, by the names a header may give them (lower case, without
+// accents), in the order of the corpus format.
+struct Colonne
+{
+    const char16_t* tag;
+    std::array<const char16_t*, 3> names;
+    bool required;
+};
+constexpr std::array<Colonne, 9> kColonnes {{
+    {u"fr", {u"fr", u"francais", nullptr}, true},
+    {u"gb", {u"gb", u"en", u"anglais"}, true},
+    {u"dl", {u"dl", u"de", u"allemand"}, true},
+    {u"es", {u"es", u"espagnol", nullptr}, true},
+    {u"ch", {u"ch", u"pinyin", u"chinois"}, true},
+    {u"hz", {u"hz", u"caracteres", nullptr}, true},
+    {u"phrase", {u"phrase", u"phrases", nullptr}, false},
+    {u"image", {u"image", nullptr, nullptr}, false},
+    {u"famille", {u"famille", nullptr, nullptr}, false},
+}};
+constexpr int kColonneFamille = 8;
+// The family of a spreadsheet's texts when it has no "famille" column: "Usuel et général".
+constexpr int kFamilleParDefaut = 9;
+
+QString sansAccents(const QString& s)
+{
+    QString out;
+    for (QChar c : s.normalized(QString::NormalizationForm_D)) {
+        if (c.category() != QChar::Mark_NonSpacing)
+            out += c;
+    }
+    return out;
+}
+
+int colonneNommee(const QString& header)
+{
+    const QString name = sansAccents(header.trimmed().toLower());
+    for (int i = 0; i < int(kColonnes.size()); ++i) {
+        for (const char16_t* n : kColonnes[std::size_t(i)].names) {
+            if (n && name == QStringView(n))
+                return i;
+        }
+    }
+    return -1;
+}
+
+int plusGrandNumeroLu(const CorpusSourceResult& result)
+{
+    int highest = 0;
+    for (const CorpusText& t : result.texts)
+        highest = std::max(highest, t.num);
+    return highest;
+}
+} // namespace
+
+void LitTableurCorpus(const QString& fileName, const QString& content, CorpusSourceResult* result,
+                      const LectureCorpus& lecture)
+{
+    Parser parser(fileName, result, lecture);
+    const Tableur table = DecoupeTableur(content, SeparateurTableur(fileName, content));
+    if (table.faultLine > 0) {
+        parser.fault(table.faultLine, u"guillemet ouvert et jamais fermé"_s);
+        return;
+    }
+    if (table.rows.isEmpty()) {
+        parser.fault(1, u"ligne d'en-tête attendue : fr, gb, dl, es, ch, hz (et phrase, image, famille)"_s);
+        return;
+    }
+    // The header: which column holds what.
+    const LigneTableur& header = table.rows.constFirst();
+    std::array<int, kColonnes.size()> where;
+    where.fill(-1);
+    bool headerOk = true;
+    for (int c = 0; c < header.cells.size(); ++c) {
+        const QString name = header.cells[c].trimmed();
+        if (name.isEmpty())
+            continue;
+        const int k = colonneNommee(name);
+        if (k < 0) {
+            parser.fault(
+                header.line,
+                u"colonne inconnue « %1 » (fr gb dl es ch hz phrase image famille)"_s.arg(ExtraitSource(name)));
+            headerOk = false;
+        } else if (where[std::size_t(k)] >= 0) {
+            parser.fault(header.line, u"colonne « %1 » répétée"_s.arg(ExtraitSource(name)));
+            headerOk = false;
+        } else {
+            where[std::size_t(k)] = c;
+        }
+    }
+    for (std::size_t k = 0; k < kColonnes.size(); ++k) {
+        if (kColonnes[k].required && where[k] < 0) {
+            parser.fault(header.line, u"colonne « %1 » absente"_s.arg(QString::fromUtf16(kColonnes[k].tag)));
+            headerOk = false;
+        }
+    }
+    if (!headerOk)
+        return;
+
+    int num = std::max(plusGrandNumeroLu(*result), 0);
+    for (qsizetype r = 1; r < table.rows.size(); ++r) {
+        const LigneTableur& row = table.rows[r];
+        if (row.cells.value(0).trimmed().startsWith(u'#'))
+            continue;
+        qsizetype length = 0;
+        for (const QString& cell : row.cells)
+            length += cell.size() + 1;
+        if (length > CorpusLimites::kLigne) {
+            parser.fault(row.line,
+                         u"ligne de %1 caractères, %2 au plus : « %3 »"_s.arg(length)
+                             .arg(CorpusLimites::kLigne)
+                             .arg(ExtraitSource(row.cells.join(u' ').simplified())));
+            continue;
+        }
+        for (qsizetype c = header.cells.size(); c < row.cells.size(); ++c) {
+            if (!row.cells[c].trimmed().isEmpty()) {
+                parser.fault(
+                    row.line,
+                    u"cellule « %1 » hors des colonnes de l'en-tête"_s.arg(ExtraitSource(row.cells[c].trimmed())));
+                break;
+            }
+        }
+        int famille = kFamilleParDefaut;
+        if (const int at = where[kColonneFamille]; at >= 0 && !row.cells.value(at).trimmed().isEmpty()) {
+            const QString value = row.cells.value(at).trimmed();
+            bool ok = false;
+            famille = value.size() == 1 ? value.toInt(&ok) : 0;
+            if (!ok || famille < 1 || famille > 9)
+                parser.fault(row.line, u"famille « %1 » : un chiffre de 1 à 9"_s.arg(ExtraitSource(value)));
+        }
+        parser.beginRow(++num, famille, row.line);
+        for (std::size_t k = 0; k < std::size_t(kColonneFamille); ++k) {
+            const int at = where[k];
+            const QString value = at >= 0 ? row.cells.value(at).trimmed() : QString();
+            if (!kColonnes[k].required && value.isEmpty())
+                continue;
+            parser.rowField(QString::fromUtf16(kColonnes[k].tag), value, row.line);
+        }
+        parser.endRow();
+    }
+}
+
+void LitRepertoireCorpus(const QString& dir, CorpusSourceResult* result, LectureCorpus lecture)
+{
+    lecture.dossier = dir;
+    const QFileInfo where(dir);
+    if (!where.exists()) {
+        result->faults << CorpusFault {dir, 0, u"dossier des textes introuvable"_s};
+        return;
+    }
+    if (!where.isDir()) {
+        result->faults << CorpusFault {dir, 0, u"est un fichier, pas un dossier de textes"_s};
+        return;
+    }
+    QStringList patterns {u"*.txt"_s};
+    if (lecture.dossierEnseignant)
+        patterns << u"*.csv"_s << u"*.tsv"_s;
+    // Special files are listed too, to be refused by name rather than passed over.
+    const QStringList files
+        = QDir(dir).entryList(patterns, QDir::Files | QDir::System | QDir::CaseSensitive, QDir::Name);
+    if (files.isEmpty()) {
+        result->faults << CorpusFault {dir, 0,
+                                       lecture.dossierEnseignant ? u"aucun fichier de textes (*.txt, *.csv, *.tsv)"_s
+                                                                 : u"aucun fichier source (*.txt)"_s};
+        return;
+    }
+    for (const QString& name : files) {
+        QByteArray bytes;
+        const Lecture lu = LitFichierRegulier(QDir(dir).filePath(name), CorpusLimites::kFichier, &bytes);
+        if (lu != Lecture::Ok) {
+            result->faults << CorpusFault {name, 0, RaisonLecture(lu, CorpusLimites::kFichier)};
+            continue;
+        }
+        // Bytes that are not UTF-8 become U+FFFD here, which the parser reports with their line; a byte
+        // order mark that an editor put at the start is no part of the text.
+        QString content = QString::fromUtf8(bytes);
+        if (content.startsWith(QChar(0xFEFF)))
+            content.remove(0, 1);
+        if (name.endsWith(u".txt"_s, Qt::CaseInsensitive))
+            Parser(name, result, lecture).run(content);
+        else
+            LitTableurCorpus(name, content, result, lecture);
+    }
 }
 
 CorpusSourceResult LitRepertoireCorpus(const QString& dir)
 {
     CorpusSourceResult result;
-    const QStringList files = QDir(dir).entryList({u"*.txt"_s}, QDir::Files, QDir::Name);
-    if (files.isEmpty())
-        result.faults << CorpusFault {dir, 0, u"aucun fichier source (*.txt)"_s};
-    for (const QString& name : files) {
-        QFile f(QDir(dir).filePath(name));
-        if (!f.open(QIODevice::ReadOnly)) {
-            result.faults << CorpusFault {name, 0, u"lecture impossible"_s};
-            continue;
-        }
-        // Bytes that are not UTF-8 become U+FFFD here, which the parser reports with their line; a byte
-        // order mark that an editor put at the start is no part of the text.
-        QString content = QString::fromUtf8(f.readAll());
-        if (content.startsWith(QChar(0xFEFF)))
-            content.remove(0, 1);
-        LitSourceCorpus(name, content, &result);
-    }
+    LitRepertoireCorpus(dir, &result);
     return result;
 }
 
-void ValideCorpusComplet(CorpusSourceResult* result)
+namespace {
+// Every number taken once, numbers 1 … `last` without gap (a run of missing numbers is one fault), and
+// no two texts the same in French and English. Returns the texts by number.
+QHash<int, const CorpusText*> valideNumeros(CorpusSourceResult* result, int last)
 {
     QHash<int, const CorpusText*> byNum;
-    std::array<int, 9> sizes {};
     QHash<QString, int> seen;
-    for (const CorpusText& t : result->texts) {
+    for (const CorpusText& t : std::as_const(result->texts)) {
         if (byNum.contains(t.num)) {
             result->faults << CorpusFault {
                 t.file, t.line,
@@ -461,17 +737,35 @@ void ValideCorpusComplet(CorpusSourceResult* result)
             continue;
         }
         byNum.insert(t.num, &t);
-        if (t.famille >= 1 && t.famille <= 9)
-            ++sizes[std::size_t(t.famille - 1)];
         const QString same = t.text[3] + u'|' + t.text[4];
         if (auto it = seen.constFind(same); it != seen.constEnd())
             result->faults << CorpusFault {t.file, t.line, u"texte %1 identique au texte %2"_s.arg(t.num).arg(*it)};
         else
             seen.insert(same, t.num);
     }
-    for (int n = 1; n <= kNombreTextes; ++n) {
-        if (!byNum.contains(n))
-            result->faults << CorpusFault {u"corpus"_s, 0, u"texte %1 absent"_s.arg(n)};
+    for (int n = 1; n <= last; ++n) {
+        if (byNum.contains(n))
+            continue;
+        int end = n;
+        while (end < last && !byNum.contains(end + 1))
+            ++end;
+        result->faults << CorpusFault {
+            u"corpus"_s, 0, end == n ? u"texte %1 absent"_s.arg(n) : u"textes %1 à %2 absents"_s.arg(n).arg(end)};
+        n = end;
+    }
+    return byNum;
+}
+} // namespace
+
+void ValideCorpusComplet(CorpusSourceResult* result)
+{
+    if (result->texts.isEmpty() && !result->faults.isEmpty())
+        return;
+    const QHash<int, const CorpusText*> byNum = valideNumeros(result, kNombreTextes);
+    std::array<int, 9> sizes {};
+    for (const CorpusText* t : byNum) {
+        if (t->famille >= 1 && t->famille <= 9)
+            ++sizes[std::size_t(t->famille - 1)];
     }
     for (int f = 0; f < 9; ++f) {
         if (sizes[std::size_t(f)] != kTailleFamilles[std::size_t(f)])
@@ -480,4 +774,14 @@ void ValideCorpusComplet(CorpusSourceResult* result)
                                                .arg(sizes[std::size_t(f)])
                                                .arg(kTailleFamilles[std::size_t(f)])};
     }
+}
+
+void ValideNumerotation(CorpusSourceResult* result)
+{
+    if (result->texts.isEmpty() && !result->faults.isEmpty())
+        return;
+    int highest = 0;
+    for (const CorpusText& t : std::as_const(result->texts))
+        highest = std::max(highest, t.num);
+    valideNumeros(result, highest);
 }

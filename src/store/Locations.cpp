@@ -45,18 +45,18 @@ QString unescapeMountPath(const QString& s)
     }
     return out;
 }
-// The data folder of an installed program: share/vocarelle beside the bin folder it runs from (so that
-// an installed tree can be moved), else the one of the prefix it was built for. Empty when neither is
-// there: the program runs from its build tree.
-QString installedDataDir()
+// The installation prefix of this program, when it runs from an installed bin folder (its share/vocarelle
+// is there): so that an installed tree can be moved. Else the prefix it was built for, when that holds
+// its data. Empty when neither: the program runs from its build tree.
+QString installedPrefix()
 {
     QStringList candidates;
     if (QCoreApplication::instance())
-        candidates << QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(u"../share/vocarelle"_s);
-    candidates << QStringLiteral(VOCARELLE_INSTALLED_DATA);
-    for (const QString& dir : std::as_const(candidates)) {
-        if (QFileInfo(dir).isDir())
-            return QDir::cleanPath(dir);
+        candidates << QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(u".."_s);
+    candidates << QStringLiteral(VOCARELLE_INSTALL_PREFIX);
+    for (const QString& prefix : std::as_const(candidates)) {
+        if (QFileInfo(JoinPath(prefix, u"share/vocarelle"_s)).isDir())
+            return QDir::cleanPath(prefix);
     }
     return {};
 }
@@ -74,11 +74,46 @@ Locations::Locations(const Options& options)
     m_resourceDir = options.resourceDir;
     if (m_resourceDir.isEmpty())
         m_resourceDir = fromEnv("VOCARELLE_RESOURCES");
+    m_resourceDirGiven = !m_resourceDir.isEmpty();
     if (m_resourceDir.isEmpty())
-        m_resourceDir = installedDataDir();
-    if (m_resourceDir.isEmpty())
-        m_resourceDir = QStringLiteral(VOCARELLE_BUILD_RESOURCES);
+        m_resourceDir = defaultResourceDir();
     m_resourceDir = WithoutSlash(QDir(m_resourceDir).absolutePath());
+}
+
+Locations::Trees Locations::trees()
+{
+    Trees t;
+    t.learner = JoinPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), u"vocarelle"_s);
+    if (const QString prefix = installedPrefix(); !prefix.isEmpty()) {
+        // The state of a program installed in /usr is kept in /var, of one installed elsewhere in its prefix.
+        t.system = JoinPath(prefix == u"/usr"_s ? u"/var"_s : JoinPath(prefix, u"var"_s), u"lib/vocarelle"_s);
+        t.shipped = JoinPath(prefix, u"share/vocarelle"_s);
+    }
+    t.build = QStringLiteral(VOCARELLE_BUILD_RESOURCES);
+    return t;
+}
+
+bool Locations::isComplete(const QString& dir)
+{
+    return !dir.isEmpty() && QFileInfo(JoinPath(dir, QString::fromUtf16(Fichiers::kArbreComplet))).isFile();
+}
+
+QString Locations::treeToPrepare() const
+{
+    if (m_resourceDirGiven || isComplete(m_resourceDir))
+        return {};
+    const Trees t = trees();
+    return !t.shipped.isEmpty() && QDir(m_resourceDir) == QDir(t.shipped) ? t.learner : QString();
+}
+
+QString Locations::defaultResourceDir()
+{
+    const Trees t = trees();
+    for (const QString& dir : {t.learner, t.system}) {
+        if (isComplete(dir))
+            return dir;
+    }
+    return t.shipped.isEmpty() ? t.build : t.shipped;
 }
 
 QString Locations::RepertoireSysteme() const

@@ -2,6 +2,7 @@
 
 #include "core/FileLookup.h"
 
+#include <QDir>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,8 @@ namespace Fichiers {
 inline constexpr const char16_t* kReglages = u"VKini.mdb"; // in the settings directory
 inline constexpr const char16_t* kTextes = u"VKData.mdb"; // the corpus, in PathData or the resource root
 inline constexpr const char16_t* kSonde = u"X25/Test.WAV"; // marks the installation medium
+// Written by the setup program at the root of a resource tree once every part of it is made.
+inline constexpr const char16_t* kArbreComplet = u"arbre-complet.txt";
 inline QString reglages()
 {
     return QString::fromUtf16(kReglages);
@@ -59,6 +62,30 @@ public:
     QString dossierPrive() const;
     // The program's resource root.
     QString resourceRoot() const { return m_resourceDir; }
+    // The learner's tree to make before the program runs, when it was told no tree and found none
+    // complete but the one the package ships, whose sounds were never spoken (an installation whose
+    // last step did not run): empty otherwise.
+    QString treeToPrepare() const;
+    // Runs on `dir` from now on (the tree just prepared).
+    void setResourceRoot(const QString& dir) { m_resourceDir = WithoutSlash(QDir(dir).absolutePath()); }
+
+    // The resource trees the program can run on when it is not told which, in the order it prefers them:
+    // the learner's own (a teacher's texts compiled by the setup program), the system's (made at the
+    // package's installation), the one the package ships (everything but what is spoken) and the one of
+    // the build. Each is empty when this program has none of that kind.
+    struct Trees
+    {
+        QString learner; // $XDG_DATA_HOME/vocarelle
+        QString system; // var/lib/vocarelle of the installation prefix (/var/lib/vocarelle for /usr)
+        QString shipped; // share/vocarelle beside the bin folder
+        QString build;
+    };
+    static Trees trees();
+    // Whether the setup program finished the tree at `dir` (kArbreComplet is there).
+    static bool isComplete(const QString& dir);
+    // The tree to run on when none is named: the learner's or the system's when complete, else the
+    // shipped one, else the build's.
+    static QString defaultResourceDir();
 
     // The removable media present, in alphabetical order: mount points under /media, /run/media and /mnt.
     QStringList ListeDesLecteurs() const;
@@ -77,6 +104,7 @@ public:
 private:
     QString m_configDir;
     QString m_resourceDir;
+    bool m_resourceDirGiven {false};
     QString m_setupProgram;
     std::function<QStringList()> m_driveLister;
     mutable FileLookup m_files;

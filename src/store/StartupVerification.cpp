@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QProcess>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 const std::array<StartupVerification::Group, StartupVerification::kGroupCount>& StartupVerification::groups()
@@ -64,7 +66,7 @@ bool StartupVerification::VerificationDesFichiers()
     FileLookup& files = m_locations.files();
     for (int g = 1; g <= kGroupCount; ++g) {
         const Group& group = groups()[std::size_t(g - 1)];
-        const int bound = group.last + 1;
+        const int bound = dernierVerifie(group) + 1;
         m_currentGroup = g;
         m_group = kBarStart;
         m_groupCaption = QString::fromUtf16(group.caption);
@@ -93,6 +95,11 @@ bool StartupVerification::VerificationDesFichiers()
         }
     }
     return true;
+}
+
+int StartupVerification::dernierVerifie(const Group& group) const
+{
+    return m_dernierTexte > 0 ? std::min(group.last, m_dernierTexte) : group.last;
 }
 
 void StartupVerification::reportMissing(const Group& group, int missing, bool* mustEnd)

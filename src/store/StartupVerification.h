@@ -56,6 +56,11 @@ public:
     void setEventPump(std::function<void()> pump) { m_pump = std::move(pump); }
     // Starts the setup program detached. Defaults to QProcess::startDetached().
     void setProgramStarter(ProgramStarter starter) { m_startProgram = std::move(starter); }
+    // The highest number of a text in the corpus in use: a corpus of a teacher's own texts, smaller
+    // than the shipped one, has no files to check beyond it. 0: the groups' own bounds.
+    void setDernierTexte(int num) { m_dernierTexte = num; }
+    // The last number checked in a group: its own bound, or the corpus's highest number when lower.
+    int dernierVerifie(const Group& group) const;
 
     QString loadingText() const { return m_loadingText; }
     QString groupCaption() const { return m_groupCaption; }
@@ -85,4 +90,5 @@ private:
     double m_group {0.0};
     int m_currentGroup {0};
     int m_currentNumber {0};
+    int m_dernierTexte {0};
 };

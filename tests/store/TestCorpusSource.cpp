@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 class TestCorpusSource : public QObject
@@ -20,6 +22,14 @@ private Q_SLOTS:
     void faultsNameTheirLine();
     void hostileSourcesAreRefused_data();
     void hostileSourcesAreRefused();
+    void faultsQuoteAShortExcerpt_data();
+    void faultsQuoteAShortExcerpt();
+    void unreadableSourcesAreOneFault_data();
+    void unreadableSourcesAreOneFault();
+    void spreadsheetRowsAreTexts();
+    void spreadsheetFaultsNameTheirRow_data();
+    void spreadsheetFaultsNameTheirRow();
+    void teacherNumbersFollowWithoutGap();
     void emojiPicturesAreAccepted_data();
     void emojiPicturesAreAccepted();
     void wellFormedTextCompiles();
@@ -71,6 +81,17 @@ const QString kGood = u"@famille 1\n"
                       "hz: 白 马\n"
                       "phrase: fr gb dl es ch\n"
                       "image: 1 🐎\n"_s;
+
+// Parses the good source with `from` replaced by `to`; false when `from` is not in it.
+bool parseChanged(const QString& from, const QString& to, CorpusSourceResult* result)
+{
+    QString source = kGood;
+    if (!source.contains(from))
+        return false;
+    source.replace(source.indexOf(from), from.size(), to);
+    LitSourceCorpus(u"essai.txt"_s, source, result);
+    return true;
+}
 } // namespace
 
 void TestCorpusSource::faultsNameTheirLine_data()
@@ -99,11 +120,8 @@ void TestCorpusSource::faultsNameTheirLine()
     QFETCH(QString, to);
     QFETCH(int, line);
     QFETCH(QString, message);
-    QString source = kGood;
-    QVERIFY(source.contains(from));
-    source.replace(source.indexOf(from), from.size(), to);
     CorpusSourceResult result;
-    LitSourceCorpus(u"essai.txt"_s, source, &result);
+    QVERIFY(parseChanged(from, to, &result));
     QVERIFY2(!result.faults.isEmpty(), "a fault is reported");
     bool found = false;
     for (const CorpusFault& f : result.faults) {
@@ -167,6 +185,221 @@ void TestCorpusSource::hostileSourcesAreRefused_data()
         << QByteArray("| 2 3\ngb") << QByteArray("| 24 3\ngb") << 3 << u"vise le mot 4, le texte en a 3"_s;
     QTest::newRow("code digit 9 on a short text")
         << QByteArray("| 3 2\ndl") << QByteArray("| 3 9\ndl") << 4 << u"vise le mot 9"_s;
+    // Sizes: a word no letter row of the games can show, a line no text needs, a number no text has.
+    QTest::newRow("word of 31 letters") << QByteArray("cheval") << QByteArray(31, 'a') << 3
+                                        << u"de 31 lettres, 30 au plus"_s;
+    QTest::newRow("line of 301 characters")
+        << QByteArray("le cheval blanc |") << QByteArray("le cheval ") + QByteArray(281, 'b') + " |" << 3
+        << u"ligne de 301 caractères, 300 au plus"_s;
+    QTest::newRow("number of twenty digits")
+        << QByteArray("= 1\n") << QByteArray("= 12345678901234567890\n") << 2 << u"de 20 chiffres, 3 au plus"_s;
+    QTest::newRow("number of four digits")
+        << QByteArray("= 1\n") << QByteArray("= 1000\n") << 2 << u"de 4 chiffres, 3 au plus"_s;
+    QTest::newRow("phrase in seven languages")
+        << QByteArray("phrase: fr gb dl es ch") << QByteArray("phrase: fr gb dl es ch fr gb") << 9
+        << u"7 langues, cinq au plus"_s;
+    QTest::newRow("phrase naming a language twice")
+        << QByteArray("phrase: fr gb dl es ch") << QByteArray("phrase: fr gb fr") << 9 << u"« fr » répétée"_s;
+}
+
+void TestCorpusSource::faultsQuoteAShortExcerpt_data()
+{
+    // One long piece of source in a place each fault quotes: the report quotes a few words of it, never
+    // the whole (a line of megabytes would fill the terminal).
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("line");
+    const QString longWord(100000, u'x');
+    QTest::newRow("word of the text") << u"cheval"_s << longWord << 3;
+    QTest::newRow("label") << u"gb:"_s << longWord + u":"_s << 4;
+    QTest::newRow("pinyin word") << u"bai2 ma3"_s << u"bai2 "_s + longWord << 7;
+    QTest::newRow("characters") << u"白 马"_s << u"白 马"_s + QString(100000, u'马') << 8;
+    QTest::newRow("key-word code") << u"| 2 3\ngb"_s << u"| 2 "_s + QString(100000, u'7') + u"\ngb"_s << 3;
+    QTest::newRow("number") << u"= 1\n"_s << u"= "_s + QString(100000, u'7') + u"\n"_s << 2;
+    QTest::newRow("language of phrase") << u"phrase: fr"_s << u"phrase: "_s + longWord << 9;
+}
+
+void TestCorpusSource::faultsQuoteAShortExcerpt()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, line);
+    CorpusSourceResult result;
+    QVERIFY(parseChanged(from, to, &result));
+    bool atLine = false;
+    for (const CorpusFault& f : result.faults) {
+        QVERIFY2(f.toString().size() <= 200, qPrintable(f.toString().left(300)));
+        atLine = atLine || f.line == line;
+    }
+    QVERIFY2(atLine, qPrintable(result.faults.value(0).toString()));
+}
+
+void TestCorpusSource::unreadableSourcesAreOneFault_data()
+{
+    // What stands at a source's name, or at the folder's, that is no file of texts: one fault that
+    // names it, and nothing read from it (a link to /dev/zero would be read for ever).
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("link to /dev/zero") << u"zero"_s << u"pas un fichier ordinaire"_s;
+    QTest::newRow("FIFO") << u"fifo"_s << u"pas un fichier ordinaire"_s;
+    QTest::newRow("sparse file of 300 MB") << u"sparse"_s << u"plus de 4 Mo"_s;
+    QTest::newRow("folder named as a source") << u"folder"_s << u"aucun fichier source"_s;
+    QTest::newRow("folder missing") << u"missing"_s << u"introuvable"_s;
+    QTest::newRow("folder is a plain file") << u"plain"_s << u"est un fichier, pas un dossier"_s;
+}
+
+void TestCorpusSource::unreadableSourcesAreOneFault()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QString sources = dir.filePath(u"sources"_s);
+    QVERIFY(QDir().mkpath(sources));
+    const QString name = sources + u"/01-essai.txt"_s;
+    if (kind == u"zero"_s) {
+        QVERIFY(QFile::link(u"/dev/zero"_s, name));
+    } else if (kind == u"fifo"_s) {
+        QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+    } else if (kind == u"sparse"_s) {
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(300LL * 1024 * 1024));
+    } else if (kind == u"folder"_s) {
+        QVERIFY(QDir().mkpath(name));
+    } else if (kind == u"missing"_s) {
+        sources = dir.filePath(u"absent"_s);
+    } else if (kind == u"plain"_s) {
+        QFile f(dir.filePath(u"fichier"_s));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        sources = f.fileName();
+    }
+    CorpusSourceResult result;
+    LitRepertoireCorpus(sources, &result);
+    ValideCorpusComplet(&result);
+    QCOMPARE(result.faults.size(), 1);
+    QVERIFY2(result.faults[0].message.contains(message), qPrintable(result.faults[0].toString()));
+}
+
+namespace {
+// A teacher's spreadsheet of three texts, as a spreadsheet program saves it for French: semicolons,
+// quotes around a cell holding one, the columns in an order of the teacher's.
+const QString kSpreadsheet = u"Caractères;FR;EN;DE;ES;Pinyin;image;Famille\n"
+                             "猫头鹰;le hibou | 2;the owl | 2;die Eule | 2;el búho | 2;mao1tou2ying1 | 1;1 🦉;1\n"
+                             "# a row set aside\n"
+                             "\n"
+                             "书包;le cartable | 2;the school bag | 23;die Schultasche | 2;la mochila | 2;shu1bao1 | 1;"
+                             "1 cartable.png;\n"
+                             "老师 好;\"Bonjour; maîtresse! | 1 2\";Hello teacher! | 1 2;Hallo Lehrerin! | 1 2;"
+                             "¡Hola maestra! | 1 2;lao3shi1 hao3 | 2 1;;7\n"_s;
+
+LectureCorpus teacherReading(const QString& dir = {})
+{
+    LectureCorpus l;
+    l.plusGrandNumero = kPlusGrandNumero;
+    l.dossierEnseignant = true;
+    l.dossier = dir;
+    return l;
+}
+} // namespace
+
+void TestCorpusSource::spreadsheetRowsAreTexts()
+{
+    CorpusSourceResult result;
+    // Numbered after the texts read before it.
+    CorpusText before;
+    before.num = 510;
+    result.texts << before;
+    LitTableurCorpus(u"textes.csv"_s, kSpreadsheet, &result, teacherReading(u"/prof"_s));
+    QVERIFY2(result.faults.isEmpty(), qPrintable(result.faults.value(0).toString()));
+    QCOMPARE(result.texts.size(), 4);
+    const CorpusText& owl = result.texts[1];
+    QCOMPARE(owl.num, 511);
+    QCOMPARE(owl.line, 2);
+    QCOMPARE(owl.famille, 1);
+    QCOMPARE(owl.text[3], u"le hibou"_s);
+    QCOMPARE(owl.keys[4][0], u"2"_s);
+    QCOMPARE(owl.hanzi, u"猫头鹰"_s);
+    QCOMPARE(owl.emoji, u"🦉"_s);
+    const CorpusText& bag = result.texts[2];
+    QCOMPARE(bag.num, 512);
+    QCOMPARE(bag.line, 5);
+    QCOMPARE(bag.famille, 9); // no family given
+    QCOMPARE(bag.imageFile, u"/prof/cartable.png"_s);
+    QCOMPARE(bag.keys[4][0], u"23"_s);
+    const CorpusText& hello = result.texts[3];
+    QCOMPARE(hello.text[3], u"Bonjour; maîtresse!"_s);
+    QCOMPARE(hello.image, 0);
+    QCOMPARE(hello.famille, 7);
+}
+
+void TestCorpusSource::spreadsheetFaultsNameTheirRow_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unknown column") << u"image;Famille"_s << u"image;Famille;remarque"_s << 1
+                                    << u"colonne inconnue « remarque »"_s;
+    QTest::newRow("column missing") << u";Pinyin;"_s << u";;"_s << 1 << u"colonne « ch » absente"_s;
+    QTest::newRow("column twice") << u"EN;DE"_s << u"EN;EN"_s << 1 << u"colonne « EN » répétée"_s;
+    QTest::newRow("tone missing") << u"shu1bao1"_s << u"shu1bao"_s << 5 << u"ton"_s;
+    QTest::newRow("key word 1 missing") << u"die Eule | 2"_s << u"die Eule"_s << 2 << u"mot clé 1 absent en DL"_s;
+    QTest::newRow("family out of range") << u"1 🦉;1"_s << u"1 🦉;12"_s << 2 << u"famille « 12 »"_s;
+    QTest::newRow("picture in a folder") << u"1 cartable.png"_s << u"1 ../cartable.png"_s << 5
+                                         << u"nommé sans dossier"_s;
+    QTest::newRow("picture neither emoji nor file") << u"1 🦉"_s << u"1 hibou"_s << 2 << u"PNG ou JPEG"_s;
+    QTest::newRow("cell past the columns") << u"1 🦉;1"_s << u"1 🦉;1;en trop"_s << 2 << u"hors des colonnes"_s;
+    QTest::newRow("quote never closed") << u"1 2\";Hello"_s << u"1 2;Hello"_s << 6 << u"jamais fermé"_s;
+    QTest::newRow("control character") << u"the owl"_s << u"the\u001B[2Jowl"_s << 2 << u"contrôle U+001B"_s;
+    QTest::newRow("word of 31 letters") << u"el búho"_s << u"el "_s + QString(31, u'o') << 2
+                                        << u"de 31 lettres, 30 au plus"_s;
+    QTest::newRow("row of 301 characters")
+        << u"Hello teacher!"_s << u"Hello "_s + QString(290, u'e') << 6 << u"ligne de"_s;
+}
+
+void TestCorpusSource::spreadsheetFaultsNameTheirRow()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, line);
+    QFETCH(QString, message);
+    QString source = kSpreadsheet;
+    QVERIFY(source.contains(from));
+    source.replace(source.indexOf(from), from.size(), to);
+    CorpusSourceResult result;
+    LitTableurCorpus(u"textes.csv"_s, source, &result, teacherReading());
+    QStringList all;
+    bool found = false;
+    for (const CorpusFault& f : result.faults) {
+        all << f.toString();
+        if (f.file == u"textes.csv"_s && f.line == line && f.message.contains(message))
+            found = true;
+    }
+    QVERIFY2(found, qPrintable(all.isEmpty() ? u"no fault"_s : all.join(u'\n')));
+}
+
+void TestCorpusSource::teacherNumbersFollowWithoutGap()
+{
+    // A teacher's folder: a text in the corpus format numbered 6, then a spreadsheet whose rows follow
+    // the highest number; the gap before 6 is one fault for the whole run of numbers.
+    QTemporaryDir dir;
+    QFile txt(dir.filePath(u"a.txt"_s));
+    QVERIFY(txt.open(QIODevice::WriteOnly));
+    txt.write(QString(kGood).replace(u"= 1\n"_s, u"= 6\n"_s).toUtf8());
+    txt.close();
+    QFile csv(dir.filePath(u"b.csv"_s));
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    csv.write(kSpreadsheet.toUtf8());
+    csv.close();
+    CorpusSourceResult result;
+    LitRepertoireCorpus(dir.path(), &result, teacherReading());
+    ValideNumerotation(&result);
+    QStringList all;
+    for (const CorpusFault& f : result.faults)
+        all << f.toString();
+    QCOMPARE(all, QStringList {u"corpus:0: textes 1 à 5 absents"_s});
+    QCOMPARE(result.texts.size(), 4);
+    QCOMPARE(result.texts.last().num, 9);
 }
 
 void TestCorpusSource::hostileSourcesAreRefused()

@@ -28,6 +28,8 @@ private Q_SLOTS:
     void switchToMediumForOneGroupOnly();
     void setupStartedFromTheMedium();
     void setupNotFoundGoesBackToTheProgram();
+    void learnersTreeIsTakenOnlyWhenComplete_data();
+    void learnersTreeIsTakenOnlyWhenComplete();
 
 private:
     QString touch(const QString& path);
@@ -218,6 +220,51 @@ void TestLocations::setupNotFoundGoesBackToTheProgram()
     QCOMPARE(messages.texts,
              (QStringList {u"Veuillez insérer le CD ROM dans votre lecteur et essayez à nouveau."_s,
                            u"CD ROM introuvable, retour au logiciel."_s}));
+}
+
+void TestLocations::learnersTreeIsTakenOnlyWhenComplete_data()
+{
+    QTest::addColumn<bool>("made"); // the learner's tree holds files
+    QTest::addColumn<bool>("marked"); // and the mark of a complete tree
+    QTest::addColumn<bool>("named"); // the program is given a tree
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("none") << false << false << false << false;
+    QTest::newRow("half made") << true << false << false << false;
+    QTest::newRow("complete") << true << true << false << true;
+    QTest::newRow("complete, but another tree named") << true << true << true << false;
+}
+
+void TestLocations::learnersTreeIsTakenOnlyWhenComplete()
+{
+    QFETCH(bool, made);
+    QFETCH(bool, marked);
+    QFETCH(bool, named);
+    QFETCH(bool, taken);
+    QTemporaryDir dir;
+    const QByteArray before = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(u"data"_s)));
+    const QString learner = dir.filePath(u"data/vocarelle"_s);
+    QCOMPARE(Locations::trees().learner, learner);
+    if (made) {
+        QVERIFY(QDir().mkpath(learner + u"/SonsFr"_s));
+        QFile sound(learner + u"/SonsFr/FR001.Wav"_s);
+        QVERIFY(sound.open(QIODevice::WriteOnly));
+    }
+    if (marked) {
+        QFile mark(learner + u'/' + QString::fromUtf16(Fichiers::kArbreComplet));
+        QVERIFY(mark.open(QIODevice::WriteOnly));
+    }
+    const QString other = dir.filePath(u"other"_s);
+    const Locations locations(Locations::Options {dir.filePath(u"config"_s), named ? other : QString()});
+    if (before.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", before);
+    QCOMPARE(locations.resourceRoot() == learner, taken);
+    if (named)
+        QCOMPARE(locations.resourceRoot(), other);
+    // A program run from its build tree has no installed tree to prepare the learner's from.
+    QVERIFY(locations.treeToPrepare().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestLocations)

@@ -20,8 +20,9 @@ bool touch(const QString& path)
     return f.open(QIODevice::WriteOnly);
 }
 
-// Every file the check looks for, as empty files, with names in another case than the program asks.
-bool writeResourceTree(const QString& root)
+// Every file the check looks for, as empty files, with names in another case than the program asks;
+// only those of texts 1 … `upTo` when it is given.
+bool writeResourceTree(const QString& root, int upTo = 0)
 {
     struct Dir
     {
@@ -37,7 +38,7 @@ bool writeResourceTree(const QString& root)
         const QString dir = root + u'/' + QString::fromUtf16(d.dir);
         if (!QDir().mkpath(dir))
             return false;
-        for (int k = 1; k <= d.last; ++k) {
+        for (int k = 1; k <= (upTo > 0 ? upTo : d.last); ++k) {
             const QString name
                 = QString::fromUtf16(d.prefix) + u"%1."_s.arg(k, 3, 10, QChar(u'0')) + QString::fromUtf16(d.ext);
             if (!touch(dir + u'/' + name))
@@ -72,6 +73,8 @@ private Q_SLOTS:
     void mediumFoundSwitchesOnlyTheGroupConcerned();
     void answerYesRunsTheSetupProgram();
     void answerYesWithoutSetupProgramGoesOn();
+    void teacherCorpusIsCheckedUpToItsLastText_data();
+    void teacherCorpusIsCheckedUpToItsLastText();
 
 private:
     void removeFile(const QString& relative);
@@ -331,3 +334,39 @@ void TestStartupVerification::answerYesWithoutSetupProgramGoesOn()
 
 QTEST_GUILESS_MAIN(TestStartupVerification)
 #include "TestStartupVerification.moc"
+
+void TestStartupVerification::teacherCorpusIsCheckedUpToItsLastText_data()
+{
+    QTest::addColumn<int>("texts"); // in the corpus, and files written for them
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("three texts, all there") << 3 << QString() << QStringList();
+    QTest::newRow("three texts, a German sound missing")
+        << 3 << u"SonsDl/DL002.Wav"_s << QStringList {StartupVerification::missingFilesMessage(1)};
+    // The shipped corpus keeps the groups' own bounds: 96 Chinese sounds, 509 of the others.
+    QTest::newRow("the shipped corpus") << 510 << u"SonsDl/DL509.Wav"_s
+                                        << QStringList {StartupVerification::missingFilesMessage(1)};
+}
+
+void TestStartupVerification::teacherCorpusIsCheckedUpToItsLastText()
+{
+    QFETCH(int, texts);
+    QFETCH(QString, removed);
+    QFETCH(QStringList, messages);
+    const QString root = m_dir->filePath(u"teacher"_s);
+    QVERIFY(writeResourceTree(root, texts == 510 ? 0 : texts));
+    ChargementDesChemins(*m_session, root);
+    if (!removed.isEmpty()) {
+        QVERIFY(QFile::remove(m_locations->files().find(root + u'/' + removed)));
+        m_locations->files().clear();
+    }
+    auto v = makeVerification();
+    v->setDernierTexte(texts);
+    QSignalSpy progress(v.get(), &StartupVerification::progressChanged);
+    QVERIFY(v->VerificationDesFichiers());
+    // No to "insert the medium" comes first when a file is missing.
+    QStringList advice = m_fakes->messages.texts;
+    advice.removeIf([](const QString& t) { return !t.startsWith(u"Attention"_s); });
+    QCOMPARE(advice, messages);
+    QCOMPARE(progress.count(), 1 + 6 + std::min(texts, 96) + 5 * std::min(texts, 509));
+}

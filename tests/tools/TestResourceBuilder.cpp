@@ -6,6 +6,7 @@
 #include "StrokeFixture.h"
 #include "VoiceScripts.h"
 #include "pictures/Pictures.h"
+#include "store/Corpus.h"
 #include "store/CorpusSource.h"
 
 #include <QCryptographicHash>
@@ -99,6 +100,10 @@ private Q_SLOTS:
     void voiceFilesWithoutScriptsWriteNothing();
     void strokeDataHoldsTheCharactersThePackageHas();
     void strokeDataMadeAgainForAnotherPackage();
+    void readyMadeFilesAreLinkedNotMade();
+    void partialRunTakesTheMarkOfAWholeTreeAway();
+    void teacherTextsJoinOrReplaceTheShippedOnes_data();
+    void teacherTextsJoinOrReplaceTheShippedOnes();
 
 private:
     BuildOptions options() const;
@@ -163,8 +168,10 @@ void TestResourceBuilder::treeHoldsExactlyTheExpectedFiles()
     QCOMPARE(m_first.made, int(expected.size()));
     QCOMPARE(m_first.planned, int(expected.size()));
     // On disk, under the very names the program asks for (the probe in its own directory).
+    // With the manifest, and the mark of a tree made whole.
     QStringList onDisk = snapshot(m_root).keys();
-    onDisk.removeOne(QString::fromUtf16(Manifest::kFileName));
+    QVERIFY(onDisk.removeOne(QString::fromUtf16(Manifest::kFileName)));
+    QVERIFY(onDisk.removeOne(QString::fromUtf16(kStampName)));
     onDisk.sort();
     QCOMPARE(onDisk, expected);
     // Only text 1 and 3 have an image; every text has its characters, and the neutral one exists.
@@ -475,6 +482,128 @@ void TestResourceBuilder::strokeDataMadeAgainForAnotherPackage()
     QStringList expected = StrokeExtraction::paths();
     expected.sort();
     QCOMPARE(made, expected);
+}
+
+// A tree made beside one made before: each file of the same recipe is a link to the one made before, and
+// a file that differs is made in its place, the other tree left as it was.
+void TestResourceBuilder::readyMadeFilesAreLinkedNotMade()
+{
+    BuildOptions o = options();
+    o.root = m_dir.filePath(u"linked"_s);
+    o.readyMade = m_root;
+    const BuildReport linked = ResourceBuilder(o).run();
+    QVERIFY2(linked.ok(), qPrintable((linked.faults + linked.failures).join(u"\n"_s)));
+    QCOMPARE(linked.linked, linked.planned);
+    QVERIFY(QFileInfo::exists(QDir(o.root).filePath(QString::fromUtf16(kStampName))));
+    for (const QString& path : ResourceNames::expectedFiles(m_texts)) {
+        const QFileInfo file(QDir(o.root).filePath(path));
+        QVERIFY2(file.isSymLink(), qPrintable(path));
+        QCOMPARE(file.canonicalFilePath(), QFileInfo(QDir(m_root).filePath(path)).canonicalFilePath());
+    }
+
+    // An installed program has no npm package: the ready-made tree's stroke data is linked as it is.
+    BuildOptions installed = options();
+    installed.root = m_dir.filePath(u"linked-without-package"_s);
+    installed.readyMade = m_root;
+    installed.strokeSource = m_dir.filePath(u"no-package"_s);
+    const BuildReport withoutPackage = ResourceBuilder(installed).run();
+    QVERIFY2(withoutPackage.ok(), qPrintable((withoutPackage.faults + withoutPackage.failures).join(u"\n"_s)));
+    QCOMPARE(withoutPackage.linked, withoutPackage.planned);
+    QVERIFY(QFileInfo(QDir(installed.root).filePath(u"Traits/Traits.tsv"_s)).isSymLink());
+
+    // One script changed: its voice is made here, in place of the link; the first tree keeps its own.
+    const QString ready = QDir(m_root).filePath(u"AidePE.WAV"_s);
+    const QByteArray readyDigest = digestOf(ready);
+    const QString voices = m_dir.filePath(u"voices-changed"_s);
+    QVERIFY(QDir().mkpath(voices));
+    for (const QString& name : QDir(m_voices).entryList({u"*.txt"_s}, QDir::Files)) {
+        QFile f(QDir(m_voices).filePath(name));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(f.readAll());
+        text.replace(u"Remplacez les"_s, u"Changez les"_s);
+        QVERIFY(writeText(QDir(voices).filePath(name), text));
+    }
+    o.voiceSource = voices;
+    const BuildReport again = ResourceBuilder(o).run();
+    QVERIFY(again.ok());
+    QVERIFY(again.madePaths.contains(u"AidePE.WAV"_s));
+    QCOMPARE(again.linked, 0);
+    const QFileInfo made(QDir(o.root).filePath(u"AidePE.WAV"_s));
+    QVERIFY(made.isFile() && !made.isSymLink());
+    QCOMPARE(digestOf(ready), readyDigest);
+}
+
+// A run of some parts only that makes anything leaves the tree without its mark: only a run of every
+// part puts it back, so that the program never takes a tree for whole while a part is being made.
+void TestResourceBuilder::partialRunTakesTheMarkOfAWholeTreeAway()
+{
+    BuildOptions o = options();
+    o.root = m_dir.filePath(u"partial"_s);
+    o.readyMade = m_root;
+    QVERIFY(ResourceBuilder(o).run().ok());
+    const QString stamp = QDir(o.root).filePath(QString::fromUtf16(kStampName));
+    QVERIFY(QFile::exists(stamp));
+    QVERIFY(QFile::remove(QDir(o.root).filePath(u"DFR.BMP"_s)));
+    BuildOptions pictures = o;
+    pictures.corpus = pictures.sounds = pictures.voices = false;
+    const BuildReport part = ResourceBuilder(pictures).run();
+    QVERIFY(part.ok());
+    QCOMPARE(part.madePaths, QStringList {u"DFR.BMP"_s});
+    QVERIFY(!QFile::exists(stamp));
+    const BuildReport whole = ResourceBuilder(o).run();
+    QVERIFY(whole.ok());
+    QCOMPARE(whole.made, 0);
+    QVERIFY(QFile::exists(stamp));
+}
+
+void TestResourceBuilder::teacherTextsJoinOrReplaceTheShippedOnes_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<int>("first"); // the number of the teacher's first text
+    QTest::newRow("with the shipped texts") << false << 4;
+    QTest::newRow("instead of the shipped texts") << true << 1;
+}
+
+// A teacher's folder: a spreadsheet of two texts, one pictured by a PNG file beside it, compiled with
+// the shipped texts or instead of them; the shipped files of the same recipe are linked.
+void TestResourceBuilder::teacherTextsJoinOrReplaceTheShippedOnes()
+{
+    QFETCH(bool, replace);
+    QFETCH(int, first);
+    const QString teacher = m_dir.filePath(replace ? u"teacher-instead"_s : u"teacher-with"_s);
+    QVERIFY(QDir().mkpath(teacher));
+    QVERIFY(writeText(teacher + u"/textes.csv"_s,
+                      u"fr,gb,dl,es,ch,hz,image\n"
+                      u"le hibou | 2,the owl | 2,die Eule | 2,el búho | 2,mao1tou2ying1 | 1,猫头鹰,1 hibou.png\n"
+                      u"la gomme | 2,the eraser | 2,der Radiergummi | 2,la goma | 2,xiang4pi2 | 1,橡皮,\n"_s));
+    QImage drawing(120, 240, QImage::Format_RGB32);
+    drawing.fill(QColor(0x20, 0x60, 0xC0));
+    QVERIFY(drawing.save(teacher + u"/hibou.png"_s));
+
+    BuildOptions o = options();
+    o.root = teacher + u"/tree"_s;
+    o.teacherSource = teacher;
+    o.replaceShipped = replace;
+    o.readyMade = m_root;
+    const BuildReport r = ResourceBuilder(o).run();
+    QVERIFY2(r.ok(), qPrintable((r.faults + r.failures).join(u"\n"_s)));
+    QVERIFY(QFile::exists(QDir(o.root).filePath(QString::fromUtf16(kStampName))));
+
+    const auto corpus = Corpus::open(QDir(o.root).filePath(u"VKData.mdb"_s));
+    QVERIFY(corpus);
+    QVERIFY(corpus->SelectionDesTextes(u"Fam111111111"_s));
+    QCOMPARE(corpus->selection().recordCount(), replace ? 2 : 5);
+    // The picture drawn from the file, in the picture game's frame, and the teacher's texts spoken.
+    const QImage picture(QDir(o.root).filePath(ResourceNames::imagePath(first)));
+    QCOMPARE(picture.size(), QSize(Pictures::kImageWidth, Pictures::kImageHeight));
+    QCOMPARE(picture.pixelColor(Pictures::kImageWidth / 2, Pictures::kImageHeight / 2), QColor(0x20, 0x60, 0xC0));
+    QVERIFY(!QFile::exists(QDir(o.root).filePath(ResourceNames::imagePath(first + 1))));
+    const QFileInfo sound(QDir(o.root).filePath(ResourceNames::textSoundPath(u"FR"_s, first + 1)));
+    QVERIFY(sound.isFile() && !sound.isSymLink());
+    // The shipped texts kept are linked, not made again; so are the voices.
+    const QFileInfo shipped(QDir(o.root).filePath(ResourceNames::textSoundPath(u"FR"_s, 1)));
+    QCOMPARE(shipped.isSymLink(), !replace);
+    QVERIFY(QFileInfo(QDir(o.root).filePath(u"AidePE.WAV"_s)).isSymLink());
 }
 
 QTEST_MAIN(TestResourceBuilder)

@@ -16,18 +16,27 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr QStringView kHeader = u"# Fichiers faits par vocarelle-setup : chemin, recette, taille, date (ms UTC)";
+
+// The manifest is the setup program's own file: a link or a special file in its place (a FIFO would
+// hold the writer, a link would have it write elsewhere) is taken away before it is written.
+void clearOddFile(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink() || (info.exists() && !info.isFile()))
+        QFile::remove(path);
+}
 } // namespace
 
 Manifest Manifest::load(const QString& root)
 {
+    // Far above the manifest of a whole tree (a few hundred kilobytes).
+    constexpr qint64 kLargestManifest = 64LL * 1024 * 1024;
     Manifest m;
-    QFile f(JoinPath(root, QString::fromUtf16(kFileName)));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    QByteArray bytes;
+    if (LitFichierRegulier(JoinPath(root, QString::fromUtf16(kFileName)), kLargestManifest, &bytes) != Lecture::Ok)
         return m;
-    QTextStream in(&f);
-    in.setEncoding(QStringConverter::Utf8);
-    QString line;
-    while (in.readLineInto(&line)) {
+    const QStringList lines = QString::fromUtf8(bytes).split(u'\n');
+    for (const QString& line : lines) {
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
         const QStringList fields = line.split(u'\t');
@@ -44,6 +53,7 @@ Manifest Manifest::load(const QString& root)
 
 bool Manifest::save(const QString& root, QString* error) const
 {
+    clearOddFile(JoinPath(root, QString::fromUtf16(kFileName)));
     QSaveFile f(JoinPath(root, QString::fromUtf16(kFileName)));
     if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) {
         if (error)
@@ -80,6 +90,7 @@ bool Manifest::journal(const QString& root, const QString& path, const QString& 
     static QMutex mutex;
     const QByteArray bytes = line(path, onDisk(root, path, recipe)).toUtf8();
     QMutexLocker lock(&mutex);
+    clearOddFile(JoinPath(root, QString::fromUtf16(kFileName)));
     QFile f(JoinPath(root, QString::fromUtf16(kFileName)));
     const bool fresh = !f.exists();
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))

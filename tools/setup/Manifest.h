@@ -43,6 +43,8 @@ public:
     bool contains(const QString& path) const { return m_entries.contains(path); }
     // The recipe `path` was recorded with; empty when it is not recorded.
     QString recipe(const QString& path) const { return m_entries.value(path).recipe; }
+    // The size `path` was recorded with; 0 when it is not recorded.
+    qint64 recordedSize(const QString& path) const { return m_entries.value(path).size; }
     QStringList paths() const;
     qsizetype size() const { return m_entries.size(); }
 

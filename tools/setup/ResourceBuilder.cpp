@@ -10,16 +10,20 @@
 #include "store/CorpusSource.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QImage>
 #include <QSaveFile>
 #include <QSet>
 #include <QThreadPool>
 
 #include <atomic>
+#include <cstdio>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -43,6 +47,7 @@ struct Product
     Kind kind {Kind::InterfacePicture};
     Engine engine {Engine::Painter};
     QString recipe;
+    QString font; // the font family a picture is drawn with; empty for a file drawn without text
     // Speech.
     QString voice;
     int rate {0};
@@ -68,7 +73,11 @@ QString digest(const QString& recipe)
 
 bool writeFile(const QString& root, const QString& path, const QByteArray& bytes, QString* error)
 {
-    QSaveFile f(QDir(root).filePath(path));
+    // A link to a ready-made file is replaced by the file, never written through.
+    const QString full = QDir(root).filePath(path);
+    if (QFileInfo(full).isSymLink())
+        QFile::remove(full);
+    QSaveFile f(full);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
         *error = u"%1 : écriture impossible (%2)"_s.arg(path, f.errorString());
         return false;
@@ -127,6 +136,90 @@ Outcome speak(Speaker& speaker, const Product& p, Pcm* out)
     return o;
 }
 
+// A teacher's picture file is a photograph or a drawing: a few megabytes at most.
+constexpr qint64 kLargestPicture = 16LL * 1024 * 1024;
+
+// Everything the corpus database is compiled from, text by text, for the manifest's recipe: the same
+// texts give the same database, wherever their sources are and however they are laid out.
+QString corpusRecipe(const QList<CorpusText>& texts)
+{
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    for (const CorpusText& t : texts) {
+        QStringList fields {QString::number(t.num),
+                            QString::number(t.famille),
+                            t.hanzi,
+                            QString::number(t.image),
+                            t.emoji,
+                            t.imageFile.isEmpty() ? QString() : u"fichier"_s};
+        for (int l = 0; l < 5; ++l) {
+            fields << t.text[std::size_t(l)] << t.keys[std::size_t(l)][0] << t.keys[std::size_t(l)][1]
+                   << t.keys[std::size_t(l)][2] << (t.phrase[std::size_t(l)] ? u"1"_s : u"0"_s);
+        }
+        h.addData(fields.join(u'\x1f').toUtf8());
+        h.addData("\x1e");
+    }
+    return QString::fromLatin1(h.result().toHex());
+}
+
+// The texts to compile: the shipped ones, a teacher's with them or instead of them, checked as a whole.
+CorpusSourceResult readCorpus(const BuildOptions& o)
+{
+    CorpusSourceResult corpus;
+    const bool teacher = !o.teacherSource.isEmpty();
+    if (!teacher || !o.replaceShipped)
+        LitRepertoireCorpus(o.corpusSource, &corpus);
+    if (teacher) {
+        LectureCorpus lecture;
+        lecture.plusGrandNumero = kPlusGrandNumero;
+        lecture.dossierEnseignant = true;
+        LitRepertoireCorpus(o.teacherSource, &corpus, lecture);
+        ValideNumerotation(&corpus);
+    } else if (o.requireCompleteCorpus) {
+        ValideCorpusComplet(&corpus);
+    }
+    return corpus;
+}
+
+// Reads the picture files a teacher's texts name, each a PNG or JPEG image; a fault for each one that
+// cannot serve, with the text's file and line.
+QHash<int, QByteArray> readPictureFiles(const QList<CorpusText>& texts, QStringList* faults)
+{
+    QHash<int, QByteArray> pictures;
+    for (const CorpusText& t : texts) {
+        if (t.image <= 0 || t.imageFile.isEmpty())
+            continue;
+        const QString name = QFileInfo(t.imageFile).fileName();
+        QByteArray bytes;
+        const Lecture lu = LitFichierRegulier(t.imageFile, kLargestPicture, &bytes);
+        if (lu != Lecture::Ok) {
+            *faults << u"%1:%2: image « %3 » : %4"_s.arg(t.file).arg(t.line).arg(name,
+                                                                                 RaisonLecture(lu, kLargestPicture));
+            continue;
+        }
+        if (QImage::fromData(bytes).isNull()) {
+            *faults << u"%1:%2: image « %3 » : ni PNG ni JPEG lisible"_s.arg(t.file).arg(t.line).arg(name);
+            continue;
+        }
+        pictures.insert(t.num, bytes);
+    }
+    return pictures;
+}
+
+// Replaces whatever is at `path` under `root` by a link to `target`, in one rename.
+bool linkFile(const QString& root, const QString& path, const QString& target, QString* error)
+{
+    const QString full = QDir(root).filePath(path);
+    const QString aside = full + u".lien"_s;
+    QFile::remove(aside);
+    if (!QFile::link(target, aside)
+        || std::rename(QFile::encodeName(aside).constData(), QFile::encodeName(full).constData()) != 0) {
+        QFile::remove(aside);
+        *error = u"%1 : lien vers %2 impossible"_s.arg(path, target);
+        return false;
+    }
+    return true;
+}
+
 QString speechTextOf(const CorpusText& t, int language)
 {
     // Mandarin is read from its characters; the blanks between words would only add pauses.
@@ -135,6 +228,18 @@ QString speechTextOf(const CorpusText& t, int language)
     return t.text[std::size_t(language)];
 }
 } // namespace
+
+CorpusCheck checkCorpus(const BuildOptions& options)
+{
+    CorpusCheck check;
+    const CorpusSourceResult corpus = readCorpus(options);
+    for (const CorpusFault& f : corpus.faults)
+        check.faults << f.toString();
+    if (check.faults.isEmpty())
+        check.pictureFiles = readPictureFiles(corpus.texts, &check.faults);
+    check.texts = corpus.texts;
+    return check;
+}
 
 QString kindName(Kind kind)
 {
@@ -173,15 +278,12 @@ BuildReport ResourceBuilder::run()
     const QString root = QDir(o.root).absolutePath();
 
     // 1. Sources.
-    CorpusSourceResult corpus;
-    const bool needCorpus = o.corpus || o.sounds || o.pictures;
-    if (needCorpus) {
-        corpus = LitRepertoireCorpus(o.corpusSource);
-        if (o.requireCompleteCorpus)
-            ValideCorpusComplet(&corpus);
-        for (const CorpusFault& f : std::as_const(corpus.faults))
-            report.faults << f.toString();
+    CorpusCheck corpus;
+    if (o.corpus || o.sounds || o.pictures) {
+        corpus = checkCorpus(o);
+        report.faults << corpus.faults;
     }
+    const QHash<int, QByteArray>& pictureFiles = corpus.pictureFiles;
     VoiceScriptResult scripts;
     if (o.voices) {
         scripts = LitRepertoireVoix(o.voiceSource);
@@ -202,20 +304,11 @@ BuildReport ResourceBuilder::run()
     QList<Product> products;
     const SpeechSettings& sp = o.speech;
     if (o.corpus) {
-        QCryptographicHash sources(QCryptographicHash::Sha1);
-        const QDir dir(o.corpusSource);
-        for (const QString& name : dir.entryList({u"*.txt"_s}, QDir::Files, QDir::Name)) {
-            QFile f(dir.filePath(name));
-            if (f.open(QIODevice::ReadOnly)) {
-                sources.addData(name.toUtf8());
-                sources.addData(f.readAll());
-            }
-        }
         Product p;
         p.path = QString::fromUtf16(ResourceNames::kCorpus);
         p.kind = Kind::Corpus;
         p.engine = Engine::Corpus;
-        p.recipe = digest(u"corpus|%1|"_s.arg(kCorpusSchemaVersion) + QString::fromLatin1(sources.result().toHex()));
+        p.recipe = digest(u"corpus|%1|"_s.arg(kCorpusSchemaVersion) + corpusRecipe(corpus.texts));
         products << p;
     }
     if (o.sounds) {
@@ -270,6 +363,7 @@ BuildReport ResourceBuilder::run()
         for (const QString& name : ResourceNames::interfacePictures()) {
             Product p;
             p.path = name;
+            p.font = fonts.latin;
             p.recipe = digest(u"ui|%1|%2|%3"_s.arg(Pictures::kVersion).arg(fonts.latin, p.path));
             p.paint = [name, fonts] {
                 return Pictures::toBmp(Pictures::interfacePicture(name, fonts));
@@ -283,6 +377,7 @@ BuildReport ResourceBuilder::run()
             Product p;
             p.path = ResourceNames::characterPicturePath(num);
             p.kind = Kind::CharacterPicture;
+            p.font = fonts.cjk;
             p.recipe = digest(u"chars|%1|%2|%3"_s.arg(Pictures::kVersion).arg(fonts.cjk, hanzi));
             const QString h = hanzi;
             p.paint = [h, fonts] {
@@ -291,11 +386,25 @@ BuildReport ResourceBuilder::run()
             products << p;
         }
         for (const CorpusText& t : std::as_const(corpus.texts)) {
-            if (t.image <= 0 || t.emoji.isEmpty())
+            if (t.image <= 0)
                 continue;
             Product p;
             p.path = ResourceNames::imagePath(t.num);
             p.kind = Kind::TextImage;
+            if (const auto file = pictureFiles.constFind(t.num); file != pictureFiles.constEnd()) {
+                const QByteArray bytes = *file;
+                p.recipe
+                    = digest(u"imagefile|%1|"_s.arg(Pictures::kVersion)
+                             + QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex()));
+                p.paint = [bytes] {
+                    return Pictures::toBmp(Pictures::framedImage(QImage::fromData(bytes)));
+                };
+                products << p;
+                continue;
+            }
+            if (t.emoji.isEmpty())
+                continue;
+            p.font = fonts.emoji;
             p.recipe = digest(u"image|%1|%2|%3"_s.arg(Pictures::kVersion).arg(fonts.emoji, t.emoji));
             const QString e = t.emoji;
             p.paint = [e, fonts] {
@@ -305,11 +414,15 @@ BuildReport ResourceBuilder::run()
         }
     }
     if (o.pictures && !o.strokeSource.isEmpty()) {
+        // An installed program has no npm package: the stroke data of the ready-made tree is then taken
+        // as it is (a teacher's character it lacks keeps its still picture).
+        const bool noPackage = !StrokeExtraction::fault(o.strokeSource).isEmpty();
+        const Manifest ready = noPackage && !o.readyMade.isEmpty() ? Manifest::load(o.readyMade) : Manifest();
         for (const StrokeExtraction::File& f : StrokeExtraction::files(o.strokeSource, corpus.texts)) {
             Product p;
             p.path = f.path;
             p.kind = Kind::StrokeData;
-            p.recipe = digest(f.recipe);
+            p.recipe = noPackage && ready.contains(f.path) ? ready.recipe(f.path) : digest(f.recipe);
             p.paint = f.make;
             products << p;
         }
@@ -324,9 +437,46 @@ BuildReport ResourceBuilder::run()
             todo << i;
     }
     report.upToDate = report.planned - int(todo.size());
-    if (todo.isEmpty()) {
+    const QString stamp = JoinPath(root, QString::fromUtf16(kStampName));
+    const bool wholeTree = o.corpus && o.sounds && o.pictures && o.voices;
+    // The tree is whole again only once this run has made all it had to.
+    const auto finish = [&] {
+        QString error;
+        if (!manifest.save(root, &error))
+            report.failures << u"%1 : écriture impossible (%2)"_s.arg(QString::fromUtf16(Manifest::kFileName), error);
+        if (wholeTree && report.ok()) {
+            QFile::remove(stamp); // whatever stood there, a link included, is replaced, never written through
+            QSaveFile f(stamp);
+            const QByteArray text = u"Arbre complet : %1 fichiers, le %2.\n"_s.arg(report.planned)
+                                        .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODate))
+                                        .toUtf8();
+            if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.commit())
+                report.failures << u"%1 : écriture impossible (%2)"_s.arg(QString::fromUtf16(kStampName),
+                                                                          f.errorString());
+        }
         report.elapsedMs = clock.elapsed();
         return report;
+    };
+    if (todo.isEmpty()) {
+        if (wholeTree && !QFileInfo::exists(stamp))
+            return finish();
+        report.elapsedMs = clock.elapsed();
+        return report;
+    }
+    // Files made beforehand from the same recipe are linked to, not made again.
+    QList<QPair<qsizetype, QString>> links;
+    if (!o.readyMade.isEmpty() && QFileInfo(o.readyMade).canonicalFilePath() != QFileInfo(root).canonicalFilePath()) {
+        const Manifest ready = Manifest::load(o.readyMade);
+        QList<qsizetype> rest;
+        for (qsizetype i : std::as_const(todo)) {
+            const Product& p = products[i];
+            const QFileInfo there(JoinPath(o.readyMade, p.path));
+            if (ready.recipe(p.path) == p.recipe && there.isFile() && there.size() == ready.recordedSize(p.path))
+                links << qMakePair(i, there.canonicalFilePath());
+            else
+                rest << i;
+        }
+        todo = rest;
     }
 
     // 4. The tools those files need.
@@ -339,12 +489,8 @@ BuildReport ResourceBuilder::run()
         const Product& p = products[i];
         if (p.engine == Engine::Speech)
             neededVoices << p.voice;
-        if (p.kind == Kind::InterfacePicture)
-            neededFamilies << fonts.latin;
-        if (p.kind == Kind::CharacterPicture)
-            neededFamilies << fonts.cjk;
-        if (p.kind == Kind::TextImage)
-            neededFamilies << fonts.emoji;
+        if (!p.font.isEmpty())
+            neededFamilies << p.font;
         if (p.kind == Kind::StrokeData && report.faults.isEmpty()) {
             if (const QString why = StrokeExtraction::fault(o.strokeSource); !why.isEmpty())
                 report.faults << why;
@@ -403,8 +549,25 @@ BuildReport ResourceBuilder::run()
     }
 
     // 5. Make the files.
+    QFile::remove(stamp);
     for (const QString& d : ResourceNames::directories())
         QDir(root).mkpath(d);
+    for (const auto& [i, target] : std::as_const(links)) {
+        const Product& p = products[i];
+        QString error;
+        if (!linkFile(root, p.path, target, &error)) {
+            report.failures << error;
+            continue;
+        }
+        Manifest::journal(root, p.path, p.recipe);
+        manifest.record(root, p.path, p.recipe);
+        ++report.made;
+        ++report.linked;
+        ++report.madeByKind[p.kind];
+        report.madePaths << p.path;
+    }
+    if (todo.isEmpty())
+        return finish();
     QList<Outcome> outcomes(products.size());
     std::atomic<int> done {0};
     const int total = int(todo.size());
@@ -499,9 +662,5 @@ BuildReport ResourceBuilder::run()
         ++report.madeByKind[p.kind];
         report.madePaths << p.path;
     }
-    QString error;
-    if (!manifest.save(root, &error))
-        report.failures << u"%1 : écriture impossible (%2)"_s.arg(QString::fromUtf16(Manifest::kFileName), error);
-    report.elapsedMs = clock.elapsed();
-    return report;
+    return finish();
 }

@@ -1,7 +1,8 @@
 #include "VoiceScripts.h"
 
+#include "core/FileLookup.h"
+
 #include <QDir>
-#include <QFile>
 
 #include <utility>
 
@@ -134,18 +135,22 @@ void LitScriptsVoix(const QString& fileName, const QString& content, VoiceScript
 
 VoiceScriptResult LitRepertoireVoix(const QString& dir)
 {
+    // A script file is a few kilobytes.
+    constexpr qint64 kLargestScript = 4LL * 1024 * 1024;
     VoiceScriptResult result;
     const QDir d(dir);
-    const QStringList files = d.entryList({u"*.txt"_s}, QDir::Files, QDir::Name);
+    // Special files are listed too, to be refused by name rather than passed over.
+    const QStringList files = d.entryList({u"*.txt"_s}, QDir::Files | QDir::System, QDir::Name);
     if (!d.exists() || files.isEmpty())
         result.faults << VoiceFault {dir, 0, u"aucun fichier de textes à dire (*.txt)"_s};
     for (const QString& name : files) {
-        QFile f(d.filePath(name));
-        if (!f.open(QIODevice::ReadOnly)) {
-            result.faults << VoiceFault {name, 0, f.errorString()};
+        QByteArray bytes;
+        const Lecture lu = LitFichierRegulier(d.filePath(name), kLargestScript, &bytes);
+        if (lu != Lecture::Ok) {
+            result.faults << VoiceFault {name, 0, RaisonLecture(lu, kLargestScript)};
             continue;
         }
-        LitScriptsVoix(name, QString::fromUtf8(f.readAll()), &result);
+        LitScriptsVoix(name, QString::fromUtf8(bytes), &result);
     }
     return result;
 }
