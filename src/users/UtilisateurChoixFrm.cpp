@@ -53,7 +53,8 @@ void UtilisateurChoixFrm::buildUi()
         auto* o = new QRadioButton(frame);
         o->setObjectName(u"Option1_%1"_s.arg(i));
         group->addButton(o, i);
-        options->addWidget(o);
+        // As wide as its caption, so that a click anywhere on it selects it.
+        options->addWidget(o, 0, Qt::AlignLeft);
         m_option1[std::size_t(i)] = o;
     }
     auto* info = new QLabel(u"Informations sur l'utilisateur :"_s, this);
