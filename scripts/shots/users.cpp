@@ -98,6 +98,20 @@ void shootOnScreen(QWidget* w, const QString& name)
         save(screen->grabWindow(0), name + u"-ecran"_s);
 }
 
+// Opens the window of class W by its menu entry, shoots it (with the whole screen when asked) and closes
+// it.
+template <class W> void shootEntry(VklanguesFrm* main, const QString& entry, const QString& name, bool onScreen = false)
+{
+    main->findChild<QAction*>(entry)->trigger();
+    W* w = window<W>(main);
+    if (onScreen)
+        shootOnScreen(w, name);
+    else
+        shoot(w, name);
+    w->close();
+    gone<W>(main);
+}
+
 void everyWindow(const QString& config, const QString& resources)
 {
     QDir().mkpath(g_out);
@@ -156,15 +170,8 @@ void everyWindow(const QString& config, const QString& resources)
     // The five learners active, for the choice.
     for (int slot = 2; slot <= 5; ++slot)
         main->settings()->Ecrit(Reglage::utilisateurDefini(slot), 1);
-    act(u"MnuChangerUtilisateur"_s);
-    shootOnScreen(window<UtilisateurChoixFrm>(main), u"choix"_s);
-    window<UtilisateurChoixFrm>(main)->close();
-    gone<UtilisateurChoixFrm>(main);
-
-    act(u"MnuDefinirUtilisateur"_s);
-    shootOnScreen(window<UtilisateurDefinirFrm>(main), u"definir"_s);
-    window<UtilisateurDefinirFrm>(main)->close();
-    gone<UtilisateurDefinirFrm>(main);
+    shootEntry<UtilisateurChoixFrm>(main, u"MnuChangerUtilisateur"_s, u"choix"_s, true);
+    shootEntry<UtilisateurDefinirFrm>(main, u"MnuDefinirUtilisateur"_s, u"definir"_s, true);
 
     session.ResultatSession = 83;
     session.goodAnswersGiven = 5;
@@ -181,10 +188,7 @@ void everyWindow(const QString& config, const QString& resources)
     QTest::mouseClick(fermeture->findChild<QPushButton*>(u"Continuer"_s), Qt::LeftButton);
     gone<FermetureFrm>(main);
 
-    act(u"MnuInfoUtilisateur"_s);
-    shootOnScreen(window<InfoLogiciel>(main), u"info"_s);
-    window<InfoLogiciel>(main)->close();
-    gone<InfoLogiciel>(main);
+    shootEntry<InfoLogiciel>(main, u"MnuInfoUtilisateur"_s, u"info"_s, true);
 
     act(u"MnuConfigLangues"_s);
     auto* langues = window<ConfigLanguesFrm>(main);
@@ -242,21 +246,9 @@ void everyWindow(const QString& config, const QString& resources)
     aide->close();
     gone<AideFrm>(main);
 
-    act(u"MnuPresentation"_s);
-    auto* presentation = window<PresentationFRM>(main);
-    shootOnScreen(presentation, u"presentation"_s);
-    presentation->close();
-    gone<PresentationFRM>(main);
-
-    act(u"MnuApropos"_s);
-    shoot(window<AproposFrm>(main), u"apropos"_s);
-    window<AproposFrm>(main)->close();
-    gone<AproposFrm>(main);
-
-    act(u"MnuInfoSysteme"_s);
-    shoot(window<InfosysFrm>(main), u"infosys"_s);
-    window<InfosysFrm>(main)->close();
-    gone<InfosysFrm>(main);
+    shootEntry<PresentationFRM>(main, u"MnuPresentation"_s, u"presentation"_s, true);
+    shootEntry<AproposFrm>(main, u"MnuApropos"_s, u"apropos"_s);
+    shootEntry<InfosysFrm>(main, u"MnuInfoSysteme"_s, u"infosys"_s);
 }
 
 } // namespace
