@@ -87,8 +87,8 @@ void TestAideVocale::leafSpeaksThenReturnsToItsOwnPage()
     // Written in lower case: the sound is found without regard to case.
     if (sonMs > 0)
         QVERIFY(writeFixtureWav(m_f->resources + u"/"_s + son.toLower(), sonMs));
-    const std::chrono::milliseconds parole = sonMs > 0 ? std::chrono::milliseconds(secondes)
-                                                       : std::chrono::seconds(secondes);
+    const std::chrono::milliseconds parole
+        = sonMs > 0 ? std::chrono::milliseconds(secondes) : std::chrono::seconds(secondes);
     AideVocale aide(m_f->session, m_f->fakes.services, m_files);
     aide.Form_Load();
     for (int i : items)

@@ -267,10 +267,9 @@ void TestEveryWindow::opensCentredWithItsFocusShownAndItsSizeFixed()
     const QRect cadre = w->frameGeometry();
     // The two maximised windows take the whole screen; every other is on it, centred, and keeps its size.
     if (!(w->windowState() & Qt::WindowMaximized)) {
-        QVERIFY2(ecran.contains(cadre), qPrintable(u"%1 × %2 at %3, %4"_s.arg(cadre.width())
-                                                       .arg(cadre.height())
-                                                       .arg(cadre.x())
-                                                       .arg(cadre.y())));
+        QVERIFY2(
+            ecran.contains(cadre),
+            qPrintable(u"%1 × %2 at %3, %4"_s.arg(cadre.width()).arg(cadre.height()).arg(cadre.x()).arg(cadre.y())));
         QVERIFY2((cadre.center() - ecran.center()).manhattanLength() <= 20,
                  qPrintable(u"centre %1, %2"_s.arg(cadre.center().x()).arg(cadre.center().y())));
         QCOMPARE(w->minimumSize(), w->maximumSize());

@@ -423,8 +423,7 @@ void TestUserWindows::definitionKeepsStoredNamesAndLimitsTypedOnes_data()
     QTest::newRow("41 characters, untouched")
         << QString(41, u'd') << QString() << QString(39, u'd') + u'…' << QString(41, u'd');
     QTest::newRow("200 characters, untouched") << long200 << QString() << QString(39, u'b') + u'…' << long200;
-    QTest::newRow("40,000 characters, untouched")
-        << long40000 << QString() << QString(39, u'c') + u'…' << long40000;
+    QTest::newRow("40,000 characters, untouched") << long40000 << QString() << QString(39, u'c') + u'…' << long40000;
     QTest::newRow("50 characters typed") << u"Paul"_s << QString(50, u'e') << u"Paul"_s << QString(40, u'e');
     QTest::newRow("a long name replaced") << long200 << u"Mei"_s << QString(39, u'b') + u'…' << u"Mei"_s;
 }
