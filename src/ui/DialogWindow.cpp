@@ -156,7 +156,11 @@ void DialogWindow::fixSize()
         return;
     if (layout())
         layout()->activate();
-    QSize s = (testAttribute(Qt::WA_Resized) ? size() : sizeHint()).expandedTo(minimumSizeHint());
+    QSize s = testAttribute(Qt::WA_Resized) ? size() : sizeHint();
+    // A window with neither a size given nor a layout keeps the size it has.
+    if (!s.isValid())
+        s = size();
+    s = s.expandedTo(minimumSizeHint());
     if (const QScreen* sc = screen())
         s = s.boundedTo(sc->availableGeometry().size());
     setFixedSize(s);
