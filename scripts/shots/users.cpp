@@ -1,18 +1,24 @@
-// Pictures of the learners' and configuration windows for a developer to look at, taken from the real
-// program on a real resource tree and a copy of settings made by the setup program (never changed):
+// Pictures of the learners' and configuration windows, the help, the presentation and the information
+// windows for a developer to look at, taken from the real program on a real resource tree and a copy of
+// settings made by the setup program (never changed):
 //   vocarelle-shots-users OUT CONFIG RESOURCES
-// under a display (scripts/screenshots-users.sh runs it under Xvfb). Prints each file made; exits 1 at
-// the first window that does not come.
+// under a display (scripts/screenshots-users.sh runs it under Xvfb). The learners have hard names: 200
+// characters, an ampersand, markup. Each window is shot alone and, for some, with the whole screen (where
+// it opens). Prints each file made; exits 1 at the first window that does not come.
 #include "Fixtures.h"
 #include "config/AssistantConfigurationFrm.h"
 #include "config/ConfigJeuxFrm.h"
 #include "config/ConfigLanguesFrm.h"
 #include "config/ConfigTextesFrm.h"
 #include "core/Session.h"
+#include "help/AideFrm.h"
+#include "help/PresentationFRM.h"
 #include "mainwindow/Demarage.h"
 #include "mainwindow/VklanguesFrm.h"
 #include "store/Locations.h"
 #include "store/SettingsStore.h"
+#include "sysinfo/AproposFrm.h"
+#include "sysinfo/InfosysFrm.h"
 #include "users/FermetureFrm.h"
 #include "users/InfoLogiciel.h"
 #include "users/Statistiques.h"
@@ -24,6 +30,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -69,13 +76,40 @@ template <class W> void gone(VklanguesFrm* main)
 
 QString g_out;
 
+void save(const QPixmap& picture, const QString& name)
+{
+    const QString file = QDir(g_out).filePath(u"users-%1.png"_s.arg(name));
+    check(picture.save(file), file);
+    std::printf("%s\n", qPrintable(file));
+}
+
 void shoot(QWidget* w, const QString& name)
 {
     check(w != nullptr, name);
     QTest::qWait(300);
-    const QString file = QDir(g_out).filePath(u"users-%1.png"_s.arg(name));
-    check(w->grab().save(file), file);
-    std::printf("%s\n", qPrintable(file));
+    save(w->grab(), name);
+}
+
+// The window and, beside it, the whole screen: where it opened, over what.
+void shootOnScreen(QWidget* w, const QString& name)
+{
+    shoot(w, name);
+    if (QScreen* screen = w->screen())
+        save(screen->grabWindow(0), name + u"-ecran"_s);
+}
+
+// Opens the window of class W by its menu entry, shoots it (with the whole screen when asked) and closes
+// it.
+template <class W> void shootEntry(VklanguesFrm* main, const QString& entry, const QString& name, bool onScreen = false)
+{
+    main->findChild<QAction*>(entry)->trigger();
+    W* w = window<W>(main);
+    if (onScreen)
+        shootOnScreen(w, name);
+    else
+        shoot(w, name);
+    w->close();
+    gone<W>(main);
 }
 
 void everyWindow(const QString& config, const QString& resources)
@@ -90,7 +124,12 @@ void everyWindow(const QString& config, const QString& resources)
         auto store = SettingsStore::open(settings + u"/VKini.mdb"_s);
         check(store != nullptr, u"réglages"_s);
         bool written = store->Ecrit(Reglage::Presentation, 1);
-        const QStringList names {u"Ilvano"_s, u"Zoé d'Arc"_s, u"Paul"_s, u"Mei"_s, u"Grand-père"_s};
+        // A name of 200 characters for the learner who plays, one with an ampersand, one with markup.
+        QString longName = u"Marie-Théodora Anastasia Wilhelmina"_s;
+        while (longName.size() < 200)
+            longName += u" de la Grande-Montagne"_s;
+        longName.truncate(200);
+        const QStringList names {longName, u"Léa & Tom"_s, u"Paul"_s, u"<h1>Mei</h1>"_s, u"Grand-père"_s};
         for (int slot = 1; slot <= 5; ++slot) {
             written = written && store->Ecrit(Reglage::nomUtilisateur(slot), names[slot - 1])
                 && store->Ecrit(Reglage::utilisateurDefini(slot), slot == 1 ? 1 : 0);
@@ -131,15 +170,8 @@ void everyWindow(const QString& config, const QString& resources)
     // The five learners active, for the choice.
     for (int slot = 2; slot <= 5; ++slot)
         main->settings()->Ecrit(Reglage::utilisateurDefini(slot), 1);
-    act(u"MnuChangerUtilisateur"_s);
-    shoot(window<UtilisateurChoixFrm>(main), u"choix"_s);
-    window<UtilisateurChoixFrm>(main)->close();
-    gone<UtilisateurChoixFrm>(main);
-
-    act(u"MnuDefinirUtilisateur"_s);
-    shoot(window<UtilisateurDefinirFrm>(main), u"definir"_s);
-    window<UtilisateurDefinirFrm>(main)->close();
-    gone<UtilisateurDefinirFrm>(main);
+    shootEntry<UtilisateurChoixFrm>(main, u"MnuChangerUtilisateur"_s, u"choix"_s, true);
+    shootEntry<UtilisateurDefinirFrm>(main, u"MnuDefinirUtilisateur"_s, u"definir"_s, true);
 
     session.ResultatSession = 83;
     session.goodAnswersGiven = 5;
@@ -156,10 +188,7 @@ void everyWindow(const QString& config, const QString& resources)
     QTest::mouseClick(fermeture->findChild<QPushButton*>(u"Continuer"_s), Qt::LeftButton);
     gone<FermetureFrm>(main);
 
-    act(u"MnuInfoUtilisateur"_s);
-    shoot(window<InfoLogiciel>(main), u"info"_s);
-    window<InfoLogiciel>(main)->close();
-    gone<InfoLogiciel>(main);
+    shootEntry<InfoLogiciel>(main, u"MnuInfoUtilisateur"_s, u"info"_s, true);
 
     act(u"MnuConfigLangues"_s);
     auto* langues = window<ConfigLanguesFrm>(main);
@@ -170,7 +199,7 @@ void everyWindow(const QString& config, const QString& resources)
     gone<ConfigLanguesFrm>(main);
 
     act(u"MnuConfigJeux"_s);
-    shoot(window<ConfigJeuxFrm>(main), u"config-jeux"_s);
+    shootOnScreen(window<ConfigJeuxFrm>(main), u"config-jeux"_s);
     window<ConfigJeuxFrm>(main)->findChild<QPushButton*>(u"BtAnnuler"_s)->click();
     gone<ConfigJeuxFrm>(main);
 
@@ -190,12 +219,36 @@ void everyWindow(const QString& config, const QString& resources)
     act(u"MnuAssistant"_s);
     auto* assistant = window<AssistantConfigurationFrm>(main);
     check(assistant != nullptr, u"assistant"_s);
+    shootOnScreen(assistant, u"assistant"_s);
     for (int page = 1; page <= 3; ++page) {
         shoot(assistant, u"assistant-%1"_s.arg(page));
         assistant->BtSuivant_Click();
     }
     assistant->findChild<QPushButton*>(u"BtAnnuler"_s)->click();
     gone<AssistantConfigurationFrm>(main);
+
+    // The voice help: the summary, the two pages of ten items, an explanation being spoken.
+    act(u"MnuAide"_s);
+    auto* aide = window<AideFrm>(main);
+    check(aide != nullptr, u"aide"_s);
+    shootOnScreen(aide, u"aide-sommaire"_s);
+    const auto item = [aide](int i) {
+        QTest::mouseClick(aide->findChild<QPushButton*>(u"AideBtChoix%1"_s.arg(i)), Qt::LeftButton);
+    };
+    item(1);
+    shoot(aide, u"aide-jeux"_s);
+    QTest::mouseClick(aide->findChild<QPushButton*>(u"BtSommaire"_s), Qt::LeftButton);
+    item(9);
+    shoot(aide, u"aide-ecran"_s);
+    item(1);
+    shoot(aide, u"aide-parle"_s);
+    QTest::mouseClick(aide->findChild<QPushButton*>(u"StopBT"_s), Qt::LeftButton);
+    aide->close();
+    gone<AideFrm>(main);
+
+    shootEntry<PresentationFRM>(main, u"MnuPresentation"_s, u"presentation"_s, true);
+    shootEntry<AproposFrm>(main, u"MnuApropos"_s, u"apropos"_s);
+    shootEntry<InfosysFrm>(main, u"MnuInfoSysteme"_s, u"infosys"_s);
 }
 
 } // namespace
@@ -208,7 +261,8 @@ int main(int argc, char** argv)
         return 2;
     }
     QStandardPaths::setTestModeEnabled(true);
-    g_out = QString::fromLocal8Bit(argv[1]);
+    // The start changes the current directory: the pictures go where they were asked for.
+    g_out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     try {
         everyWindow(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
     } catch (const Failed& f) {

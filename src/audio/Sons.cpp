@@ -1,5 +1,6 @@
 #include "audio/Sons.h"
 
+#include "audio/Wav.h"
 #include "core/FileLookup.h"
 #include "core/Session.h"
 #include "core/SoundOutput.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -56,6 +58,18 @@ void EcouteSlot(Session& s, SoundOutput& sound, int slot)
     s.SonForce = kFalse;
     if (wanted || forced)
         JoueSon(sound, path);
+}
+
+std::optional<std::chrono::milliseconds> DureeSon(const QString& path)
+{
+    // The player takes at most kPlusLongSon of sound: ten minutes of 48 kHz stereo 16-bit samples.
+    constexpr qint64 kOctetsMax = qint64(kPlusLongSon / std::chrono::seconds(1)) * 48000 * 2 * 2;
+    QByteArray bytes;
+    WavSound sound;
+    if (path.isEmpty() || LitFichierRegulier(path, kOctetsMax, &bytes) != Lecture::Ok || !LitWav(bytes, &sound))
+        return std::nullopt;
+    const qint64 frames = sound.samples.size() / std::max(1, sound.format.bytesPerFrame());
+    return std::chrono::milliseconds(frames * 1000 / std::max(1, sound.format.sampleRate()));
 }
 
 QString FichierRessource(const QString& name)

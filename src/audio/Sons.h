@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <chrono>
+#include <optional>
+
 struct Session;
 class SoundOutput;
 
@@ -23,6 +26,9 @@ void EcouteLangue(const Session& session, SoundOutput& sound, int langue);
 // The current text's sound in slot 1 … 3, when the slot's hear setting is 1 or SonForce is set.
 // SonForce is cleared by every call, whether or not a sound is played.
 void EcouteSlot(Session& session, SoundOutput& sound, int slot);
+
+// How long the WAV file at `path` plays; nothing when it is not a sound the player could read.
+std::optional<std::chrono::milliseconds> DureeSon(const QString& path);
 
 // A voice or effect file named without a directory ("clack.WAV", "AidePE.WAV"): it lives in the
 // resource root, the process's current directory. The sound output finds it without regard to case.

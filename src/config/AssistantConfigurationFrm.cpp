@@ -151,6 +151,7 @@ void AssistantConfigurationFrm::connectSignals()
         BtTerminer_Click();
     });
     connect(m_annuler, &QPushButton::clicked, this, &DialogWindow::requestClose);
+    setCancelButton(m_annuler);
     for (QComboBox* c : m_langue)
         connect(c, &QComboBox::currentTextChanged, this, &AssistantConfigurationFrm::AssistantDrapeau);
     connect(m_oui, &QRadioButton::toggled, this, [this](bool oui) {
@@ -178,7 +179,9 @@ void AssistantConfigurationFrm::AssistantAvance(int d)
     m_precedent->setEnabled(m_page > 1);
     m_suivant->setEnabled(m_page < 3);
     m_terminer->setEnabled(m_page == 3);
-    (m_page < 3 ? m_suivant : m_terminer)->setDefault(true);
+    // Enter goes on: "Suivant", and "Terminer" on the last page.
+    m_suivant->setDefault(m_page < 3);
+    m_terminer->setDefault(m_page == 3);
     AssistantPage();
     AssistantDrapeau(m_langue[std::size_t(m_page - 1)]->currentText());
 }

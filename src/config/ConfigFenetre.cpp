@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -35,6 +36,7 @@ ConfigFenetre::ConfigFenetre(Session& session, Services& services, SettingsStore
     m_annuler = new QPushButton(u"Annuler"_s, this);
     m_annuler->setObjectName(u"BtAnnuler"_s);
     m_annuler->setAutoDefault(false);
+    setCancelButton(m_annuler);
     m_contenu = new QVBoxLayout;
     auto* boutons = new QHBoxLayout;
     boutons->addStretch();
@@ -116,6 +118,25 @@ bool ConfigFenetre::confirmFocusLossClose()
         activateWindow();
     }
     return close;
+}
+
+void ConfigFenetre::showEvent(QShowEvent* event)
+{
+    if (!m_montree && !event->spontaneous()) {
+        m_montree = true;
+        // The buttons are made before the window's own controls: Tab reaches them last, and the window
+        // opens with the focus on its first control.
+        QWidget* dernier = m_annuler;
+        for (QWidget* w = m_annuler->nextInFocusChain(); w != this && w != m_ok; w = w->nextInFocusChain()) {
+            if (w->focusPolicy() != Qt::NoFocus)
+                dernier = w;
+        }
+        setTabOrder(dernier, m_ok);
+        setTabOrder(m_ok, m_annuler);
+        if (QWidget* premier = firstFocusable())
+            premier->setFocus(Qt::TabFocusReason);
+    }
+    DialogWindow::showEvent(event);
 }
 
 void ConfigFenetre::closeEvent(QCloseEvent* event)

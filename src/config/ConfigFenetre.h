@@ -52,6 +52,7 @@ protected:
 
     bool confirmFocusLossClose() override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     Session& m_session;
     Services& m_services;
@@ -63,6 +64,7 @@ private:
 
     Fermeture m_fermeture;
     bool m_parBoutons {false};
+    bool m_montree {false};
     BandeauTitre* m_bandeau {nullptr};
     QLabel* m_aide {nullptr};
     QVBoxLayout* m_contenu {nullptr};

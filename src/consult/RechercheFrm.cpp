@@ -6,6 +6,7 @@
 #include "core/Services.h"
 #include "core/Session.h"
 #include "ui/InterfacePictures.h"
+#include "ui/PlainText.h"
 #include "writing/WritingLauncher.h"
 
 #include <QComboBox>
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QShortcut>
 #include <QToolButton>
 
 #include <utility>
@@ -77,7 +77,6 @@ RechercheFrm::RechercheFrm(const Session& session, Services& services, FileLooku
     setObjectName(u"RechercheFrm"_s);
     setCloseOnFocusLoss(true);
     buildUi();
-    centreOnScreen();
     connectSignals();
     CacheLignes();
     m_dataRecherche->hide();
@@ -192,8 +191,8 @@ void RechercheFrm::connectSignals()
 {
     connect(m_choixLangue, &QComboBox::currentTextChanged, this, &RechercheFrm::CHoixLangueCb_Click);
     connect(m_btRecherche, &QPushButton::clicked, this, &RechercheFrm::BtRecherche_Click);
-    connect(m_texteAChercher, &QLineEdit::returnPressed, m_btRecherche, &QPushButton::click);
     connect(m_btQuitter, &QPushButton::clicked, this, &DialogWindow::requestClose);
+    setCancelButton(m_btQuitter);
     for (int i = 0; i <= 5; ++i)
         connect(m_btDrapeau[std::size_t(i)], &QToolButton::clicked, this, [this, i] { BtDrapeau_Click(i); });
     const std::array<void (Recherche::*)(), 4> moves {&Recherche::premier, &Recherche::precedent, &Recherche::suivant,
@@ -254,7 +253,7 @@ void RechercheFrm::AfficheFiche()
         return;
     for (int r = 1; r <= 5; ++r) {
         const auto i = std::size_t(r);
-        m_langueTxt[i]->setText(f->texte[i]);
+        PlainText::set(m_langueTxt[i], f->texte[i]);
         m_langueTxt[i]->setVisible(f->existe[i]);
         m_btDrapeau[i]->setVisible(f->existe[i]);
     }

@@ -5,6 +5,7 @@
 #include "core/Services.h"
 #include "core/Session.h"
 #include "ui/InterfacePictures.h"
+#include "ui/PlainText.h"
 #include "writing/CharacterStrip.h"
 #include "writing/ChineseText.h"
 #include "writing/StrokeLibrary.h"
@@ -15,7 +16,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QShortcut>
 
 using namespace Qt::StringLiterals;
 
@@ -46,7 +46,6 @@ VoirFrm::VoirFrm(const Session& session, Services& services, Database* corpus, F
     setObjectName(u"VoirFrm"_s);
     setCloseOnFocusLoss(true);
     buildUi();
-    centreOnScreen();
     connectSignals();
     Form_Load();
 }
@@ -111,8 +110,7 @@ void VoirFrm::connectSignals()
         if (!m_writing || !m_writing->open(m_session.NumTexte, index, this))
             EcouteLangue(m_session, m_services.sound, 1);
     });
-    for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, m_btOk, &QPushButton::click);
+    setCancelButton(m_btOk);
 }
 
 void VoirFrm::Form_Load()
@@ -124,7 +122,7 @@ void VoirFrm::Form_Load()
     m_drapeau->setPixmap(InterfacePictures::loadOrDraw(m_files, drapeau, size)
                              .scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     // The text the game is on, found by its number: the game's own cursor stays where it is.
-    m_voirTexte->setText(m_corpus ? TexteDuNumero(*m_corpus, m_session.NumTexte, m_langueVue) : QString());
+    PlainText::set(m_voirTexte, m_corpus ? TexteDuNumero(*m_corpus, m_session.NumTexte, m_langueVue) : QString());
     showCharacters();
 }
 

@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -17,6 +19,15 @@ namespace {
 constexpr int px(int twips)
 {
     return twips / 15;
+}
+
+// The margin kept around the controls, right and below.
+constexpr int kMarge = 8;
+
+// A label as high as drawn, or as its font needs if more.
+void hauteurPourSaPolice(QLabel* label)
+{
+    label->resize(label->width(), std::max(label->height(), label->fontMetrics().height()));
 }
 
 } // namespace
@@ -39,7 +50,6 @@ void AideFrm::buildUi()
 {
     setObjectName(u"AideFrm"_s);
     setWindowTitle(u"Aide vocale"_s);
-    setFixedSize(px(7050), px(4545) - 30);
     setMouseTracking(true);
 
     m_chemin = new QLabel(this);
@@ -54,6 +64,7 @@ void AideFrm::buildUi()
     m_titre->setFont(titre);
     m_titre->setAlignment(Qt::AlignCenter);
     m_titre->setGeometry(px(480), px(450), px(5055), px(375) + 4);
+    hauteurPourSaPolice(m_titre);
     auto* grise = new QFrame(this);
     grise->setGeometry(px(120), px(840), px(5400), 1);
     grise->setStyleSheet(u"background: rgb(128,128,128);"_s);
@@ -71,6 +82,7 @@ void AideFrm::buildUi()
         l->setObjectName(u"SousTitre%1"_s.arg(i));
         l->setFont(QFont(u"Arial"_s, 12));
         l->setGeometry(px(600), top, px(4815), px(285));
+        hauteurPourSaPolice(l);
         l->setCursor(Qt::PointingHandCursor);
         l->setAttribute(Qt::WA_Hover);
         l->installEventFilter(this);
@@ -93,6 +105,16 @@ void AideFrm::buildUi()
     m_btPrecedent = bouton(u"Précédent"_s, u"Btprecedent"_s, 5640, 3360, 1335);
     m_btQuitter = bouton(u"Quitter"_s, u"BtQuitter"_s, 5640, 3960, 1335);
     m_stopBt = bouton(u"Stop"_s, u"StopBT"_s, 5400, 3960, 1575);
+    // Escape stops an explanation, or leaves the help.
+    setCancelButtons({m_stopBt, m_btQuitter});
+
+    // As large as what it holds, on every page: the ten items (the tenth is an item of the games and of
+    // the screen pages) and the buttons at the bottom, with a margin.
+    QRect contenu;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        contenu |= w->geometry();
+    setFixedSize(std::max(px(7050), contenu.right() + 1 + kMarge), contenu.bottom() + 1 + kMarge);
+    m_aideBtChoix[0]->setFocus();
 }
 
 void AideFrm::connectSignals()

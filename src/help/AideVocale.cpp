@@ -207,9 +207,13 @@ void AideVocale::ouvreTopic(const QString& c)
     if (pages().contains(c)) {
         m_items = itemsDe(c);
     } else if (f) {
+        const QString son = propre.isEmpty() ? FichierRessource(QString::fromUtf16(f->son)) : propre;
         if (propre.isEmpty())
-            joue(FichierRessource(QString::fromUtf16(f->son)));
-        parleDurant(f->secondes);
+            joue(son);
+        // The head talks, and the page waits, as long as the explanation lasts: the table's time when the
+        // sound cannot be measured.
+        const std::optional<std::chrono::milliseconds> duree = DureeSon(m_files.find(son));
+        parleDurant(duree ? *duree : std::chrono::seconds(f->secondes));
     }
 }
 
@@ -218,13 +222,13 @@ void AideVocale::joue(const QString& path)
     JoueSon(m_services.sound, path);
 }
 
-void AideVocale::parleDurant(int secondes)
+void AideVocale::parleDurant(std::chrono::milliseconds duree)
 {
     m_parle = true;
     m_frame = 1;
     demarreTimer();
     const int parole = ++m_parole;
-    m_services.clock.after(std::chrono::seconds(secondes), this, [this, parole] {
+    m_services.clock.after(duree, this, [this, parole] {
         if (m_parle && parole == m_parole)
             finDeParole();
     });

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <array>
+#include <chrono>
 #include <vector>
 
 class FileLookup;
@@ -15,7 +16,8 @@ struct Session;
 // items chosen from the summary ("0" summary, "01" games, "011" hangman, "0110" random mode); a page
 // shows up to ten items, a leaf plays its explanation while the talking head moves, then goes back one
 // level. The items chosen are kept as a stack, so going back never has to guess whether the code ends
-// with item 10 or item 1.
+// with item 10 or item 1. An explanation lasts as long as its sound: the page comes back once it is
+// heard, not while it still speaks (the table's times are for a sound that cannot be measured).
 class AideVocale : public QObject
 {
     Q_OBJECT
@@ -70,7 +72,7 @@ Q_SIGNALS:
 
 private:
     void ouvreTopic(const QString& c);
-    void parleDurant(int secondes);
+    void parleDurant(std::chrono::milliseconds duree);
     void finDeParole();
     void clignement();
     void demarreTimer();

@@ -23,6 +23,9 @@ constexpr int px(int twips)
     return twips / 15;
 }
 
+// Between the check box and the buttons.
+constexpr int kEcart = 8;
+
 QString couleurCss(Presentation::Couleur c)
 {
     switch (c) {
@@ -56,9 +59,6 @@ void PresentationFRM::buildUi()
     setObjectName(u"PresentationFRM"_s);
     setWindowTitle(u"Présentation du logiciel"_s);
     setWindowModality(Qt::ApplicationModal);
-    // As wide as drawn; as high as its lowest buttons and a margin, so that "Passer" and the box are
-    // inside the window whatever the height of the title bar.
-    setFixedSize(px(4680), px(3720 + 375 + 120));
 
     static const std::array<QString, 5> sujets {u"Présentation du logiciel"_s, u"Les drapeaux"_s,
                                                 u"Bouton des règles"_s, u"Bouton de pause"_s,
@@ -89,28 +89,36 @@ void PresentationFRM::buildUi()
     m_paPot->setScaledContents(true);
     m_paPot->setPixmap(InterfacePictures::loadOrDraw(m_files, u"papote1.BMP"_s, m_paPot->size()));
 
+    m_check1 = new QCheckBox(u"Ne plus afficher au démarrage"_s, this);
+    m_check1->setObjectName(u"Check1"_s);
+    // The box's caption takes what the font needs: when it is wider than drawn, the head and the buttons
+    // move right and the window grows by as much, so that the caption never runs under "Passer".
+    const int placeCaseACocher = px(3240) - px(120) - kEcart;
+    const int largeurCase = std::max(placeCaseACocher, m_check1->sizeHint().width());
+    const int decalage = largeurCase - placeCaseACocher;
+    m_check1->setGeometry(px(120), px(3720), largeurCase, std::max(px(375), m_check1->sizeHint().height()));
+    setFixedSize(px(4680) + decalage, px(3720 + 375 + 120));
+
     auto* grise = new QFrame(this);
-    grise->setGeometry(px(120), px(3100), px(4440), 1);
+    grise->setGeometry(px(120), px(3100), px(4440) + decalage, 1);
     grise->setStyleSheet(u"background: rgb(128,128,128);"_s);
     auto* blanche = new QFrame(this);
-    blanche->setGeometry(px(120), px(3100) + 1, px(4440), 1);
+    blanche->setGeometry(px(120), px(3100) + 1, px(4440) + decalage, 1);
     blanche->setStyleSheet(u"background: white;"_s);
+    m_paPot->move(m_paPot->x() + decalage, m_paPot->y());
 
     m_command2 = new QPushButton(u"Répéter"_s, this);
     m_command2->setObjectName(u"Command2"_s);
     m_command2->setToolTip(u"Répéter la présentation"_s);
-    m_command2->setGeometry(px(3240), px(3240), px(1335), px(375));
-    m_check1 = new QCheckBox(u"Ne plus afficher au démarrage"_s, this);
-    m_check1->setObjectName(u"Check1"_s);
-    // Up to the buttons, so that its whole caption shows.
-    m_check1->setGeometry(px(120), px(3720), px(3240 - 120) - 8, px(255));
+    m_command2->setGeometry(px(3240) + decalage, px(3240), px(1335), px(375));
     m_command1 = new QPushButton(u"Passer"_s, this);
     m_command1->setObjectName(u"Command1"_s);
     m_command1->setToolTip(u"Passer la présentation"_s);
-    m_command1->setGeometry(px(3240), px(3720), px(1335), px(375));
+    m_command1->setGeometry(px(3240) + decalage, px(3720), px(1335), px(375));
     m_command1->setDefault(true);
     m_command1->setAutoDefault(true);
-    centreOnScreen();
+    // "Passer" is also what Escape presses.
+    setCancelButton(m_command1);
 }
 
 void PresentationFRM::connectSignals()

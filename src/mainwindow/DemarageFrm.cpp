@@ -5,6 +5,7 @@
 #include "store/StartupVerification.h"
 #include "ui/CouleurVb.h"
 #include "ui/InterfacePictures.h"
+#include "ui/PlainText.h"
 #include "ui/TwipScale.h"
 
 #include <QAction>
@@ -107,6 +108,8 @@ QLabel* etiquetteBlanche(QWidget* parent, const QString& name, QRect geometry)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
+    // The verification names the files it checks.
+    PlainText::apply(label);
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignCenter);
     QFont f(u"Arial"_s);

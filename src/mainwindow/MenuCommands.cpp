@@ -9,11 +9,11 @@
 #include "games/ControleurJeu.h"
 #include "help/AideFrm.h"
 #include "help/PresentationFRM.h"
+#include "mainwindow/FichierPositionFrm.h"
 #include "mainwindow/VklanguesFrm.h"
 #include "noscreen/MCassetteFrm.h"
 #include "noscreen/MSEfrm.h"
 #include "store/Corpus.h"
-#include "store/FichierPositionFrm.h"
 #include "store/Locations.h"
 #include "store/OuvertureBases.h"
 #include "store/SettingsStore.h"
@@ -59,9 +59,7 @@ void VklanguesFrm::MnuSetup_Click()
 
 void VklanguesFrm::MnuLocalisation_Click()
 {
-    auto* window = new FichierPositionFrm(m_session, this);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
+    m_openWindows->showSingle<FichierPositionFrm>([this] { return new FichierPositionFrm(m_session, this); });
 }
 
 void VklanguesFrm::MnuVoir_Click(int langue)

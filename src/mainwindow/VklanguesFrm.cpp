@@ -22,6 +22,7 @@
 #include "timer/MainClock.h"
 #include "ui/InterfacePictures.h"
 #include "ui/OpenWindows.h"
+#include "ui/PlainText.h"
 #include "writing/WritingLauncher.h"
 
 #include <QApplication>
@@ -211,6 +212,7 @@ void VklanguesFrm::buildStatusBar()
     f.setBold(true);
     m_panelJeu->setFont(f);
     for (QLabel* panel : {m_panelAide, m_panelJeu}) {
+        PlainText::apply(panel);
         panel->setFrameShape(QFrame::StyledPanel);
         panel->installEventFilter(this);
     }

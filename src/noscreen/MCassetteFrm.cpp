@@ -6,6 +6,7 @@
 #include "noscreen/Cassette.h"
 #include "noscreen/ModeSansEcran.h"
 #include "store/Corpus.h"
+#include "ui/PlainText.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -308,6 +309,8 @@ void MCassetteFrm::connectSignals()
     connect(m_exportBt, &QPushButton::clicked, this, &MCassetteFrm::Exporter_Click);
     connect(m_exportAnnuler, &QPushButton::clicked, this, &MCassetteFrm::Annuler_Click);
     connect(m_exportTimer, &QTimer::timeout, this, &MCassetteFrm::etapeExport);
+    // Escape stops what runs (the export, the programme) or leaves the window.
+    setCancelButtons({m_exportAnnuler, m_mseBt[3], m_mseBt[2]});
 }
 
 void MCassetteFrm::refresh()
@@ -323,7 +326,7 @@ void MCassetteFrm::refresh()
     m_combo1[3]->setCurrentIndex(int(c.choix().ordre));
     m_combo1[4]->setCurrentIndex(qBound(0, c.choix().tempo - 3, 2));
     for (int i = 0; i < 4; ++i)
-        m_jouerTxt[std::size_t(i)]->setText(c.jouerTxt(i));
+        PlainText::set(m_jouerTxt[std::size_t(i)], c.jouerTxt(i));
     m_refreshing = false;
 }
 
@@ -416,7 +419,7 @@ void MCassetteFrm::finExport(bool ok, const QString& message)
     m_exportAnnuler->setEnabled(false);
     if (!ok)
         m_exportProgres->setValue(0);
-    m_exportEtat->setText(message);
+    PlainText::set(m_exportEtat, message);
     Q_EMIT exportTermine(ok, message);
 }
 

@@ -7,6 +7,7 @@
 #include "noscreen/ModeSansEcran.h"
 #include "store/Corpus.h"
 #include "store/SettingsStore.h"
+#include "ui/PlainText.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -169,6 +170,7 @@ void MSEfrm::connectSignals()
 {
     for (int i = 0; i < 4; ++i)
         connect(m_mseBt[std::size_t(i)], &QPushButton::clicked, this, [this, i] { m_mode->MseBt_Click(i); });
+    setCancelButton(m_mseBt[3]);
     connect(m_mode.get(), &ModeSansEcran::changed, this, &MSEfrm::refresh);
     connect(m_mode.get(), &ModeSansEcran::fermetureDemandee, this, &MSEfrm::requestClose);
     connect(m_mode.get(), &ModeSansEcran::termine, this, [this] {
@@ -189,11 +191,11 @@ void MSEfrm::refresh()
         m_panneau[std::size_t(i)]->setVisible(m.panneau() == i);
     }
     for (int i = 1; i <= 2; ++i) {
-        m_configTxt[std::size_t(i)]->setText(m.configTxt(i));
-        m_apprendreTxt[std::size_t(i)]->setText(m.apprendreTxt(i));
+        PlainText::set(m_configTxt[std::size_t(i)], m.configTxt(i));
+        PlainText::set(m_apprendreTxt[std::size_t(i)], m.apprendreTxt(i));
     }
     for (int i = 0; i < 4; ++i) {
-        m_jouerTxt[std::size_t(i)]->setText(m.jouerTxt(i));
+        PlainText::set(m_jouerTxt[std::size_t(i)], m.jouerTxt(i));
         m_jouerTxt[std::size_t(i)]->setStyleSheet(couleur(m.jouerCouleur(i)));
     }
 }
@@ -212,7 +214,8 @@ void MSEfrm::keyPressEvent(QKeyEvent* event)
     // A key held down counts once: a held "2" would otherwise start turn after turn.
     if (event->isAutoRepeat())
         return;
-    if (event->text().isEmpty()) {
+    // Escape presses the fourth button ("Quitter", or "Arrêter" during an activity), as in every window.
+    if (event->text().isEmpty() || event->key() == Qt::Key_Escape) {
         DialogWindow::keyPressEvent(event);
         return;
     }

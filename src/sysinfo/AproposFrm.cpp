@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -31,7 +30,6 @@ AproposFrm::AproposFrm(Services& services, FileLookup& files, std::function<void
     setObjectName(u"AproposFrm"_s);
     setCloseOnFocusLoss(true);
     buildUi();
-    centreOnScreen();
     connectSignals();
     // A random start among the first four flags.
     m_flag = std::clamp(int(m_services.random.Rnd() * 4), 0, 3);
@@ -115,8 +113,7 @@ void AproposFrm::connectSignals()
     connect(m_timerDrapeau, &QTimer::timeout, this, &AproposFrm::TimerDrapeau_Timer);
     connect(m_cmdOK, &QPushButton::clicked, this, &DialogWindow::requestClose);
     // "OK" is the default and the cancel button.
-    for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, m_cmdOK, &QPushButton::click);
+    setCancelButton(m_cmdOK);
     connect(m_cmdSysInfo, &QPushButton::clicked, this, [this] {
         if (m_openSysInfo)
             m_openSysInfo();

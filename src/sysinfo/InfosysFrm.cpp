@@ -3,6 +3,7 @@
 #include "core/Session.h"
 #include "sysinfo/InfoSysteme.h"
 #include "ui/InterfacePictures.h"
+#include "ui/PlainText.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -12,7 +13,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
@@ -24,6 +24,8 @@ namespace {
 constexpr int kBarIntervalMs = 150;
 constexpr int kBarFrames = 6;
 const QSize kBarSize(420, 24);
+// The widest a value may show; a longer one is cut.
+constexpr int kLargeurValeur = 360;
 
 QString orIndetermine(const QString& text)
 {
@@ -39,7 +41,6 @@ InfosysFrm::InfosysFrm(const Session& session, FileLookup& files, QWidget* paren
     setObjectName(u"InfosysFrm"_s);
     setCloseOnFocusLoss(true);
     buildUi();
-    centreOnScreen();
     connectSignals();
     TabStrip1_Click(0);
     restartBar();
@@ -65,7 +66,9 @@ QWidget* InfosysFrm::frame(const QString& name, const QStringList& rows, const Q
         grid->addWidget(caption, r + first, 0);
         const QStringList& line = values[r];
         for (int c = 0; c < line.size(); ++c) {
-            auto* v = new QLabel(line[c], box);
+            // A path or a list of any length is cut in its middle, so that the window keeps its size.
+            auto* v = new ElidedLabel(box, kLargeurValeur, Qt::ElideMiddle);
+            v->setFullText(line[c]);
             v->setObjectName(u"%1_%2_%3"_s.arg(name).arg(r + 1).arg(c + 1));
             v->setTextInteractionFlags(Qt::TextSelectableByMouse);
             v->setAlignment(columns.isEmpty() ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
@@ -152,14 +155,13 @@ void InfosysFrm::connectSignals()
     connect(m_tabStrip, &QTabBar::currentChanged, this, &InfosysFrm::TabStrip1_Click);
     connect(m_timerBar, &QTimer::timeout, this, &InfosysFrm::TimerBar_Timer);
     connect(m_command1, &QPushButton::clicked, this, &DialogWindow::requestClose);
-    for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, m_command1, &QPushButton::click);
+    setCancelButton(m_command1);
 }
 
 QString InfosysFrm::value(const QString& objectName) const
 {
-    const auto* label = findChild<QLabel*>(objectName);
-    return label ? label->text() : QString();
+    const auto* label = findChild<ElidedLabel*>(objectName);
+    return label ? label->fullText() : QString();
 }
 
 void InfosysFrm::TabStrip1_Click(int index)

@@ -115,6 +115,11 @@ void MainClock::MnuHorloge_Click(int item)
     } else if (item == 4) {
         m_session.HorlogeAfficher = kFalse;
     } else if (item == 5) {
+        // The alarm timer's window comes with the clock, showing the reading chosen before.
+        m_session.HorlogeAfficher = kTrue;
+        for (int i = 1; i <= 4; ++i)
+            m_mnuHorloge[std::size_t(i)]->setChecked(i == m_session.ChoixHorloge);
+        MiseAJourHorloge();
         MnuTimeur_Click();
     }
     AfficheHorloge();

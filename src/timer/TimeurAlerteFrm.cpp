@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -30,7 +29,6 @@ TimeurAlerteFrm::TimeurAlerteFrm(Services& services, Timeur& timeur, FileLookup&
     setCloseOnFocusLoss(true);
     setWindowModality(Qt::ApplicationModal);
     buildUi();
-    centreOnScreen();
     connectSignals();
     TimeurAlerteTimer_Timer();
     m_timer->start(kAnimationMs);
@@ -85,8 +83,6 @@ void TimeurAlerteFrm::connectSignals()
         m_timeur.Rappel();
         requestClose();
     });
-    for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, m_btOk, &QPushButton::click);
     // The ring stops with the window.
     connect(this, &DialogWindow::closed, this, [this] {
         m_timer->stop();

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -42,7 +41,6 @@ TimeurFrm::TimeurFrm(Session& session, Services& services, Timeur& timeur, Setti
     setObjectName(u"TimeurFrm"_s);
     setCloseOnFocusLoss(true);
     buildUi();
-    centreOnScreen();
 
     // The window shows the settings as they are; moving a slider arms the alarm, not the opening.
     m_toutesSessions->setChecked(isTrue(m_session.TimeurTouteSession));
@@ -61,6 +59,8 @@ TimeurFrm::TimeurFrm(Session& session, Services& services, Timeur& timeur, Setti
 
     connectSignals();
     m_timHeure->start(kAnimationMs);
+    // The arrows move the hours at once; Enter is "Ok".
+    m_heureReglage->setFocus();
 }
 
 void TimeurFrm::buildUi()
@@ -162,8 +162,6 @@ void TimeurFrm::connectSignals()
     connect(m_btActive, &QPushButton::clicked, this, &TimeurFrm::TimeurBtActive_Click);
     connect(m_btDesactive, &QPushButton::clicked, this, &TimeurFrm::TimeurBtDesactive_Click);
     connect(m_btOk, &QPushButton::clicked, this, &DialogWindow::requestClose);
-    for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, m_btOk, &QPushButton::click);
     connect(this, &DialogWindow::closed, this, &TimeurFrm::Form_Unload);
 }
 
@@ -172,6 +170,9 @@ void TimeurFrm::reglageChange()
     if (!isTrue(m_session.TimeurActif))
         TimeurBtActive_Click();
     m_session.TimeurReglage = Timeur::Reglage(m_heureReglage->value(), 5 * m_minuteReglage->value());
+    // The alarm armed by the slider rings one new delay from now, not from the window's opening: with a
+    // delay of 00:00 at the opening it would ring at the next tick of the clock.
+    m_timeur.DemarreDecompte();
     TimeurTimHeure_Timer();
 }
 

@@ -13,6 +13,8 @@ MessageBoxes::Answer QtMessageBoxes::show(const QString& text, const QString& ti
     QWidget* owner = QApplication::activeWindow();
     QMessageBox box(owner ? owner : m_parent);
     box.setWindowTitle(title);
+    // A message may quote a learner's name, a file's or a text of the corpus: never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setIcon(buttons == Buttons::Ok ? QMessageBox::Warning : QMessageBox::Question);
     QPushButton* ok = nullptr;

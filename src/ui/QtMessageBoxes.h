@@ -4,7 +4,7 @@
 
 class QWidget;
 
-// Real message boxes, with French buttons.
+// Real message boxes, with French buttons; their text is plain text.
 class QtMessageBoxes final : public MessageBoxes
 {
 public:

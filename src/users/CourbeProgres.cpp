@@ -1,5 +1,7 @@
 #include "users/CourbeProgres.h"
 
+#include "ui/PlainText.h"
+
 #include <QDate>
 #include <QFontMetrics>
 #include <QPainter>
@@ -91,7 +93,10 @@ void CourbeProgres::paintEvent(QPaintEvent*)
     p.setFont(gras);
     p.setPen(Qt::black);
     const int hautTitre = QFontMetrics(gras).height();
-    p.drawText(QRect(0, kMarge, width(), hautTitre), Qt::AlignCenter, m_titre);
+    // A long name is cut to the plot's width and read whole in the tool tip.
+    const QString titre = PlainText::elided(m_titre, QFontMetrics(gras), width() - 2 * kMarge);
+    setToolTip(titre == m_titre ? QString() : PlainText::toolTip(m_titre));
+    p.drawText(QRect(0, kMarge, width(), hautTitre), Qt::AlignCenter, titre);
     p.setFont(font());
 
     const QString minutes = m_joursParPoint == 0 ? u"Minutes"_s

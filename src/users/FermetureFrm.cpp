@@ -154,6 +154,7 @@ void FermetureFrm::connectSignals()
         Q_EMIT quitRequested();
     });
     connect(m_continuer, &QPushButton::clicked, this, &DialogWindow::requestClose);
+    setCancelButton(m_continuer);
 }
 
 void FermetureFrm::Form_Load(const QDateTime& maintenant)

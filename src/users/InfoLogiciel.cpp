@@ -3,6 +3,7 @@
 #include "core/Session.h"
 #include "store/SettingsStore.h"
 #include "store/SettingsTable.h"
+#include "ui/PlainText.h"
 #include "users/CourbeProgres.h"
 #include "users/Statistiques.h"
 #include "users/Utilisateurs.h"
@@ -17,6 +18,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int kTextesDuCorpus = 510;
+// The width the learner's name may take; a longer name is cut.
+constexpr int kLargeurNom = 380;
 } // namespace
 
 InfoLogiciel::InfoLogiciel(Session& session, SettingsStore& store, int textesSelectionnes, QWidget* parent)
@@ -35,8 +38,9 @@ InfoLogiciel::InfoLogiciel(Session& session, SettingsStore& store, int textesSel
 void InfoLogiciel::buildUi()
 {
     auto* form = new QFormLayout;
-    m_utilisateur = new QLabel(u"Utilisateur"_s, this);
+    m_utilisateur = new ElidedLabel(this, kLargeurNom);
     m_utilisateur->setObjectName(u"UtilisateurLabel"_s);
+    m_utilisateur->setFullText(u"Utilisateur"_s);
     QFont f = m_utilisateur->font();
     f.setBold(true);
     f.setPointSize(f.pointSize() + 4);
@@ -82,7 +86,7 @@ void InfoLogiciel::Form_Load(int textesSelectionnes)
     QString nom;
     if (Reglages::slotUtilisateur(m_session.UtilisateurCourant) != 0) {
         nom = m_store.Lit(Reglage::nomUtilisateur(Reglages::slotUtilisateur(m_session.UtilisateurCourant))).toString();
-        m_utilisateur->setText(nom);
+        m_utilisateur->setFullText(nom);
     }
     const std::array<QString, 3> codes {m_session.Langue1, m_session.Langue2, m_session.Langue3};
     for (int i = 1; i <= 3; ++i) {

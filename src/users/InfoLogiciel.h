@@ -5,13 +5,15 @@
 #include <array>
 
 class CourbeProgres;
+class ElidedLabel;
 class QLabel;
 class QPushButton;
 class SettingsStore;
 struct Session;
 
-// The current learner at a glance: his name, languages and levels, how many texts his selection holds,
-// and his progress over his past sessions. Closes with "Ok" or when it loses the focus.
+// The current learner at a glance: his name (cut when long, whole in its tool tip), languages and levels,
+// how many texts his selection holds, and his progress over his past sessions. Closes with "Ok" or when it
+// loses the focus.
 class InfoLogiciel : public DialogWindow
 {
     Q_OBJECT
@@ -25,7 +27,7 @@ private:
 
     Session& m_session;
     SettingsStore& m_store;
-    QLabel* m_utilisateur {nullptr};
+    ElidedLabel* m_utilisateur {nullptr};
     std::array<QLabel*, 4> m_langTxt {}; // 1 … 3
     std::array<QLabel*, 4> m_niveauTxt {}; // 0: the selection, 1 … 3: the levels
     CourbeProgres* m_courbe {nullptr};

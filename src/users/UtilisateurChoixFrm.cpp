@@ -6,6 +6,7 @@
 #include "store/SettingsStore.h"
 #include "store/SettingsTable.h"
 #include "ui/InterfacePictures.h"
+#include "ui/PlainText.h"
 #include "users/Utilisateurs.h"
 
 #include <QButtonGroup>
@@ -21,6 +22,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr QSize kTailleDrapeau(48, 32);
+// The width of the frame of the five users, and of the name an option shows (a longer one is cut).
+constexpr int kLargeurUtilisateurs = 230;
+constexpr int kLargeurNom = 180;
 } // namespace
 
 UtilisateurChoixFrm::UtilisateurChoixFrm(Session& session, Services& services, SettingsStore& store, QWidget* parent)
@@ -42,13 +46,15 @@ void UtilisateurChoixFrm::buildUi()
 {
     auto* frame = new QGroupBox(u"Utilisateurs"_s, this);
     frame->setObjectName(u"Frame1"_s);
+    frame->setFixedWidth(kLargeurUtilisateurs);
     auto* options = new QVBoxLayout(frame);
     auto* group = new QButtonGroup(this);
     for (int i = 0; i < 5; ++i) {
         auto* o = new QRadioButton(frame);
         o->setObjectName(u"Option1_%1"_s.arg(i));
         group->addButton(o, i);
-        options->addWidget(o);
+        // As wide as its caption, so that a click anywhere on it selects it.
+        options->addWidget(o, 0, Qt::AlignLeft);
         m_option1[std::size_t(i)] = o;
     }
     auto* info = new QLabel(u"Informations sur l'utilisateur :"_s, this);
@@ -108,11 +114,13 @@ void UtilisateurChoixFrm::Form_Load()
     const FichesUtilisateurs fiches = LitUtilisateurs(m_store);
     for (int i = 0; i < 5; ++i) {
         m_option1[std::size_t(i)]->setEnabled(fiches[std::size_t(i)].actif == 1);
-        m_option1[std::size_t(i)]->setText(fiches[std::size_t(i)].nom);
+        PlainText::setElidedCaption(m_option1[std::size_t(i)], fiches[std::size_t(i)].nom, kLargeurNom);
     }
     for (int slot = 1; slot <= Reglages::kNombreUtilisateurs; ++slot) {
         if (Reglages::nomTableUtilisateur(slot) == m_session.UtilisateurCourant) {
             m_option1[std::size_t(slot - 1)]->setChecked(true);
+            // The arrows move from the learner who plays; Enter confirms.
+            m_option1[std::size_t(slot - 1)]->setFocus();
             Option1_Click(slot - 1);
             return;
         }

@@ -3,6 +3,7 @@
 #include "core/MessageBoxes.h"
 #include "core/Services.h"
 #include "store/SettingsStore.h"
+#include "ui/PlainText.h"
 #include "users/Utilisateurs.h"
 
 #include <QCheckBox>
@@ -27,6 +28,7 @@ UtilisateurDefinirFrm::UtilisateurDefinirFrm(Services& services, SettingsStore& 
     buildUi();
     connectSignals();
     Form_Load();
+    m_text1[0]->setFocus();
 }
 
 void UtilisateurDefinirFrm::buildUi()
@@ -45,6 +47,7 @@ void UtilisateurDefinirFrm::buildUi()
         m_label1[at]->setObjectName(u"Label1_%1"_s.arg(i));
         m_text1[at] = new QLineEdit(this);
         m_text1[at]->setObjectName(u"Text1_%1"_s.arg(i));
+        m_text1[at]->setMaxLength(kLongueurNom);
         m_check1[at] = new QCheckBox(u"Actif"_s, this);
         m_check1[at]->setObjectName(u"Check1_%1"_s.arg(i));
         m_check1[at]->setToolTip(u"Indique si l'utilisateur est proposé à l'ouverture"_s);
@@ -58,7 +61,7 @@ void UtilisateurDefinirFrm::buildUi()
     }
     m_ok = new QPushButton(u"Ok"_s, this);
     m_ok->setObjectName(u"UtilisateurBtOk"_s);
-    m_ok->setAutoDefault(false);
+    m_ok->setDefault(true);
     m_annuler = new QPushButton(u"Annuler"_s, this);
     m_annuler->setObjectName(u"UtilisateurBtAnnuler"_s);
     m_annuler->setAutoDefault(false);
@@ -80,6 +83,7 @@ void UtilisateurDefinirFrm::connectSignals()
         UtilisateurBtOk_Click();
     });
     connect(m_annuler, &QPushButton::clicked, this, &DialogWindow::requestClose);
+    setCancelButton(m_annuler);
     for (int i = 0; i < 5; ++i) {
         connect(m_assistantBt[std::size_t(i)], &QPushButton::clicked, this, [this, i] {
             Busy busy(this);
@@ -93,27 +97,46 @@ void UtilisateurDefinirFrm::Form_Load()
     const FichesUtilisateurs fiches = LitUtilisateurs(m_store);
     for (int i = 0; i < 5; ++i) {
         m_check1[std::size_t(i)]->setChecked(fiches[std::size_t(i)].actif == 1);
-        m_text1[std::size_t(i)]->setText(fiches[std::size_t(i)].nom);
+        montreNom(i, fiches[std::size_t(i)].nom);
     }
+}
+
+void UtilisateurDefinirFrm::montreNom(int index, const QString& nom)
+{
+    const auto at = std::size_t(index);
+    m_stocke[at] = nom;
+    m_affiche[at] = NomAffiche(nom);
+    m_text1[at]->setText(m_affiche[at]);
+    m_text1[at]->setToolTip(m_affiche[at] == nom ? QString() : PlainText::toolTip(nom));
+}
+
+QString UtilisateurDefinirFrm::nom(int index) const
+{
+    const auto at = std::size_t(index);
+    return NomAEnregistrer(m_stocke[at], m_affiche[at], m_text1[at]->text());
 }
 
 void UtilisateurDefinirFrm::UtilisateurBtOk_Click()
 {
     FichesUtilisateurs fiches;
     for (int i = 0; i < 5; ++i) {
-        fiches[std::size_t(i)].nom = m_text1[std::size_t(i)]->text();
+        fiches[std::size_t(i)].nom = nom(i);
         fiches[std::size_t(i)].actif = m_check1[std::size_t(i)]->isChecked() ? 1 : 0;
     }
     const QStringList corrections = CorrigeUtilisateurs(fiches);
     for (const QString& message : corrections)
         m_services.messages.show(message, u"Attention"_s, MessageBoxes::Buttons::Ok);
-    m_text1[0]->setText(fiches[0].nom);
+    if (!corrections.isEmpty())
+        montreNom(0, fiches[0].nom);
     m_check1[0]->setChecked(fiches[0].actif == 1);
     QString error;
     if (!EcritUtilisateurs(m_store, fiches, &error)) {
         m_services.messages.show(MessageEchecEnregistrement(error), u"Enregistrement"_s, MessageBoxes::Buttons::Ok);
         return;
     }
+    // The window stays open after a correction: the boxes stand for what is stored now.
+    for (int i = 0; i < 5; ++i)
+        montreNom(i, fiches[std::size_t(i)].nom);
     if (corrections.isEmpty())
         requestClose();
 }
@@ -122,7 +145,7 @@ void UtilisateurDefinirFrm::AssistantBt_Click(int index)
 {
     m_check1[std::size_t(index)]->setChecked(true);
     const QString question = u"Voulez-vous utiliser assistant de configuration pour l'%1 %2."_s.arg(
-        m_label1[std::size_t(index)]->text(), m_text1[std::size_t(index)]->text());
+        m_label1[std::size_t(index)]->text(), nom(index));
     if (m_services.messages.show(question, u"Assistant de configuration"_s, MessageBoxes::Buttons::YesNo)
         == MessageBoxes::Answer::Yes)
         Q_EMIT wizardRequested(index + 1);

@@ -12,7 +12,9 @@ class SettingsStore;
 struct Services;
 
 // The five user slots' names and active flags, edited and saved together by "Ok"; slot 1 keeps a name and
-// stays active. Each slot's "Assistant de configuration" asks to configure it (wizardRequested).
+// stays active. A name typed is at most 40 characters; a longer stored name is shown cut (whole in the
+// tool tip) and kept as it is unless the learner changes it. Each slot's "Assistant de configuration" asks
+// to configure it (wizardRequested).
 class UtilisateurDefinirFrm : public DialogWindow
 {
     Q_OBJECT
@@ -30,6 +32,10 @@ private:
     void buildUi();
     void connectSignals();
     void Form_Load();
+    // Slot `index` shows the stored name `nom`.
+    void montreNom(int index, const QString& nom);
+    // The name of slot `index` as "Ok" would write it.
+    QString nom(int index) const;
 
     Services& m_services;
     SettingsStore& m_store;
@@ -37,6 +43,8 @@ private:
     std::array<QLineEdit*, 5> m_text1 {};
     std::array<QCheckBox*, 5> m_check1 {};
     std::array<QPushButton*, 5> m_assistantBt {};
+    std::array<QString, 5> m_stocke {}; // the names as stored
+    std::array<QString, 5> m_affiche {}; // and as their boxes were given them
     QPushButton* m_ok {nullptr};
     QPushButton* m_annuler {nullptr};
 };

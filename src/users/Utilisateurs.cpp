@@ -73,6 +73,22 @@ bool EcritUtilisateurs(SettingsStore& store, const FichesUtilisateurs& fiches, Q
         error);
 }
 
+QString NomAffiche(const QString& stocke)
+{
+    if (stocke.size() <= kLongueurNom)
+        return stocke;
+    // Never half of a character written with two code units.
+    qsizetype garde = kLongueurNom - 1;
+    if (stocke.at(garde - 1).isHighSurrogate())
+        --garde;
+    return stocke.left(garde) + u'…';
+}
+
+QString NomAEnregistrer(const QString& stocke, const QString& affiche, const QString& saisi)
+{
+    return saisi == affiche ? stocke : saisi;
+}
+
 QStringList CorrigeUtilisateurs(FichesUtilisateurs& fiches)
 {
     QStringList messages;

@@ -39,6 +39,16 @@ FichesUtilisateurs LitUtilisateurs(SettingsStore& store);
 // Writes the five names exactly as given and the five flags, in one transaction.
 bool EcritUtilisateurs(SettingsStore& store, const FichesUtilisateurs& fiches, QString* error = nullptr);
 
+// The longest name a learner types in the definition window. A longer name already stored (written by an
+// older version, or by hand) is kept as it is until the learner changes it.
+inline constexpr int kLongueurNom = 40;
+// What the definition window's box shows of a stored name: the name, or its first characters and "…"
+// when it is longer than kLongueurNom.
+QString NomAffiche(const QString& stocke);
+// The name "Ok" writes for a slot: the stored name when the box still shows what it was given (even a
+// name longer than a box can hold), else what the learner typed.
+QString NomAEnregistrer(const QString& stocke, const QString& affiche, const QString& saisi);
+
 // Slot 1 must keep a name and stay active. Corrects the slots and returns the messages to show, in order
 // (none when nothing had to change).
 QStringList CorrigeUtilisateurs(FichesUtilisateurs& fiches);

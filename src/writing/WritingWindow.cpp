@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -48,7 +47,6 @@ WritingWindow::WritingWindow(const Session& session, Services& services, const T
     buildUi();
     connectSignals();
     showCharacter(index);
-    centreOnScreen();
     JoueSon(m_services.sound, CheminSonTexte(m_session, u"CH"_s, m_text.num));
 }
 
@@ -125,8 +123,8 @@ void WritingWindow::connectSignals()
     connect(m_next, &QPushButton::clicked, this, &WritingWindow::next);
     connect(m_trace, &QPushButton::clicked, this, &WritingWindow::trace);
     connect(m_ok, &QPushButton::clicked, this, &DialogWindow::requestClose);
-    for (const auto key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, m_ok, &QPushButton::click);
+    // "Ok" is also what Escape presses.
+    setCancelButton(m_ok);
     connect(m_strip, &CharacterStrip::characterClicked, this, &WritingWindow::showCharacter);
     connect(m_box, &WritingBox::pathDrawn, this, &WritingWindow::pathDrawn);
 }

@@ -56,15 +56,24 @@ void TestAideVocale::leafSpeaksThenReturnsToItsOwnPage_data()
     QTest::addColumn<int>("secondes");
     QTest::addColumn<QString>("retour");
     QTest::addColumn<QString>("chemin");
+    // The sound's length in milliseconds, written in the resource root; 0: no sound there, the table's
+    // time holds. The head talks exactly as long (secondes is then in milliseconds).
+    QTest::addColumn<int>("sonMs");
 
     QTest::newRow("hangman's goal") << QList<int> {1, 1, 1} << u"AidePE.WAV"_s << 6 << u"011"_s
-                                    << u"Sommaire-Jeux-Pendu"_s;
-    QTest::newRow("random, item 10") << QList<int> {1, 10} << u"AideALE.WAV"_s << 9 << u"01"_s << u"Sommaire-Jeux"_s;
+                                    << u"Sommaire-Jeux-Pendu"_s << 0;
+    QTest::newRow("random, item 10") << QList<int> {1, 10} << u"AideALE.WAV"_s << 9 << u"01"_s << u"Sommaire-Jeux"_s
+                                     << 0;
     QTest::newRow("screen flags, item 10")
-        << QList<int> {9, 10} << u"AideDRP.WAV"_s << 8 << u"09"_s << u"Sommaire-Ecran"_s;
-    QTest::newRow("first-level leaf") << QList<int> {4} << u"AideUTI.WAV"_s << 16 << u"0"_s << u"Sommaire"_s;
+        << QList<int> {9, 10} << u"AideDRP.WAV"_s << 8 << u"09"_s << u"Sommaire-Ecran"_s << 0;
+    QTest::newRow("first-level leaf") << QList<int> {4} << u"AideUTI.WAV"_s << 16 << u"0"_s << u"Sommaire"_s << 0;
     QTest::newRow("assistant, 1 s") << QList<int> {3, 5} << u"AideCFas.WAV"_s << 1 << u"03"_s
-                                    << u"Sommaire-Configuration"_s;
+                                    << u"Sommaire-Configuration"_s << 0;
+    // Sounds longer and shorter than the table's times: the page waits for the end of the sound.
+    QTest::newRow("screen flags, a sound of 8.9 s over 8")
+        << QList<int> {9, 10} << u"AideDRP.WAV"_s << 8900 << u"09"_s << u"Sommaire-Ecran"_s << 8900;
+    QTest::newRow("hangman's goal, a sound of 4.2 s under 6")
+        << QList<int> {1, 1, 1} << u"AidePE.WAV"_s << 4200 << u"011"_s << u"Sommaire-Jeux-Pendu"_s << 4200;
 }
 
 void TestAideVocale::leafSpeaksThenReturnsToItsOwnPage()
@@ -74,6 +83,12 @@ void TestAideVocale::leafSpeaksThenReturnsToItsOwnPage()
     QFETCH(int, secondes);
     QFETCH(QString, retour);
     QFETCH(QString, chemin);
+    QFETCH(int, sonMs);
+    // Written in lower case: the sound is found without regard to case.
+    if (sonMs > 0)
+        QVERIFY(writeFixtureWav(m_f->resources + u"/"_s + son.toLower(), sonMs));
+    const std::chrono::milliseconds parole
+        = sonMs > 0 ? std::chrono::milliseconds(secondes) : std::chrono::seconds(secondes);
     AideVocale aide(m_f->session, m_f->fakes.services, m_files);
     aide.Form_Load();
     for (int i : items)
@@ -85,7 +100,7 @@ void TestAideVocale::leafSpeaksThenReturnsToItsOwnPage()
     aide.Btprecedent_Click();
     aide.AideBtChoix_Click(1);
     QVERIFY(aide.parle());
-    m_f->fakes.clock.advance(std::chrono::seconds(secondes) - 1ms);
+    m_f->fakes.clock.advance(parole - 1ms);
     QVERIFY(aide.parle());
     m_f->fakes.clock.advance(1ms);
     QVERIFY(!aide.parle());

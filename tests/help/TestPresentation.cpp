@@ -11,6 +11,7 @@
 #include "ui/OpenWindows.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QPointer>
 #include <QPushButton>
@@ -39,6 +40,8 @@ private Q_SLOTS:
     void repeatStartsSoundAndSubjectsAgain();
     void skipCutsTheSoundAndCloses();
     void onlyTheLearnersClickStoresTheBox();
+    void theBoxCaptionRunsUnderNoButton_data();
+    void theBoxCaptionRunsUnderNoButton();
     void theRulesVoiceComesBackWhenTheWindowIsDestroyedOpen();
     void menuEntryOpensThePresentationOnTheRealWindow();
     void firstStartShowsThePresentationBeforeTheFirstGame();
@@ -189,6 +192,39 @@ void TestPresentation::onlyTheLearnersClickStoresTheBox()
     QCOMPARE(storedPresentation(), 1);
     m_window->close();
     QCOMPARE(storedPresentation(), 1);
+}
+
+void TestPresentation::theBoxCaptionRunsUnderNoButton_data()
+{
+    // The font the desktop gives (0: the default one): a larger one widens the caption.
+    QTest::addColumn<int>("points");
+    QTest::newRow("default font") << 0;
+    QTest::newRow("12 points") << 12;
+    QTest::newRow("16 points") << 16;
+}
+
+void TestPresentation::theBoxCaptionRunsUnderNoButton()
+{
+    QFETCH(int, points);
+    const QFont avant = QApplication::font();
+    QFont police = avant;
+    if (points > 0)
+        police.setPointSize(points);
+    QApplication::setFont(police);
+    open();
+    QApplication::setFont(avant);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    auto* box = m_window->findChild<QCheckBox*>(u"Check1"_s);
+    QVERIFY(box);
+    // The whole caption fits in the box, the box in the window, clear of both buttons.
+    QVERIFY2(box->sizeHint().width() <= box->width(),
+             qPrintable(u"%1 > %2"_s.arg(box->sizeHint().width()).arg(box->width())));
+    QVERIFY(m_window->rect().contains(box->geometry()));
+    for (const QString& nom : {u"Command1"_s, u"Command2"_s}) {
+        const auto* bouton = m_window->findChild<QPushButton*>(nom);
+        QVERIFY2(!box->geometry().intersects(bouton->geometry()), qPrintable(nom));
+        QVERIFY2(m_window->rect().contains(bouton->geometry()), qPrintable(nom));
+    }
 }
 
 void TestPresentation::theRulesVoiceComesBackWhenTheWindowIsDestroyedOpen()

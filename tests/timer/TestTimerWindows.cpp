@@ -5,6 +5,7 @@
 #include "mainwindow/VklanguesFrm.h"
 #include "store/SettingsStore.h"
 #include "timer/MainClock.h"
+#include "timer/Timeur.h"
 #include "timer/TimeurAlerteFrm.h"
 #include "timer/TimeurFrm.h"
 
@@ -38,6 +39,8 @@ private Q_SLOTS:
     void timerWindowOpensOnceFromEachEntry_data();
     void timerWindowOpensOnceFromEachEntry();
     void slidersArmTheAlarmAndClosingStoresTheSettings();
+    void aSliderMovedArmsTheAlarmFromNow_data();
+    void aSliderMovedArmsTheAlarmFromNow();
     void closingWithNoDelayDisarms();
     void alarmRingsPostponesAndStops();
 
@@ -123,11 +126,14 @@ void TestTimerWindows::clockMenuEntries_data()
     QTest::addColumn<bool>("shown");
     QTest::addColumn<int>("choix");
     QTest::addColumn<QString>("legende");
-    QTest::newRow("1 time of day") << 1 << true << 1 << u"Heure sytème:"_s;
-    QTest::newRow("2 time left") << 2 << true << 2 << u"Timeur dans:"_s;
-    QTest::newRow("3 since opening") << 3 << true << 3 << u"Ouvert depuis:"_s;
+    QTest::addColumn<int>("coche"); // the item ticked then
+    QTest::newRow("1 time of day") << 1 << true << 1 << u"Heure sytème:"_s << 1;
+    QTest::newRow("2 time left") << 2 << true << 2 << u"Timeur dans:"_s << 2;
+    QTest::newRow("3 since opening") << 3 << true << 3 << u"Ouvert depuis:"_s << 3;
     // Hiding keeps the reading chosen before (3, set first).
-    QTest::newRow("4 hidden") << 4 << false << 3 << u"Ouvert depuis:"_s;
+    QTest::newRow("4 hidden") << 4 << false << 3 << u"Ouvert depuis:"_s << 4;
+    // Configuring the timer, the clock hidden: it comes back with that reading, beside the timer's window.
+    QTest::newRow("5 configure the timer") << 5 << true << 3 << u"Ouvert depuis:"_s << 3;
 }
 
 void TestTimerWindows::clockMenuEntries()
@@ -136,25 +142,31 @@ void TestTimerWindows::clockMenuEntries()
     QFETCH(bool, shown);
     QFETCH(int, choix);
     QFETCH(QString, legende);
+    QFETCH(int, coche);
     VklanguesFrm* main = start();
     QVERIFY(main);
     QVERIFY(label(u"Horloge"_s)->isVisible());
     action(u"MnuHorloge3"_s)->trigger();
+    if (item == 5)
+        action(u"MnuHorloge4"_s)->trigger();
     m_f->fakes.clock.advance(65min);
 
     action(u"MnuHorloge%1"_s.arg(item))->trigger();
+    QCOMPARE(open<TimeurFrm>().size(), item == 5 ? 1 : 0);
     QCOMPARE(isTrue(m_f->session.HorlogeAfficher), shown);
     QCOMPARE(int(m_f->session.ChoixHorloge), choix);
     QCOMPARE(label(u"Horloge"_s)->isVisible(), shown);
     QCOMPARE(label(u"HorlogeTxt"_s)->isVisible(), shown);
     QCOMPARE(label(u"HorlogeTxt"_s)->text(), legende);
     for (int i = 1; i <= 4; ++i)
-        QCOMPARE(action(u"MnuHorloge%1"_s.arg(i))->isChecked(), i == item);
+        QCOMPARE(action(u"MnuHorloge%1"_s.arg(i))->isChecked(), i == coche);
     QCOMPARE(stored(u"HorlogeAfficher"_s, u"Log"_s).toInt(), shown ? -1 : 0);
     QCOMPARE(stored(u"ChoixHorloge"_s, u"Num"_s).toInt(), choix);
     const QStringList texts {u"10:00"_s, u"Inactif"_s, u"01:05"_s};
     if (item <= 3)
         QCOMPARE(label(u"Horloge"_s)->text(), item == 1 ? u"11:05"_s : texts[item - 1]);
+    if (item == 5)
+        QCOMPARE(label(u"Horloge"_s)->text(), u"01:05"_s);
 
     // A fresh load of the settings brings back the same tick and the same clock.
     m_f->session.HorlogeAfficher = shown ? kFalse : kTrue;
@@ -163,7 +175,7 @@ void TestTimerWindows::clockMenuEntries()
     QCOMPARE(int(m_f->session.ChoixHorloge), choix);
     QCOMPARE(label(u"Horloge"_s)->isVisible(), shown);
     for (int i = 1; i <= 4; ++i)
-        QCOMPARE(action(u"MnuHorloge%1"_s.arg(i))->isChecked(), i == item);
+        QCOMPARE(action(u"MnuHorloge%1"_s.arg(i))->isChecked(), i == coche);
 }
 
 void TestTimerWindows::clockColourCyclesAndIsStored()
@@ -252,6 +264,53 @@ void TestTimerWindows::slidersArmTheAlarmAndClosingStoresTheSettings()
     QCOMPARE(m_f->session.TimeurTempsEnCours, closing.addSecs(75 * 60));
     action(u"MnuHorloge2"_s)->trigger();
     QCOMPARE(label(u"Horloge"_s)->text(), u"01:15"_s);
+}
+
+void TestTimerWindows::aSliderMovedArmsTheAlarmFromNow_data()
+{
+    // The slider moved with the keyboard, so many steps; the delay it then holds.
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("minutes");
+    QTest::newRow("minutes, from a delay of 00:00") << u"MinuteReglage"_s << 1 << 5;
+    QTest::newRow("minutes, three steps") << u"MinuteReglage"_s << 3 << 15;
+    QTest::newRow("hours") << u"HeureReglage"_s << 1 << 60;
+}
+
+void TestTimerWindows::aSliderMovedArmsTheAlarmFromNow()
+{
+    QFETCH(QString, slider);
+    QFETCH(int, steps);
+    QFETCH(int, minutes);
+    // A new learner: no delay, the alarm not armed.
+    VklanguesFrm* main = start();
+    QVERIFY(main);
+    QCOMPARE(m_f->session.TimeurReglage.time(), QTime(0, 0));
+    action(u"MnuTimeur"_s)->trigger();
+    QPointer<TimeurFrm> w = open<TimeurFrm>().value(0);
+    QVERIFY(w);
+    QVERIFY(activate(w));
+    // A while after the window opened, the learner moves a slider.
+    m_f->fakes.clock.advance(2min);
+    auto* s = w->findChild<QSlider*>(slider);
+    for (int i = 0; i < steps; ++i)
+        QTest::keyClick(s, Qt::Key_Right);
+    QVERIFY(isTrue(m_f->session.TimeurActif));
+    // The clock's next ticks ring nothing before the delay has passed from the move.
+    for (int i = 0; i < 3; ++i) {
+        m_f->fakes.clock.advance(5s);
+        tick();
+    }
+    QVERIFY2(open<TimeurAlerteFrm>().isEmpty(), "the alarm rang at once");
+    QVERIFY(w && w->isVisible());
+    action(u"MnuHorloge2"_s)->trigger();
+    QCOMPARE(label(u"Horloge"_s)->text(), Timeur::hhmm(std::chrono::minutes(minutes) - 15s));
+    m_f->fakes.clock.advance(std::chrono::minutes(minutes) - 20s);
+    tick();
+    QVERIFY(open<TimeurAlerteFrm>().isEmpty());
+    m_f->fakes.clock.advance(5s);
+    tick();
+    QCOMPARE(open<TimeurAlerteFrm>().size(), 1);
 }
 
 void TestTimerWindows::closingWithNoDelayDisarms()

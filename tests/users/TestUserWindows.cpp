@@ -49,6 +49,8 @@ private Q_SLOTS:
     void okWithNoUserSelectedWritesNothing();
     void startUpChoiceWithTwoActiveUsers();
     void definitionCorrectsSlotOneAndStoresNamesExactly();
+    void definitionKeepsStoredNamesAndLimitsTypedOnes_data();
+    void definitionKeepsStoredNamesAndLimitsTypedOnes();
     void informationWindowShowsTheCurrentLearner();
     void progressPlotScales_data();
     void progressPlotScales();
@@ -403,6 +405,54 @@ void TestUserWindows::definitionCorrectsSlotOneAndStoresNamesExactly()
     QTest::mouseClick(w->findChild<QPushButton*>(u"UtilisateurBtAnnuler"_s), Qt::LeftButton);
     QTRY_VERIFY(!window<UtilisateurDefinirFrm>());
     QCOMPARE(general(u"Utilisateur3"_s, u"UnomUtilisateur"_s), QString());
+}
+
+// A name typed is at most 40 characters; a name already stored, however long, is kept as it is when the
+// learner confirms without changing it (a line edit holds at most 32,767 characters of its own).
+void TestUserWindows::definitionKeepsStoredNamesAndLimitsTypedOnes_data()
+{
+    QTest::addColumn<QString>("stocke");
+    QTest::addColumn<QString>("saisi"); // typed over the whole box; empty: the box is not touched
+    QTest::addColumn<QString>("affiche"); // what the box shows at the opening
+    QTest::addColumn<QString>("attendu"); // what "Ok" stores
+    const QString quarante = QString(40, u'a');
+    const QString long200 = QString(200, u'b');
+    const QString long40000 = QString(40000, u'c');
+    QTest::newRow("a short name, untouched") << u"Léa & Tom"_s << QString() << u"Léa & Tom"_s << u"Léa & Tom"_s;
+    QTest::newRow("40 characters, untouched") << quarante << QString() << quarante << quarante;
+    QTest::newRow("41 characters, untouched")
+        << QString(41, u'd') << QString() << QString(39, u'd') + u'…' << QString(41, u'd');
+    QTest::newRow("200 characters, untouched") << long200 << QString() << QString(39, u'b') + u'…' << long200;
+    QTest::newRow("40,000 characters, untouched") << long40000 << QString() << QString(39, u'c') + u'…' << long40000;
+    QTest::newRow("50 characters typed") << u"Paul"_s << QString(50, u'e') << u"Paul"_s << QString(40, u'e');
+    QTest::newRow("a long name replaced") << long200 << u"Mei"_s << QString(39, u'b') + u'…' << u"Mei"_s;
+}
+
+void TestUserWindows::definitionKeepsStoredNamesAndLimitsTypedOnes()
+{
+    QFETCH(QString, stocke);
+    QFETCH(QString, saisi);
+    QFETCH(QString, affiche);
+    QFETCH(QString, attendu);
+    prepare({{u"Ilvano"_s, 1}, {stocke, 0}});
+    QVERIFY(start());
+    action(u"MnuDefinirUtilisateur"_s)->trigger();
+    QPointer<UtilisateurDefinirFrm> w = window<UtilisateurDefinirFrm>();
+    QVERIFY(w);
+    QVERIFY(MainWindowUnderTest::activate(w));
+    auto* nom = w->findChild<QLineEdit*>(u"Text1_1"_s);
+    QCOMPARE(nom->text(), affiche);
+    // A name cut in its box is read whole in its tool tip.
+    QCOMPARE(nom->toolTip().isEmpty(), affiche == stocke);
+    if (!saisi.isEmpty()) {
+        nom->setFocus();
+        QTest::keyClick(nom, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(nom, saisi);
+    }
+    QTest::keyClick(w->windowHandle(), Qt::Key_Return);
+    QTRY_VERIFY(!w);
+    QCOMPARE(general(u"Utilisateur2"_s, u"UnomUtilisateur"_s), attendu);
+    QCOMPARE(general(u"Utilisateur1"_s, u"UnomUtilisateur"_s), u"Ilvano"_s);
 }
 
 // The minutes scale ends on a round number above the longest session, and the lines are drawn in their

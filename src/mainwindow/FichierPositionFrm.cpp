@@ -1,8 +1,8 @@
-#include "store/FichierPositionFrm.h"
+#include "mainwindow/FichierPositionFrm.h"
 
 #include "core/Session.h"
+#include "ui/PlainText.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,12 +11,18 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+// The width a path may take; a longer one is cut in its middle.
+constexpr int kLargeurChemin = 420;
+} // namespace
+
 FichierPositionFrm::FichierPositionFrm(const Session& session, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+    : DialogWindow(parent)
     , m_session(session)
 {
     setObjectName(u"FichierPositionFrm"_s);
-    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint);
+    setCloseOnFocusLoss(true);
     buildUi();
 }
 
@@ -44,8 +50,9 @@ void FichierPositionFrm::buildUi()
     for (const Row& r : rows) {
         auto* name = new QLabel(QString::fromUtf16(r.caption), frame);
         name->setObjectName(u"Label1_%1"_s.arg(r.left));
-        auto* value = new QLabel(r.value, frame);
+        auto* value = new ElidedLabel(frame, kLargeurChemin, Qt::ElideMiddle);
         value->setObjectName(u"Label1_%1"_s.arg(r.right));
+        value->setFullText(r.value);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         grid->addWidget(name, line, 0, Qt::AlignRight);
         grid->addWidget(value, line, 1);
@@ -54,16 +61,9 @@ void FichierPositionFrm::buildUi()
     auto* ok = new QPushButton(u"Ok"_s, this);
     ok->setObjectName(u"FichierPositionBtOk"_s);
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ok, &QPushButton::clicked, this, &DialogWindow::requestClose);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-}
-
-void FichierPositionFrm::changeEvent(QEvent* event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible())
-        close();
 }
