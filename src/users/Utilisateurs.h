@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +39,10 @@ using FichesUtilisateurs = std::array<FicheUtilisateur, 5>;
 FichesUtilisateurs LitUtilisateurs(SettingsStore& store);
 // Writes the five names exactly as given and the five flags, in one transaction.
 bool EcritUtilisateurs(SettingsStore& store, const FichesUtilisateurs& fiches, QString* error = nullptr);
+
+// The slots (1 … 5) given to another learner between two sets of names: a name changed beyond case and
+// blanks at its ends. Their review memory goes with the learner who leaves.
+QList<int> redefinedSlots(const FichesUtilisateurs& before, const FichesUtilisateurs& after);
 
 // Slot 1 must keep a name and stay active. Corrects the slots and returns the messages to show, in order
 // (none when nothing had to change).
