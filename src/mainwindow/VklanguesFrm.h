@@ -26,6 +26,7 @@ class MainMenus;
 class OpenWindows;
 class PresentationFRM;
 class ResultDisplay;
+class ReviewMemory;
 class Resultat;
 class SettingsStore;
 struct Services;
@@ -60,6 +61,7 @@ public:
 
     SettingsStore* settings() const { return m_settings.get(); }
     Corpus* corpus() const { return m_corpus.get(); }
+    ReviewMemory* review() const { return m_review.get(); }
     Options& options() { return m_options; }
     BoardHost* host() const { return m_host; }
     MainMenus* menus() const { return m_menus; }
@@ -138,6 +140,7 @@ private:
     Options m_options;
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<Corpus> m_corpus;
+    std::unique_ptr<ReviewMemory> m_review;
     TwipScale m_scale;
     FileLookup m_files;
     int m_firstGame {0};

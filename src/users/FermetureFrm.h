@@ -32,6 +32,9 @@ public:
 Q_SIGNALS:
     void quitRequested();
 
+    // Adds a panel of figures above the buttons (the learner's review), the window growing to hold it.
+    void addPanel(QWidget* panel);
+
 private:
     void buildUi();
     void connectSignals();
