@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -102,6 +103,8 @@ public:
     void MnuSansEcran_Click(int mode);
     // "Réalisation de cassette ou CD audio" (F8): the recording window.
     void MnuCassette_Click();
+    // The current learner's selection in review order, as the screen-less and recording windows take it.
+    std::function<QList<int>()> reviewTexts();
 
     // Opens the writing window on the characters of the column, the view and the search windows.
     WritingLauncher* writing() const { return m_writing; }

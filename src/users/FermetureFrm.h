@@ -29,11 +29,11 @@ public:
     QLabel* label2(int index) const { return m_label2[std::size_t(index)]; }
     int etatDrapeau() const { return m_etatDrapeau; }
 
-Q_SIGNALS:
-    void quitRequested();
-
     // Adds a panel of figures above the buttons (the learner's review), the window growing to hold it.
     void addPanel(QWidget* panel);
+
+Q_SIGNALS:
+    void quitRequested();
 
 private:
     void buildUi();

@@ -26,6 +26,7 @@ ReviewPanel::ReviewPanel(const ReviewFigures& figures, QWidget* parent)
         auto* name = new QLabel(Review::familyName(family), this);
         name->setFont(small);
         auto* bar = new QProgressBar(this);
+        m_bars[std::size_t(family)] = bar;
         bar->setObjectName(u"ReviewFamily%1"_s.arg(family));
         bar->setRange(0, 100);
         bar->setValue(share.percent());
