@@ -14,12 +14,7 @@ status=0
 "$BUILD/bin/bench_review" --corpus "$corpus" --repeat 10 || status=1
 sqlite3 "$WORK/config/VKini.mdb" "UPDATE General SET GNum = 1 WHERE GIdent = 'Presentation'; \
     UPDATE Utilisateur1 SET FZXNum = 1 WHERE FZXnom = 'ReviewFirst'"
-runs=""
-for i in 1 2 3 4 5 6 7; do
-    ms=$(QT_QPA_PLATFORM=offscreen timeout 60 "$BUILD/bin/vocarelle" --config "$WORK/config" --resources "$WORK/res" \
-         --startup-benchmark 2>/dev/null | sed -n 's/^startup_ms=//p')
-    runs="$runs $ms"
-done
+runs=$(sh "$(dirname "$0")/startup-runs.sh" "$BUILD" "$WORK/config" "$WORK/res")
 median=$(echo $runs | tr ' ' '\n' | sort -n | sed -n 4p)
 echo "startup with a year of review history: runs(ms)=$runs median=${median} ms (budget 300 ms)"
 [ "$median" -lt 300 ] || status=1
