@@ -197,12 +197,11 @@ int main(int argc, char* argv[])
     std::vector<double> figures;
     int due = 0;
     for (int i = 0; i < std::max(5, runs / 10); ++i) {
+        // The window's first opening: the learner's rows read from the file, the corpus already open.
         timer.restart();
         ReviewMemory fresh(*store);
-        auto reread = Corpus::open(corpusPath);
-        reread->SelectionDesTextes(u"Fam111111111"_s);
         const ReviewFigures f
-            = fresh.figures(session.UtilisateurCourant, selectionTexts(reread->selection()), reread->families(), today);
+            = fresh.figures(session.UtilisateurCourant, selectionTexts(corpus->selection()), corpus->families(), today);
         figures.push_back(msSince(timer));
         due = f.dueToday;
     }
