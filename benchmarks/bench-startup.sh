@@ -10,12 +10,7 @@ trap 'rm -rf "$WORK"' EXIT
 "$BUILD/bin/vocarelle-setup" --config "$WORK/config" --resources "$WORK/res" >/dev/null 2>&1
 # A learner's usual start: the presentation, with its message asking for the speakers, has been seen.
 sqlite3 "$WORK/config/VKini.mdb" "UPDATE General SET GNum = 1 WHERE GIdent = 'Presentation'"
-runs=""
-for i in 1 2 3 4 5 6 7; do
-    ms=$(QT_QPA_PLATFORM=offscreen timeout 60 "$BUILD/bin/vocarelle" --config "$WORK/config" --resources "$WORK/res" \
-         --startup-benchmark 2>/dev/null | sed -n 's/^startup_ms=//p')
-    runs="$runs $ms"
-done
+runs=$(sh "$(dirname "$0")/startup-runs.sh" "$BUILD" "$WORK/config" "$WORK/res")
 median=$(echo $runs | tr ' ' '\n' | sort -n | sed -n 4p)
 echo "startup: runs(ms)=$runs median=${median} ms (budget 300 ms)"
 [ "$median" -lt 300 ]

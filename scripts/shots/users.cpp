@@ -16,6 +16,7 @@
 #include "mainwindow/Demarage.h"
 #include "mainwindow/VklanguesFrm.h"
 #include "store/Locations.h"
+#include "store/Review.h"
 #include "store/SettingsStore.h"
 #include "sysinfo/AproposFrm.h"
 #include "sysinfo/InfosysFrm.h"
@@ -32,6 +33,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -149,6 +151,16 @@ void everyWindow(const QString& config, const QString& resources)
                 = written
                 && AjouteEnregistrement(
                       *store, FicheDeSession(u"Utilisateur2"_s, 60 + i, t0.addDays(i), t0.addDays(i).addSecs(1200)));
+        // The first learner reviews his texts: a hundred known, a dozen missed yesterday and due today.
+        written = written && store->OuvreBaseUtilisateur(u"Utilisateur1"_s) && store->Ecrit(Reglage::ReviewFirst, 1);
+        ReviewMemory memory(*store);
+        const QDateTime today(QDate(2026, 1, 5), QTime(9, 0));
+        for (int text = 1; text <= 300 && written; text += 3) {
+            for (const int day : {-14, -13, -11, -7})
+                written = written && memory.record(u"Utilisateur1"_s, {text, 3, 0, 0, 0, 1}, today.addDays(day));
+        }
+        for (int text = 2; text <= 36 && written; text += 3)
+            written = written && memory.record(u"Utilisateur1"_s, {text, 2, 1, 1, 0, 4}, today.addDays(-1));
         check(written, u"écriture des réglages"_s);
     }
 
@@ -163,6 +175,7 @@ void everyWindow(const QString& config, const QString& resources)
     check(main != nullptr, u"fenêtre principale"_s);
     QTest::qWait(500);
     shoot(main, u"main"_s);
+    shoot(main->statusBar(), u"statusbar"_s);
     const auto act = [main](const QString& name) {
         main->findChild<QAction*>(name)->trigger();
     };

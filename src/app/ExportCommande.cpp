@@ -7,11 +7,15 @@
 #include "core/FileLookup.h"
 #include "core/Random.h"
 #include "core/Session.h"
+#include "games/TirageTexte.h"
 #include "noscreen/Cassette.h"
 #include "store/Corpus.h"
 #include "store/CorpusSource.h"
 #include "store/Locations.h"
 #include "store/NativeSaveFile.h"
+#include "store/Review.h"
+#include "store/SettingsStore.h"
+#include "store/SettingsTable.h"
 
 #include <QCommandLineParser>
 
@@ -48,6 +52,23 @@ bool entier(const QCommandLineParser& parser, const QString& option, int min, in
     *valeur = v;
     return true;
 }
+
+// The current learner's selection in review order, read from the settings of `locations`.
+bool reviewProgramme(const Locations& locations, Corpus* corpus, RandomSource& random, QList<int>* texts, QString* why)
+{
+    const QString path = locations.files().find(JoinPath(locations.RepertoireWindows(), Fichiers::reglages()));
+    auto settings = path.isEmpty() ? nullptr : SettingsStore::open(path);
+    if (!settings || !corpus) {
+        *why = u"L'ordre revision demande les réglages (VKini.mdb) et les textes de l'utilisateur."_s;
+        return false;
+    }
+    settings->OuvreBaseUtilisateur(settings->Lit(Reglage::ChoixUtilisateur).toString());
+    corpus->SelectionDesTextes(settings->Lit(Reglage::ChoixDesTextes).toString());
+    ReviewMemory memory(*settings);
+    *texts = reviewOrder(selectionTexts(corpus->selection()), memory.states(settings->tableUtilisateur()),
+                         QDate::currentDate(), random);
+    return true;
+}
 } // namespace
 
 void OptionsExportProgramme(QCommandLineParser& parser)
@@ -58,8 +79,10 @@ void OptionsExportProgramme(QCommandLineParser& parser)
                       u"FICHIER"_s});
     parser.addOption({u"languages"_s, u"Les deux langues du programme, parmi ch, dl, es, fr, gb (fr,gb par défaut)."_s,
                       u"L1,L2"_s, u"fr,gb"_s});
-    parser.addOption({u"order"_s, u"Ordre des textes : descendant, ascendant ou aleatoire (par défaut)."_s, u"ORDRE"_s,
-                      u"aleatoire"_s});
+    parser.addOption({u"order"_s,
+                      u"Ordre des textes : descendant, ascendant, aleatoire (par défaut) ou revision (la sélection "
+                      "de l'utilisateur en cours, les textes à revoir d'abord)."_s,
+                      u"ORDRE"_s, u"aleatoire"_s});
     parser.addOption(
         {u"tempo"_s, u"Silence après chaque son, en secondes : 3, 4 (par défaut) ou 5."_s, u"S"_s, u"4"_s});
     parser.addOption({u"from"_s, u"Premier texte pris (1 par défaut)."_s, u"N"_s});
@@ -94,8 +117,10 @@ int ExportEnLigneDeCommande(const QCommandLineParser& parser, const QList<QByteA
         choix.ordre = OrdreProgramme::Ascendant;
     else if (ordre == u"aleatoire"_s || ordre == u"aléatoire"_s)
         choix.ordre = OrdreProgramme::Aleatoire;
+    else if (ordre == u"revision"_s || ordre == u"révision"_s)
+        choix.ordre = OrdreProgramme::Revision;
     else {
-        dit(u"--order attend descendant, ascendant ou aleatoire."_s);
+        dit(u"--order attend descendant, ascendant, aleatoire ou revision."_s);
         return 2;
     }
     if (!entier(parser, u"tempo"_s, 3, 5, &choix.tempo))
@@ -113,7 +138,8 @@ int ExportEnLigneDeCommande(const QCommandLineParser& parser, const QList<QByteA
     ChargementDesChemins(session, locations.resourceRoot());
     int dernier = 0;
     const QString base = locations.files().find(JoinPath(locations.resourceRoot(), Fichiers::textes()));
-    if (auto corpus = base.isEmpty() ? nullptr : Corpus::open(base))
+    auto corpus = base.isEmpty() ? nullptr : Corpus::open(base);
+    if (corpus)
         dernier = DernierTexte(corpus->database());
     if (dernier <= 0)
         dernier = Programme::kNombreTextes;
@@ -128,6 +154,13 @@ int ExportEnLigneDeCommande(const QCommandLineParser& parser, const QList<QByteA
 
     SystemRandom random;
     random.seedFromClock();
+    if (choix.ordre == OrdreProgramme::Revision) {
+        QString why;
+        if (!reviewProgramme(locations, corpus.get(), random, &choix.revision, &why)) {
+            dit(why);
+            return 1;
+        }
+    }
     const QList<int> textes = Programme::textes(choix, random);
     // Interrupted (a terminal's Ctrl+C, the end of the desktop session): the file is given up cleanly.
     TerminationSignals::catchSignals();

@@ -10,7 +10,7 @@ namespace Programme {
 
 QList<QString> ordres()
 {
-    return {u"Descendant"_s, u"Ascendant"_s, u"Aléatoire"_s};
+    return {u"Descendant"_s, u"Ascendant"_s, u"Aléatoire"_s, u"Révision"_s};
 }
 
 QList<QString> tempos()
@@ -60,6 +60,13 @@ int ProgrammeSequence::suivant()
     const int etendue = dernier - m_premier + 1;
     int n = 0;
     switch (m_choix.ordre) {
+    case OrdreProgramme::Revision:
+        while (n == 0 && m_revision < m_choix.revision.size()) {
+            const int t = m_choix.revision.at(m_revision++);
+            if (t >= m_premier && t <= dernier)
+                n = t;
+        }
+        break;
     case OrdreProgramme::Descendant:
         n = m_rang < etendue ? dernier - m_rang : 0;
         break;

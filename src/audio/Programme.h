@@ -6,7 +6,9 @@
 class RandomSource;
 
 // Orders of a listening programme, as the list "Ordre :" names them.
-enum class OrdreProgramme { Descendant, Ascendant, Aleatoire };
+// Beside them, the learner's review order: the texts of his selection due first, then the new ones, then
+// the others (store/Review.h).
+enum class OrdreProgramme { Descendant, Ascendant, Aleatoire, Revision };
 
 // What a listening programme plays: each text's sound in language 1, then in language 2 (1 … 5: CH, DL,
 // ES, FR, GB), each followed by a pause of `tempo` seconds; the texts numbered `premier` … `dernier`,
@@ -21,6 +23,8 @@ struct ChoixProgramme
     int premier {1};
     int dernier {510};
     int nombre {0};
+    // For the order Revision: the texts in review order, as the learner's memory gives them.
+    QList<int> revision;
 };
 
 namespace Programme {
@@ -42,7 +46,8 @@ OrdreProgramme ordreDuTexte(const QString& texte);
 QList<int> textes(ChoixProgramme choix, RandomSource& random);
 } // namespace Programme
 
-// The texts of a programme, one after another. The sequential orders end after the last text of the
+// The texts of a programme, one after another. The review order plays the texts of `revision` within the
+// range, once each, in their order. The sequential orders end after the last text of the
 // range (descending starts at `dernier`, ascending at `premier`), any order after `nombre` texts when it
 // is given. The random order deals the range like a pack of cards: every text once, shuffled, before any
 // is heard again; a programme longer than the range (a count past it, or none at all) deals it again,
@@ -60,6 +65,7 @@ private:
     int m_premier;
     int m_rang {0};
     int m_dernierTire {0};
+    qsizetype m_revision {0}; // the next place in the review order
     // The texts of the random round not dealt yet.
     QList<int> m_restants;
 };

@@ -113,5 +113,7 @@ QList<Ecriture> Assistant::ecritures(const Choix& c, const QString& pathData, co
     // The time of day in minutes: the field holds a 16-bit number.
     e << Ecriture {&TimeurTempsEnCours, maintenant.isValid() ? maintenant.msecsSinceStartOfDay() / 60000 : 0};
     e << Ecriture {&UtilisateurPathData, pathData};
+    // Beside the usual configuration, the review of texts, off unless the learner ticked it.
+    e << Ecriture {&ReviewFirst, c.reviewFirst ? 1 : 0};
     return e;
 }

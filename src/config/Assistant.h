@@ -28,6 +28,8 @@ struct Choix
     QString deuxieme;
     QString niveauDeuxieme;
     bool deuxiemeUtilisee {true};
+    // The texts due for review first (the usual draws when not ticked).
+    bool reviewFirst {false};
 };
 // Every setting "Terminer" writes for the learner, in order.
 QList<Ecriture> ecritures(const Choix& choix, const QString& pathData, const QTime& maintenant);

@@ -1,6 +1,7 @@
 #include "config/AssistantConfigurationFrm.h"
 
 #include "config/Assistant.h"
+#include "config/ConfigTextes.h"
 #include "core/Clock.h"
 #include "core/MessageBoxes.h"
 #include "core/Services.h"
@@ -8,6 +9,7 @@
 #include "store/SettingsStore.h"
 #include "ui/InterfacePictures.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -100,6 +102,10 @@ void AssistantConfigurationFrm::buildUi()
             choix->addWidget(m_non);
             choix->addStretch();
             form->addRow(u"Utitiliser la troisième langue"_s, choix);
+            m_review = new QCheckBox(ConfigTextes::reviewFirstCaption(), frame);
+            m_review->setObjectName(u"ReviewFirstChk"_s);
+            m_review->setToolTip(ConfigTextes::reviewFirstHelp());
+            form->addRow(m_review);
         }
         m_pages->addWidget(frame);
     }
@@ -208,6 +214,7 @@ void AssistantConfigurationFrm::AssistantPage()
                 Assistant::langueProposee(3, reference, premiere));
         remplit(m_niveaux[1], Assistant::niveaux(3), Assistant::niveauPropose(3));
         m_oui->setChecked(true);
+        m_review->setChecked(false);
         break;
     }
 }
@@ -230,6 +237,7 @@ void AssistantConfigurationFrm::BtTerminer_Click()
     c.deuxieme = m_langue[2]->currentText();
     c.niveauDeuxieme = m_niveaux[1]->currentText();
     c.deuxiemeUtilisee = m_oui->isChecked();
+    c.reviewFirst = m_review->isChecked();
     QString error;
     if (!EnregistreReglages(m_store, Assistant::ecritures(c, m_session.PathData, m_services.clock.wallNow().time()),
                             &error)) {

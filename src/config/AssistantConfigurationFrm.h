@@ -5,6 +5,7 @@
 
 #include <array>
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -54,6 +55,7 @@ private:
     QLabel* m_label6 {nullptr};
     QRadioButton* m_oui {nullptr};
     QRadioButton* m_non {nullptr};
+    QCheckBox* m_review {nullptr};
     QLabel* m_texteAide {nullptr};
     QLabel* m_drapeau {nullptr};
     QPushButton* m_annuler {nullptr};

@@ -94,3 +94,15 @@ int ConfigTextes::compteGroupes(const std::array<bool, kGroupes>& groupes)
         n += groupes[std::size_t(g)] ? textesDeGroupe(g) : 0;
     return n;
 }
+
+QString ConfigTextes::reviewFirstCaption()
+{
+    return u"Révision : les textes à revoir d'abord"_s;
+}
+
+QString ConfigTextes::reviewFirstHelp()
+{
+    return u"Les textes de votre sélection que vous risquez d'oublier reviennent d'abord : un texte manqué le "
+           "lendemain, un texte réussi après 1, 2, 4, 8 puis 16 jours ; puis les textes jamais vus, puis les "
+           "autres au hasard."_s;
+}

@@ -29,4 +29,9 @@ int textesDeFamille(int i);
 int textesDeGroupe(int g);
 int compteFamilles(const std::array<bool, kFamilles + 1>& familles);
 int compteGroupes(const std::array<bool, kGroupes>& groupes);
+
+// The choice of the review order, beside the selection: "Révision : les textes à revoir d'abord", and its
+// help.
+QString reviewFirstCaption();
+QString reviewFirstHelp();
 } // namespace ConfigTextes

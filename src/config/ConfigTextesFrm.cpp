@@ -87,7 +87,12 @@ void ConfigTextesFrm::buildUi()
     mode->addWidget(m_label3);
     mode->addStretch();
     contenu()->addLayout(mode);
-    resize(640, 420);
+    // Beside the selection, the order its texts come in.
+    m_review = new QCheckBox(ConfigTextes::reviewFirstCaption(), this);
+    m_review->setObjectName(u"ReviewFirstChk"_s);
+    m_review->setToolTip(ConfigTextes::reviewFirstHelp());
+    contenu()->addWidget(m_review);
+    resize(640, 450);
 }
 
 void ConfigTextesFrm::connectSignals()
@@ -114,6 +119,7 @@ void ConfigTextesFrm::Form_Load()
     }
     m_tabs->setCurrentIndex(c.parGenre ? 1 : 0);
     TabStrip1_Click(m_tabs->currentIndex());
+    m_review->setChecked(m_session.reviewFirst == 1);
 }
 
 void ConfigTextesFrm::TabStrip1_Click(int index)
@@ -181,10 +187,12 @@ ConfigTextes::Choix ConfigTextesFrm::choix() const
 QList<Ecriture> ConfigTextesFrm::ecritures()
 {
     m_chaine = ConfigTextes::chaine(choix());
-    return {Ecriture {&Reglage::ChoixDesTextes, m_chaine}};
+    m_reviewFirst = m_review->isChecked() ? 1 : 0;
+    return {Ecriture {&Reglage::ChoixDesTextes, m_chaine}, Ecriture {&Reglage::ReviewFirst, m_reviewFirst}};
 }
 
 void ConfigTextesFrm::appliqueASession()
 {
     m_session.ChoixDesTextes = m_chaine;
+    m_session.reviewFirst = qint16(m_reviewFirst);
 }

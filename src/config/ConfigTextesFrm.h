@@ -38,5 +38,7 @@ private:
     std::array<QCheckBox*, 11> m_check1 {}; // 0 … 10
     std::array<QLabel*, 4> m_label1 {};
     QLabel* m_label3 {nullptr};
+    QCheckBox* m_review {nullptr};
     QString m_chaine;
+    int m_reviewFirst {0};
 };

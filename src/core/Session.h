@@ -88,6 +88,9 @@ struct Session
     QString AleatoireChoix {QStringLiteral("OOOOOOOO")};
     qint16 PauseTempo {5};
     VbBool PauseAffichage {kTrue};
+    // The texts due for review first (1) instead of the usual draws (0); the screen-less mode likewise.
+    qint16 reviewFirst {0};
+    qint16 mseReview {0};
 
     // Installation-wide setting.
     qint16 CouleurDeFond {1};
@@ -128,6 +131,12 @@ struct Session
     // start the display at 10 of 10, the session's record counts these.
     qint32 goodAnswersGiven {0};
     qint32 answersGiven {0};
+    // The text being played, for the review memory: its right answers, its mistakes scored and those a
+    // joker absorbed, and its rows given up. Started again with each text.
+    qint32 textRight {0};
+    qint32 textMistakes {0};
+    qint32 textJokers {0};
+    qint32 textRevealed {0};
     qint16 NumTexte {0};
     qint16 ModeSansEcran {0};
     VbBool SonForce {kFalse};

@@ -12,6 +12,7 @@
 #include "games/Resultat.h"
 #include "games/TirageTexte.h"
 #include "store/Corpus.h"
+#include "store/Review.h"
 #include "store/SettingsTable.h"
 
 using namespace Qt::StringLiterals;
@@ -85,16 +86,29 @@ bool ControleurJeu::LanceJeu(int n)
     return r == Lancement::Lance;
 }
 
-bool ControleurJeu::tireTexte(int n, bool phrase)
+bool ControleurJeu::reviewing() const
+{
+    return m_review && m_session.reviewFirst == 1;
+}
+
+bool ControleurJeu::tireTexte(int n, bool phrase, const QSet<int>& excluded)
 {
     Session& s = m_session;
     RecordSet& selection = m_corpus.selection();
-    bool ok
-        = phrase ? TireTextePhrase(s, selection, m_services.random, n) : TireTexte(s, selection, m_services.random, n);
+    const bool review = reviewing();
+    bool ok = false;
+    if (review) {
+        const QList<int> order = reviewOrder(selectionTexts(selection), m_review->states(s.UtilisateurCourant),
+                                             m_services.clock.wallNow().date(), m_services.random);
+        ok = drawForReview(s, selection, n, phrase, order, excluded);
+    } else {
+        ok = phrase ? TireTextePhrase(s, selection, m_services.random, n)
+                    : TireTexte(s, selection, m_services.random, n);
+    }
     if (ok) {
         ChargeTextes(s, selection);
         if (n <= kChenille) {
-            ok = ChoisitMots(s, selection, m_services.random, n);
+            ok = ChoisitMots(s, selection, m_services.random, n, {}, review);
             if (ok)
                 PrepareLettres(s);
         }
@@ -116,9 +130,20 @@ ControleurJeu::Lancement ControleurJeu::lance(int n)
     m_view.NeutraliseMenuEtIconeJeu();
     m_view.showToneBand(false);
     s.NumeroLigneAccent = 1;
+    s.textRight = 0;
+    s.textMistakes = 0;
+    s.textJokers = 0;
+    s.textRevealed = 0;
     setPause(false, m_pauseCaption);
-    if (isTrue(s.AideEnLigneActif))
-        m_view.AideStatut(jeu->regle);
+    if (isTrue(s.AideEnLigneActif)) {
+        QString regle = jeu->regle;
+        if (reviewing()) {
+            const int due = dueCount(selectionTexts(m_corpus.selection()), m_review->states(s.UtilisateurCourant),
+                                     m_services.clock.wallNow().date());
+            regle += u"   "_s + Review::dueLine(due);
+        }
+        m_view.AideStatut(regle);
+    }
     const bool troisiemeConsultee = s.Langue3Niveau == 0 && s.Langue3Utilise == 1;
     if (s.AideVocaleActif >= 3) {
         setAideVisible(false);
@@ -145,9 +170,12 @@ ControleurJeu::Lancement ControleurJeu::lance(int n)
         // word is not in play): another text is drawn, at most once per text of the selection, and then
         // the learner is told that none fits.
         RecordSet& selection = m_corpus.selection();
+        // The review draw would take the same text again: it passes over those found unplayable.
+        QSet<int> unplayable;
         for (int essai = 0; tire && !board->texteJouable(); ++essai) {
             selection.nextWrapping();
-            tire = essai < selection.recordCount() && tireTexte(n, jeu->phrase);
+            unplayable << s.NumTexte;
+            tire = essai < selection.recordCount() && tireTexte(n, jeu->phrase, unplayable);
             if (tire)
                 board->Affiche();
         }
@@ -274,6 +302,7 @@ void ControleurJeu::FinDeJeu()
     if (m_ending)
         return;
     m_ending = true;
+    recordText();
     setAideVisible(false);
     // The slots found by the last answer, heard in slot order 4 seconds apart (a slot whose hear setting
     // is off is silent, but keeps its 4 seconds).
@@ -283,6 +312,17 @@ void ControleurJeu::FinDeJeu()
             slots << l;
     }
     endSounds(slots);
+}
+
+void ControleurJeu::recordText()
+{
+    const Session& s = m_session;
+    const TextOutcome outcome {s.NumTexte, s.textRight, s.textMistakes, s.textJokers, s.textRevealed, m_numero};
+    // A text that ended by itself, without the learner, teaches the memory nothing.
+    if (!m_review || !outcome.played())
+        return;
+    // The memory is a help to the learner: a file that refuses it does not stop the game.
+    m_review->record(s.UtilisateurCourant, outcome, m_services.clock.wallNow());
 }
 
 void ControleurJeu::endSounds(QList<int> slots)

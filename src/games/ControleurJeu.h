@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <chrono>
@@ -19,6 +20,7 @@ class Corpus;
 class FileLookup;
 class GameView;
 class Resultat;
+class ReviewMemory;
 
 // Makes the board of game 1 … 8, or returns nullptr for a game that has no board.
 using BoardFactory = std::function<std::unique_ptr<GameBoard>(int numero)>;
@@ -42,6 +44,11 @@ public:
     // Where the character pictures are looked up (without regard to case). Defaults to a lookup of
     // the controller's own.
     void setFileLookup(FileLookup* files);
+    // The learners' review memory: each text played to its end is recorded in it, and with the setting
+    // ReviewFirst the texts are drawn in review order (null: neither).
+    void setReviewMemory(ReviewMemory* memory) { m_review = memory; }
+    // Whether the texts are drawn in review order.
+    bool reviewing() const;
 
     // Lays out game N (1 … 8) on a new text. False when it could not start: no board for that game, or
     // no fitting text (the learner is told).
@@ -87,7 +94,9 @@ Q_SIGNALS:
 private:
     enum class Lancement { Lance, Refuse, AucunTexte };
     Lancement lance(int n);
-    bool tireTexte(int n, bool phrase);
+    bool tireTexte(int n, bool phrase, const QSet<int>& excluded = {});
+    // The text just found, recorded in the review memory for the current learner.
+    void recordText();
     int tireJeuAleatoire(const QList<int>& exclus);
     void signaleAucunTexte(const QStringList& jeux);
     void setPause(bool visible, const QString& caption);
@@ -109,6 +118,7 @@ private:
     GameView& m_view;
     Resultat& m_resultat;
     BoardFactory m_factory;
+    ReviewMemory* m_review {nullptr};
     std::unique_ptr<FileLookup> m_ownFiles;
     FileLookup* m_files {nullptr};
     QPointer<GameBoard> m_board;

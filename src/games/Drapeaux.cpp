@@ -53,8 +53,12 @@ void Drapeaux::Drapeau_MouseDown(int n, Qt::MouseButton button)
         return;
     if (button == Qt::RightButton) {
         // Giving a row up is an answer of its kind: a finished text, or one being laid out, takes none.
-        if (m_board && m_board->acceptsInput())
+        if (m_board && m_board->acceptsInput()) {
+            // A row already found, given up again, only sounds again.
+            if (!isTrue(m_session.LangueFinie[std::size_t(n)]))
+                ++m_session.textRevealed;
             m_board->Revele(n);
+        }
         return;
     }
     m_session.SonForce = kTrue;

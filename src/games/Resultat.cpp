@@ -142,12 +142,17 @@ void Resultat::AffResultat(int reponse)
     if (reponse == 1) {
         ++s.NbBonsResultats;
         ++s.goodAnswersGiven;
+        ++s.textRight;
     } else {
         if (s.JockersRestants > 0 && !m_affichageSansPenalite) {
             --s.JockersRestants;
+            ++s.textJokers;
             AfficheJockers();
             return;
         }
+        // A redraw of the panel is no answer.
+        if (!m_affichageSansPenalite)
+            ++s.textMistakes;
         if (isTrue(s.EntendreMauvaisresultat) && !m_affichageSilencieux)
             m_view.Beep();
         m_affichageSilencieux = false;

@@ -6,12 +6,18 @@
 #include "store/RecordSet.h"
 #include "text/Lettres.h"
 
+#include <QHash>
+#include <QSqlRecord>
+
 #include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+// Key-word draws on a text kept for review before its first key word that fits is taken.
+constexpr int kKeyWordDraws = 20;
+
 // The codes in the order the draw examines them.
 const std::array<QString, 5>& codesExamines()
 {
@@ -197,7 +203,7 @@ void ChargeTextes(Session& s, const RecordSet& r)
     s.EtatLangue[3] = 0;
 }
 
-bool ChoisitMots(Session& s, RecordSet& r, RandomSource& random, int jeu, const StepCallback& step)
+bool ChoisitMots(Session& s, RecordSet& r, RandomSource& random, int jeu, const StepCallback& step, bool keepText)
 {
     // Whether some record the draw can take has a key word short enough; looked at once, the first
     // time a record has none, in one pass over the selection.
@@ -211,6 +217,15 @@ bool ChoisitMots(Session& s, RecordSet& r, RandomSource& random, int jeu, const 
             n = random.draw(2);
         if (compteSlots(s, r, 3) == 3)
             n = random.draw(3);
+        // A text kept whatever the draws: past a few unlucky ones, its first key word that fits.
+        if (keepText && essai >= kKeyWordDraws) {
+            for (const int m : motsPossibles(s, r)) {
+                if (longueurMax(s, r, m) <= s.LongueurMax) {
+                    n = m;
+                    break;
+                }
+            }
+        }
         for (int l = 1; l <= 3; ++l)
             s.PositionsMots[std::size_t(l)] = r.value(champ(u"M"_s, s.langueSlot(l), n)).toString();
         const QString mch = r.value(champ(u"MCH"_s, QString(), n)).toString();
@@ -229,6 +244,8 @@ bool ChoisitMots(Session& s, RecordSet& r, RandomSource& random, int jeu, const 
         }
         if (accepte)
             return true;
+        if (keepText && aUnMotQuiConvient(s, r))
+            continue;
 
         if (!aUnMotQuiConvient(s, r)) {
             if (!unTexteConvient) {
@@ -278,6 +295,54 @@ void PrepareLettres(Session& s)
     DecoupeLettres(s, s.MotsCle[2], 2);
     DecoupeLettres(s, s.MotsCle[3], 3);
     DecoupeLettres(s, s.AccentMots, 4);
+}
+
+QList<int> selectionTexts(const RecordSet& selection)
+{
+    QList<int> texts;
+    texts.reserve(selection.recordCount());
+    // Every record has the fields of the query: the field is looked up once.
+    const QSqlRecord* first = selection.recordAt(0);
+    const int num = first ? first->indexOf(u"Num"_s) : -1;
+    for (int i = 0; i < selection.recordCount(); ++i)
+        texts << (num >= 0 ? selection.recordAt(i)->value(num).toInt() : 0);
+    return texts;
+}
+
+bool drawForReview(Session& s, RecordSet& r, int jeu, bool phrase, const QList<int>& order, const QSet<int>& excluded,
+                   const StepCallback& step)
+{
+    if (r.isEmpty())
+        return false;
+    QHash<int, int> positions;
+    positions.reserve(r.recordCount());
+    const QList<int> texts = selectionTexts(r);
+    for (int i = 0; i < texts.size(); ++i)
+        positions.insert(texts[i], i);
+    // The text just played comes back only when no other fits.
+    QList<int> candidates;
+    candidates.reserve(order.size());
+    for (const int text : order) {
+        if (text != s.NumTexte)
+            candidates << text;
+    }
+    if (order.contains(s.NumTexte))
+        candidates << s.NumTexte;
+    for (const int text : std::as_const(candidates)) {
+        const auto at = positions.constFind(text);
+        if (at == positions.constEnd() || excluded.contains(text))
+            continue;
+        r.moveTo(at.value());
+        const bool fits = phrase ? convientPhrase(s, r, jeu)
+                                 : convientTexte(s, r, jeu) && (jeu > kChenille || aUnMotQuiConvient(s, r));
+        if (fits) {
+            s.NumTexte = qint16(text);
+            return true;
+        }
+        if (step)
+            step();
+    }
+    return false;
 }
 
 QString MessageAucunTexte(const QString& jeu)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -29,9 +31,21 @@ void ChargeTextes(Session& session, const RecordSet& selection);
 // Chooses the key word (1 … 3) of the current record; while it is longer than LongueurMax in some
 // slot, draws another text (TireTexte, ChargeTextes) and starts over. False when no record of the
 // selection has a key word short enough.
-bool ChoisitMots(Session& session, RecordSet& selection, RandomSource& random, int jeu, const StepCallback& step = {});
+// With `keepText` (the review draw chose the text), the key word is drawn again on the same record, which
+// has one short enough, instead of drawing another text.
+bool ChoisitMots(Session& session, RecordSet& selection, RandomSource& random, int jeu, const StepCallback& step = {},
+                 bool keepText = false);
 // Builds MotsCle, AccentMots, LongueurMots and the letter arrays from the chosen key word.
 void PrepareLettres(Session& session);
+
+// The Num of every record of the selection, in its order.
+QList<int> selectionTexts(const RecordSet& selection);
+// The review draw: the first text of `order` (Nums, as reviewOrder gives them) that is in the selection,
+// not `excluded`, and fits game `jeu` (sentence games with `phrase`; the letter games with a key word
+// short enough); the text just played (NumTexte) comes last. Moves the cursor onto it and sets NumTexte.
+// False, with the session's text unchanged, when none fits.
+bool drawForReview(Session& session, RecordSet& selection, int jeu, bool phrase, const QList<int>& order,
+                   const QSet<int>& excluded, const StepCallback& step = {});
 
 // The learner's message when no text of the selection fits the game, and its title.
 QString MessageAucunTexte(const QString& jeu);

@@ -10,12 +10,15 @@
 #include "core/Services.h"
 #include "core/Session.h"
 #include "core/SoundOutput.h"
+#include "games/TirageTexte.h"
 #include "store/Corpus.h"
+#include "store/Review.h"
 #include "store/SettingsStore.h"
 #include "store/SettingsTable.h"
 #include "ui/OpenWindows.h"
 #include "users/FermetureFrm.h"
 #include "users/InfoLogiciel.h"
+#include "users/ReviewPanel.h"
 #include "users/Statistiques.h"
 #include "users/UtilisateurChoixFrm.h"
 #include "users/UtilisateurDefinirFrm.h"
@@ -44,6 +47,22 @@ GestionUtilisateurs::GestionUtilisateurs(Session& session, Services& services, O
 SettingsStore* GestionUtilisateurs::store() const
 {
     return m_hote.settings ? m_hote.settings() : nullptr;
+}
+
+ReviewMemory* GestionUtilisateurs::review() const
+{
+    return m_hote.review ? m_hote.review() : nullptr;
+}
+
+void GestionUtilisateurs::addReviewPanel(QWidget* window, const std::function<void(QWidget*)>& add)
+{
+    ReviewMemory* memory = review();
+    Corpus* corpus = m_hote.corpus ? m_hote.corpus() : nullptr;
+    if (!memory || !corpus)
+        return;
+    const ReviewFigures figures = memory->figures(m_session.UtilisateurCourant, selectionTexts(corpus->selection()),
+                                                  corpus->families(), m_services.clock.wallNow().date());
+    add(new ReviewPanel(figures, window));
 }
 
 bool GestionUtilisateurs::termineSession(const QString& utilisateur, bool dire)
@@ -77,6 +96,7 @@ void GestionUtilisateurs::MnuQuitter_Click()
     m_fenetres.showSingle<FermetureFrm>([this, s] {
         const int premier = int(m_services.random.Rnd() * 4);
         auto* w = new FermetureFrm(m_session, *s, m_services.clock.wallNow(), premier, m_main);
+        addReviewPanel(w, [w](QWidget* panel) { w->addPanel(panel); });
         connect(w, &FermetureFrm::quitRequested, this, &GestionUtilisateurs::quitteLaSession);
         return w;
     });
@@ -110,7 +130,11 @@ void GestionUtilisateurs::MnuInfoUtilisateur_Click()
         return;
     Corpus* corpus = m_hote.corpus ? m_hote.corpus() : nullptr;
     const int textes = corpus ? corpus->selection().recordCount() : 0;
-    m_fenetres.showSingle<InfoLogiciel>([this, s, textes] { return new InfoLogiciel(m_session, *s, textes, m_main); });
+    m_fenetres.showSingle<InfoLogiciel>([this, s, textes] {
+        auto* w = new InfoLogiciel(m_session, *s, textes, m_main);
+        addReviewPanel(w, [w](QWidget* panel) { w->addPanel(panel); });
+        return w;
+    });
 }
 
 void GestionUtilisateurs::MnuChangerUtilisateur_Click()
@@ -164,6 +188,7 @@ void GestionUtilisateurs::MnuDefinirUtilisateur_Click()
         return;
     m_fenetres.showSingle<UtilisateurDefinirFrm>([this, s] {
         auto* w = new UtilisateurDefinirFrm(m_services, *s, m_main);
+        w->setReviewMemory(review());
         connect(w, &UtilisateurDefinirFrm::wizardRequested, this, &GestionUtilisateurs::assistantPour);
         return w;
     });

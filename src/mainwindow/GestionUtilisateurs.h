@@ -9,6 +9,7 @@
 class Corpus;
 class OpenWindows;
 class QWidget;
+class ReviewMemory;
 class SettingsStore;
 struct Services;
 struct Session;
@@ -28,6 +29,8 @@ struct HoteUtilisateurs
     std::function<void(const SettingDef&)> appliqueOption;
     // Ends the program.
     std::function<void()> quitte;
+    // The learners' review memory (null: none).
+    std::function<ReviewMemory*()> review;
 };
 
 // The main window's entries for the learners and their configuration: it opens the windows, waits for
@@ -78,6 +81,10 @@ private:
     void nouvelleSession();
     void quitteLaSession();
     SettingsStore* store() const;
+    ReviewMemory* review() const;
+    // The current learner's review figures: the texts of his selection due today, the share known per
+    // family; a window shows them in a panel (nothing without a memory).
+    void addReviewPanel(QWidget* window, const std::function<void(QWidget*)>& add);
 
     Session& m_session;
     Services& m_services;

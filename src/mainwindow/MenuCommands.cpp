@@ -3,19 +3,23 @@
 #include "audio/Sons.h"
 #include "consult/RechercheFrm.h"
 #include "consult/VoirFrm.h"
+#include "core/Clock.h"
 #include "core/MessageBoxes.h"
 #include "core/Services.h"
 #include "core/Session.h"
 #include "games/ControleurJeu.h"
+#include "games/TirageTexte.h"
 #include "help/AideFrm.h"
 #include "help/PresentationFRM.h"
 #include "mainwindow/FichierPositionFrm.h"
 #include "mainwindow/VklanguesFrm.h"
+#include "noscreen/Cassette.h"
 #include "noscreen/MCassetteFrm.h"
 #include "noscreen/MSEfrm.h"
 #include "store/Corpus.h"
 #include "store/Locations.h"
 #include "store/OuvertureBases.h"
+#include "store/Review.h"
 #include "store/SettingsStore.h"
 #include "sysinfo/AproposFrm.h"
 #include "sysinfo/InfosysFrm.h"
@@ -109,14 +113,20 @@ void VklanguesFrm::MnuSansEcran_Click(int mode)
     if (m_openWindows->find<MSEfrm>())
         return;
     m_session.ModeSansEcran = qint16(mode);
-    m_openWindows->showSingle<MSEfrm>(
-        [this] { return new MSEfrm(m_session, m_services, m_settings.get(), m_corpus.get(), nullptr, this); });
+    m_openWindows->showSingle<MSEfrm>([this] {
+        auto* w = new MSEfrm(m_session, m_services, m_settings.get(), m_corpus.get(), nullptr, this);
+        w->setReviewTexts(reviewTexts());
+        return w;
+    });
 }
 
 void VklanguesFrm::MnuCassette_Click()
 {
-    m_openWindows->showSingle<MCassetteFrm>(
-        [this] { return new MCassetteFrm(m_session, m_services, m_settings.get(), m_corpus.get(), this); });
+    m_openWindows->showSingle<MCassetteFrm>([this] {
+        auto* w = new MCassetteFrm(m_session, m_services, m_settings.get(), m_corpus.get(), this);
+        w->cassette().setReviewTexts(reviewTexts());
+        return w;
+    });
 }
 
 PresentationFRM* VklanguesFrm::AffichePresentation()
@@ -165,4 +175,14 @@ void VklanguesFrm::MnuAleatoire_Click()
 {
     if (ControleurJeu* c = controleur())
         c->MnuAleatoire_Click();
+}
+
+std::function<QList<int>()> VklanguesFrm::reviewTexts()
+{
+    if (!m_review || !m_corpus)
+        return {};
+    return [this] {
+        return reviewOrder(selectionTexts(m_corpus->selection()), m_review->states(m_session.UtilisateurCourant),
+                           m_services.clock.wallNow().date(), m_services.random);
+    };
 }

@@ -17,6 +17,7 @@
 #include "mainwindow/MenuEntries.h"
 #include "store/Corpus.h"
 #include "store/Locations.h"
+#include "store/Review.h"
 #include "store/SettingsStore.h"
 #include "store/SettingsTable.h"
 #include "timer/MainClock.h"
@@ -93,6 +94,9 @@ VklanguesFrm::VklanguesFrm(Session& session, Services& services, Locations& loca
                                               [this] {
                                                   close();
                                                   QCoreApplication::quit();
+                                              },
+                                              [this] {
+                                                  return m_review.get();
                                               }});
     buildUi();
     connectSignals();
@@ -305,7 +309,9 @@ bool VklanguesFrm::Form_Load(std::unique_ptr<SettingsStore> settings, std::uniqu
     m_settings = std::move(settings);
     m_corpus = std::move(corpus);
     m_options.setStore(m_settings.get());
+    m_review = std::make_unique<ReviewMemory>(*m_settings);
     m_host->start(*m_corpus);
+    controleur()->setReviewMemory(m_review.get());
 
     m_session.DialogueFerme = kFalse;
     int actifs = 0;

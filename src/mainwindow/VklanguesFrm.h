@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -26,6 +27,7 @@ class MainMenus;
 class OpenWindows;
 class PresentationFRM;
 class ResultDisplay;
+class ReviewMemory;
 class Resultat;
 class SettingsStore;
 struct Services;
@@ -60,6 +62,7 @@ public:
 
     SettingsStore* settings() const { return m_settings.get(); }
     Corpus* corpus() const { return m_corpus.get(); }
+    ReviewMemory* review() const { return m_review.get(); }
     Options& options() { return m_options; }
     BoardHost* host() const { return m_host; }
     MainMenus* menus() const { return m_menus; }
@@ -100,6 +103,8 @@ public:
     void MnuSansEcran_Click(int mode);
     // "Réalisation de cassette ou CD audio" (F8): the recording window.
     void MnuCassette_Click();
+    // The current learner's selection in review order, as the screen-less and recording windows take it.
+    std::function<QList<int>()> reviewTexts();
 
     // Opens the writing window on the characters of the column, the view and the search windows.
     WritingLauncher* writing() const { return m_writing; }
@@ -138,6 +143,7 @@ private:
     Options m_options;
     std::unique_ptr<SettingsStore> m_settings;
     std::unique_ptr<Corpus> m_corpus;
+    std::unique_ptr<ReviewMemory> m_review;
     TwipScale m_scale;
     FileLookup m_files;
     int m_firstGame {0};

@@ -150,6 +150,14 @@ void Cassette::configurer()
 
 // ---- The programme ----
 
+ChoixProgramme Cassette::currentChoice() const
+{
+    ChoixProgramme choix = m_choix;
+    if (choix.ordre == OrdreProgramme::Revision && m_reviewTexts)
+        choix.revision = m_reviewTexts();
+    return choix;
+}
+
 void Cassette::lancer()
 {
     ++m_sequence;
@@ -162,7 +170,7 @@ void Cassette::lancer()
     m_finProgramme = -1ms;
     m_arret = false;
     m_enCours = true;
-    m_suite.emplace(m_choix, m_random);
+    m_suite.emplace(currentChoice(), m_random);
     // From now on only the programme is heard.
     if (!m_tient && m_reservable)
         m_tient = m_reservable->reserve();

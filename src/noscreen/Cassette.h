@@ -59,6 +59,10 @@ public:
     void choisitTempo(int secondes);
 
     const ChoixProgramme& choix() const { return m_choix; }
+    // The learner's selection in review order, for the order "Révision" (none: that order plays nothing).
+    void setReviewTexts(std::function<QList<int>()> texts) { m_reviewTexts = std::move(texts); }
+    // The programme as chosen, with the review order as it stands now when that order is chosen.
+    ChoixProgramme currentChoice() const;
     // Shown panel: 0 configuring, 1 playing.
     int panneau() const { return m_panneau; }
     bool boutonActif(int index) const { return index >= 0 && index < 4 && m_boutonActif[std::size_t(index)]; }
@@ -100,6 +104,7 @@ private:
     int m_dernierTexte;
 
     ChoixProgramme m_choix;
+    std::function<QList<int>()> m_reviewTexts;
     int m_panneau {0};
     std::array<bool, 4> m_boutonActif {false, true, true, false};
     std::array<QString, 4> m_jouerTxt;

@@ -356,7 +356,7 @@ void MCassetteFrm::Exporter_Click()
 {
     if (m_export)
         return;
-    ChoixProgramme choix = m_cassette->choix();
+    ChoixProgramme choix = m_cassette->currentChoice();
     choix.premier = m_exportDu->value();
     choix.dernier = m_exportAu->value();
     choix.nombre = m_exportNombre->value();

@@ -7,8 +7,10 @@
 #include "noscreen/ModeSansEcran.h"
 #include "store/Corpus.h"
 #include "store/SettingsStore.h"
+#include "store/SettingsTable.h"
 #include "ui/PlainText.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -73,7 +75,9 @@ QString couleur(ModeSansEcran::Couleur c)
 MSEfrm::MSEfrm(Session& session, Services& services, SettingsStore* settings, Corpus* corpus, Cloche* cloche,
                QWidget* parent)
     : DialogWindow(parent)
+    , m_session(session)
     , m_services(services)
+    , m_settings(settings)
 {
     setObjectName(u"MSEfrm"_s);
     if (!cloche) {
@@ -144,6 +148,14 @@ void MSEfrm::buildUi()
             grid->addWidget(m_configTxt[1], 1, 1);
             grid->addWidget(caption(u"Langue 2 :"_s, panel), 2, 0, Qt::AlignTop);
             grid->addWidget(m_configTxt[2], 2, 1);
+            m_review = new QCheckBox(u"Textes : ma sélection, les textes à revoir d'abord"_s, panel);
+            m_review->setObjectName(u"MseReviewChk"_s);
+            m_review->setToolTip(u"Apprendre et Jouer prennent les textes de votre sélection dans l'ordre de la "
+                                 "révision, au lieu des textes 1 à 50."_s);
+            // The keys stay the window's.
+            m_review->setFocusPolicy(Qt::NoFocus);
+            m_review->hide();
+            grid->addWidget(m_review, 3, 0, 1, 2);
         } else if (p == 1) {
             m_apprendreTxt[1] = texte(u"ApprendreTxt1"_s, panel);
             m_apprendreTxt[2] = texte(u"ApprendreTxt2"_s, panel);
@@ -179,6 +191,21 @@ void MSEfrm::connectSignals()
     });
     connect(m_mode.get(), &ModeSansEcran::echecEnregistrement, this, [this](const QString& detail) {
         m_services.messages.show(MessageEchecEnregistrement(detail), u"Mode Sans Ecran"_s, MessageBoxes::Buttons::Ok);
+    });
+}
+
+void MSEfrm::setReviewTexts(std::function<QList<int>()> texts)
+{
+    if (!texts)
+        return;
+    m_mode->setReviewTexts(std::move(texts));
+    m_review->setChecked(m_session.mseReview == 1);
+    m_review->show();
+    connect(m_review, &QCheckBox::toggled, this, [this](bool on) {
+        m_session.mseReview = on ? 1 : 0;
+        if (m_settings && !m_settings->Ecrit(Reglage::MseReview, m_session.mseReview))
+            m_services.messages.show(MessageEchecEnregistrement(m_settings->database().lastError()),
+                                     u"Mode Sans Ecran"_s, MessageBoxes::Buttons::Ok);
     });
 }
 

@@ -2,12 +2,16 @@
 
 #include "ui/DialogWindow.h"
 
+#include <QList>
+
 #include <array>
+#include <functional>
 #include <memory>
 
 class Cloche;
 class Corpus;
 class ModeSansEcran;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class SettingsStore;
@@ -26,6 +30,9 @@ public:
     ~MSEfrm() override;
 
     ModeSansEcran& mode() { return *m_mode; }
+    // The learner's selection in review order: with it the configuration offers to learn and play on it
+    // instead of texts 1 … 50.
+    void setReviewTexts(std::function<QList<int>()> texts);
 
 protected:
     bool event(QEvent* event) override;
@@ -37,7 +44,10 @@ private:
     void connectSignals();
     void refresh();
 
+    Session& m_session;
     Services& m_services;
+    SettingsStore* m_settings {nullptr};
+    QCheckBox* m_review {nullptr};
     std::unique_ptr<Cloche> m_ownCloche;
     std::unique_ptr<ModeSansEcran> m_mode;
     bool m_unloading {false};

@@ -381,10 +381,28 @@ int ModeSansEcran::MseNumeroAuHasard()
     return m_random.draw(kTextesUtilises);
 }
 
+bool ModeSansEcran::reviewing() const
+{
+    return m_reviewTexts && m_session.mseReview == 1;
+}
+
+int ModeSansEcran::nextText()
+{
+    if (!reviewing())
+        return MseNumeroAuHasard();
+    if (m_reviewQueue.isEmpty()) {
+        m_reviewQueue = m_reviewTexts();
+        m_reviewPool = m_reviewQueue;
+    }
+    return m_reviewQueue.isEmpty() ? MseNumeroAuHasard() : m_reviewQueue.takeFirst();
+}
+
 // ---- Learn ----
 
 void ModeSansEcran::MseApprendre()
 {
+    // Each activity takes the review order as it stands when it starts.
+    m_reviewQueue.clear();
     m_repeter = false;
     m_suivant = false;
     tourApprendre();
@@ -393,7 +411,7 @@ void ModeSansEcran::MseApprendre()
 void ModeSansEcran::tourApprendre()
 {
     if (!m_repeter)
-        m_n = MseNumeroAuHasard();
+        m_n = nextText();
     m_apprendreTxt[1] = m_textes ? m_textes(m_langue1, m_n) : QString();
     m_apprendreTxt[2] = m_textes ? m_textes(m_langue2, m_n) : QString();
     montre();
@@ -417,6 +435,7 @@ void ModeSansEcran::tourApprendre()
 
 void ModeSansEcran::MseJouer()
 {
+    m_reviewQueue.clear();
     m_repeter = false;
     m_suivant = false;
     tourJouer();
@@ -430,11 +449,20 @@ void ModeSansEcran::tourJouer()
         int q = 0;
         int x = 0;
         int y = 0;
-        do {
-            q = MseNumeroAuHasard();
-            x = MseNumeroAuHasard();
-            y = MseNumeroAuHasard();
-        } while (q == x || q == y || x == y);
+        if (reviewing() && (q = nextText(), m_reviewPool.size() >= 3)) {
+            // The question comes from the review order, the two other candidates from the rest of the
+            // selection.
+            QList<int> others = m_reviewPool;
+            others.removeAll(q);
+            x = others.takeAt(m_random.draw(int(others.size())) - 1);
+            y = others.takeAt(m_random.draw(int(others.size())) - 1);
+        } else {
+            do {
+                q = MseNumeroAuHasard();
+                x = MseNumeroAuHasard();
+                y = MseNumeroAuHasard();
+            } while (q == x || q == y || x == y);
+        }
         const int k = m_random.draw(6);
         m_q = q;
         m_position = disposition(k, q, x, y, &m_bonne);

@@ -49,6 +49,11 @@ public:
                   SettingsStore* reglages, Textes textes, QObject* parent = nullptr);
     ~ModeSansEcran() override;
 
+    // The learner's selection in review order (store/Review.h). With the setting MseReview on, learning and
+    // playing take their texts from it, one after another, instead of drawing among texts 1 … 50.
+    void setReviewTexts(std::function<QList<int>()> texts) { m_reviewTexts = std::move(texts); }
+    bool reviewing() const;
+
     // The window opens: the two languages are read from the settings.
     void Form_Load();
     // The window becomes active: "Mse0.wav", then after 2 s the button of the current activity.
@@ -123,6 +128,8 @@ private:
 
     void joue(const QString& fichier);
     int MseNumeroAuHasard();
+    // The next text to hear: the next of the review order, or a draw among texts 1 … 50.
+    int nextText();
     void MseJoueSon(int langue, int num);
     void effaceRequetes();
     void montre();
@@ -152,6 +159,10 @@ private:
     Cloche& m_cloche;
     SettingsStore* m_reglages;
     Textes m_textes;
+    std::function<QList<int>()> m_reviewTexts;
+    // The review order of the running activity: the texts still to come, and all of them.
+    QList<int> m_reviewQueue;
+    QList<int> m_reviewPool;
 
     int m_mode {0};
     bool m_arret {false};

@@ -65,6 +65,26 @@ bool tableDesTextesLisible(Database& db)
 }
 } // namespace
 
+const QHash<int, int>& Corpus::families()
+{
+    if (m_families)
+        return *m_families;
+    m_families.emplace();
+    const QString table = m_db->tableName(u"VKTextes"_s);
+    const QString num = m_db->columnName(table, u"Num"_s);
+    const QString famille = m_db->columnName(table, u"Famille"_s);
+    if (table.isEmpty() || num.isEmpty() || famille.isEmpty())
+        return *m_families;
+    QSqlQuery q(m_db->connection());
+    q.setForwardOnly(true);
+    if (q.exec(u"SELECT %1, %2 FROM %3"_s.arg(Database::quoted(num), Database::quoted(famille),
+                                              Database::quoted(table)))) {
+        while (q.next())
+            m_families->insert(q.value(0).toInt(), q.value(1).toInt());
+    }
+    return *m_families;
+}
+
 Corpus::Corpus(std::unique_ptr<Database> db)
     : m_db(std::move(db))
 {

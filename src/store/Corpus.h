@@ -3,11 +3,13 @@
 #include "store/Database.h"
 #include "store/RecordSet.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 struct Session;
 class Locations;
@@ -50,6 +52,9 @@ public:
     // returns the Num of the record reached. `step` runs at each move (pending window events).
     qint16 TexteAuHasard(RandomSource& random, const std::function<void()>& step = {});
 
+    // The family (field Famille) of every text of the corpus, by Num; read once.
+    const QHash<int, int>& families();
+
     RecordSet& selection() { return m_selection; }
     Database& database() { return *m_db; }
     // The highest number of a text in the corpus (510 for the shipped one), 0 when it cannot be read.
@@ -58,6 +63,7 @@ public:
 private:
     std::unique_ptr<Database> m_db;
     RecordSet m_selection;
+    std::optional<QHash<int, int>> m_families;
 };
 
 // Where the corpus is opened from: the stored PathData, else the resource root; a read-only file is

@@ -50,6 +50,11 @@ public:
     // Value of a field of the current record (name in any case); invalid when off the set.
     QVariant value(const QString& field) const;
     const QSqlRecord* current() const;
+    // The record at `index` (0-based), without moving the cursor; nullptr off the set.
+    const QSqlRecord* recordAt(int index) const
+    {
+        return index >= 0 && index < recordCount() ? &m_rows[std::size_t(index)] : nullptr;
+    }
 
     // Edit and store: writes one field of the current record at once.
     bool setValue(const QString& field, const QVariant& value);

@@ -92,6 +92,8 @@ const SettingDef AleatoireChoix {S::User, u"AleatoireChoix", u"Txt", u"OOOOOOOO"
 const SettingDef PauseTempo {S::User, u"PauseTempo", u"Num", 5, &Session::PauseTempo};
 const SettingDef PauseAffichage {S::User, u"PauseAffichage", u"Log", -1, &Session::PauseAffichage};
 const SettingDef UtilisateurPathData {S::User, u"PathData", u"Txt", QString()};
+const SettingDef ReviewFirst {S::User, u"ReviewFirst", u"Num", 0, &Session::reviewFirst};
+const SettingDef MseReview {S::User, u"MseReview", u"Num", 0, &Session::mseReview};
 
 const SettingDef& nomUtilisateur(int slot)
 {
@@ -208,6 +210,8 @@ const auto kTable = std::to_array<const SettingDef*>({
     &PauseTempo,
     &PauseAffichage,
     &UtilisateurPathData,
+    &ReviewFirst,
+    &MseReview,
 });
 
 bool same(const char16_t* a, const QString& b)

@@ -91,6 +91,10 @@ extern const SettingDef AleatoireChoix;
 extern const SettingDef PauseTempo;
 extern const SettingDef PauseAffichage;
 extern const SettingDef UtilisateurPathData;
+// The texts due for review come first in every draw of the games (1), or the usual draws (0).
+extern const SettingDef ReviewFirst;
+// The screen-less mode takes the learner's selection in review order (1), or its texts 1 … 50 (0).
+extern const SettingDef MseReview;
 
 // The keys that come in series: the name and the activity of user slot 1 … 5 (General records named
 // after the slot), the language, level and hear setting of language slot 1 … 3, the hear setting of a

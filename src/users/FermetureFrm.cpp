@@ -207,3 +207,11 @@ bool FermetureFrm::eventFilter(QObject* watched, QEvent* event)
     }
     return DialogWindow::eventFilter(watched, event);
 }
+
+void FermetureFrm::addPanel(QWidget* panel)
+{
+    auto* box = static_cast<QVBoxLayout*>(layout());
+    // The buttons are the last row.
+    box->insertWidget(box->count() - 1, panel);
+    resize(width(), height() + panel->sizeHint().height());
+}

@@ -29,6 +29,9 @@ public:
     QLabel* label2(int index) const { return m_label2[std::size_t(index)]; }
     int etatDrapeau() const { return m_etatDrapeau; }
 
+    // Adds a panel of figures above the buttons (the learner's review), the window growing to hold it.
+    void addPanel(QWidget* panel);
+
 Q_SIGNALS:
     void quitRequested();
 

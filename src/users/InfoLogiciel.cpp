@@ -102,3 +102,11 @@ void InfoLogiciel::Form_Load(int textesSelectionnes)
     m_niveauTxt[0]->setText(u"%1 sur %2"_s.arg(textesSelectionnes).arg(kTextesDuCorpus));
     m_courbe->setProgression(LitProgression(m_store, m_session.UtilisateurCourant), nom);
 }
+
+void InfoLogiciel::addPanel(QWidget* panel)
+{
+    auto* box = static_cast<QVBoxLayout*>(layout());
+    // The buttons are the last row.
+    box->insertWidget(box->count() - 1, panel);
+    resize(width(), height() + panel->sizeHint().height());
+}

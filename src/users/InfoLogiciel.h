@@ -20,6 +20,9 @@ class InfoLogiciel : public DialogWindow
 public:
     InfoLogiciel(Session& session, SettingsStore& store, int textesSelectionnes, QWidget* parent = nullptr);
 
+    // Adds a panel of figures above the buttons (the learner's review), the window growing to hold it.
+    void addPanel(QWidget* panel);
+
 private:
     void buildUi();
     void connectSignals();

@@ -2,7 +2,9 @@
 
 #include "core/MessageBoxes.h"
 #include "core/Services.h"
+#include "store/Review.h"
 #include "store/SettingsStore.h"
+#include "store/SettingsTable.h"
 #include "ui/PlainText.h"
 #include "users/Utilisateurs.h"
 
@@ -95,6 +97,7 @@ void UtilisateurDefinirFrm::connectSignals()
 void UtilisateurDefinirFrm::Form_Load()
 {
     const FichesUtilisateurs fiches = LitUtilisateurs(m_store);
+    m_loaded = fiches;
     for (int i = 0; i < 5; ++i) {
         m_check1[std::size_t(i)]->setChecked(fiches[std::size_t(i)].actif == 1);
         montreNom(i, fiches[std::size_t(i)].nom);
@@ -130,13 +133,23 @@ void UtilisateurDefinirFrm::UtilisateurBtOk_Click()
         montreNom(0, fiches[0].nom);
     m_check1[0]->setChecked(fiches[0].actif == 1);
     QString error;
-    if (!EcritUtilisateurs(m_store, fiches, &error)) {
+    const QList<int> redefined = m_review ? redefinedSlots(m_loaded, fiches) : QList<int>();
+    const bool saved = m_store.transaction(
+        [&] {
+            bool ok = EcritUtilisateurs(m_store, fiches);
+            for (const int slot : redefined)
+                ok = ok && m_review->forget(Reglages::nomTableUtilisateur(slot));
+            return ok;
+        },
+        &error);
+    if (!saved) {
         m_services.messages.show(MessageEchecEnregistrement(error), u"Enregistrement"_s, MessageBoxes::Buttons::Ok);
         return;
     }
     // The window stays open after a correction: the boxes stand for what is stored now.
     for (int i = 0; i < 5; ++i)
         montreNom(i, fiches[std::size_t(i)].nom);
+    m_loaded = fiches;
     if (corrections.isEmpty())
         requestClose();
 }

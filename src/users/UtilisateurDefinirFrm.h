@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/DialogWindow.h"
+#include "users/Utilisateurs.h"
 
 #include <array>
 
@@ -8,6 +9,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ReviewMemory;
 class SettingsStore;
 struct Services;
 
@@ -20,6 +22,9 @@ class UtilisateurDefinirFrm : public DialogWindow
     Q_OBJECT
 public:
     UtilisateurDefinirFrm(Services& services, SettingsStore& store, QWidget* parent = nullptr);
+
+    // The review memory whose rows of a slot given to another learner go with the names (null: none).
+    void setReviewMemory(ReviewMemory* memory) { m_review = memory; }
 
     void UtilisateurBtOk_Click();
     void AssistantBt_Click(int index);
@@ -39,6 +44,8 @@ private:
 
     Services& m_services;
     SettingsStore& m_store;
+    ReviewMemory* m_review {nullptr};
+    FichesUtilisateurs m_loaded {};
     std::array<QLabel*, 5> m_label1 {};
     std::array<QLineEdit*, 5> m_text1 {};
     std::array<QCheckBox*, 5> m_check1 {};

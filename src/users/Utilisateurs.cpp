@@ -89,6 +89,18 @@ QString NomAEnregistrer(const QString& stocke, const QString& affiche, const QSt
     return saisi == affiche ? stocke : saisi;
 }
 
+QList<int> redefinedSlots(const FichesUtilisateurs& before, const FichesUtilisateurs& after)
+{
+    QList<int> slots;
+    for (int slot = 1; slot <= Reglages::kNombreUtilisateurs; ++slot) {
+        const QString was = before[std::size_t(slot - 1)].nom.trimmed();
+        const QString is = after[std::size_t(slot - 1)].nom.trimmed();
+        if (was.compare(is, Qt::CaseInsensitive) != 0)
+            slots << slot;
+    }
+    return slots;
+}
+
 QStringList CorrigeUtilisateurs(FichesUtilisateurs& fiches)
 {
     QStringList messages;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -48,6 +49,10 @@ QString NomAffiche(const QString& stocke);
 // The name "Ok" writes for a slot: the stored name when the box still shows what it was given (even a
 // name longer than a box can hold), else what the learner typed.
 QString NomAEnregistrer(const QString& stocke, const QString& affiche, const QString& saisi);
+
+// The slots (1 … 5) given to another learner between two sets of names: a name changed beyond case and
+// blanks at its ends. Their review memory goes with the learner who leaves.
+QList<int> redefinedSlots(const FichesUtilisateurs& before, const FichesUtilisateurs& after);
 
 // Slot 1 must keep a name and stay active. Corrects the slots and returns the messages to show, in order
 // (none when nothing had to change).

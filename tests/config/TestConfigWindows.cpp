@@ -13,6 +13,7 @@
 #include "mainwindow/Demarage.h"
 #include "mainwindow/VklanguesFrm.h"
 #include "store/Corpus.h"
+#include "store/Review.h"
 #include "store/SettingsStore.h"
 #include "ui/OpenWindows.h"
 #include "users/Statistiques.h"
@@ -50,6 +51,7 @@ private Q_SLOTS:
     void gamesLevels();
     void randomChoiceNeedsTwoGames();
     void textsSelection();
+    void reviewChosenInTheTextsWindowAndTheWizard();
     void bannerScrollsAndChangesColour();
     void wizardFromTheMenu();
     void wizardForAnotherSlotEndsTheSession();
@@ -390,6 +392,59 @@ void TestConfigWindows::textsSelection()
     QTRY_VERIFY(!window<ConfigTextesFrm>());
     QCOMPARE(setting(u"ChoixDesTextes"_s, u"Txt"_s).toString(), u"Num1111111111"_s);
     QCOMPARE(m_main->corpus()->selection().recordCount(), 42);
+}
+
+void TestConfigWindows::reviewChosenInTheTextsWindowAndTheWizard()
+{
+    QVERIFY(start());
+    auto* panel = m_main->findChild<QLabel*>(u"sbStatusBarPanel1"_s);
+    QVERIFY(!panel->text().contains(u"Révision"_s));
+    action(u"MnuConfigTextes"_s)->trigger();
+    auto* w = window<ConfigTextesFrm>();
+    QVERIFY(w);
+    auto* review = child<QCheckBox>(w, u"ReviewFirstChk"_s);
+    QCOMPARE(review->text(), u"Révision : les textes à revoir d'abord"_s);
+    QVERIFY(!review->isChecked());
+    // On its box: the check box spans the window's width, beyond its caption.
+    QTest::mouseClick(review, Qt::LeftButton, {}, QPoint(8, review->height() / 2));
+    QVERIFY(review->isChecked());
+    click(w, u"BtOk"_s);
+    QTRY_VERIFY(!window<ConfigTextesFrm>());
+    QCOMPARE(setting(u"ReviewFirst"_s, u"Num"_s).toInt(), 1);
+    QCOMPARE(m_f->session.reviewFirst, qint16(1));
+    // The game started after the window tells the texts due in the rules panel.
+    QTRY_VERIFY(panel->text().contains(u"Révision : 0 textes à revoir aujourd'hui"_s));
+    QVERIFY(m_main->review()->states(m_f->session.UtilisateurCourant).isEmpty());
+
+    // The window shows the choice stored; the wizard's last page offers it, unticked.
+    action(u"MnuConfigTextes"_s)->trigger();
+    w = window<ConfigTextesFrm>();
+    QVERIFY(child<QCheckBox>(w, u"ReviewFirstChk"_s)->isChecked());
+    click(w, u"BtAnnuler"_s);
+    QTRY_VERIFY(!window<ConfigTextesFrm>());
+    action(u"MnuAssistant"_s)->trigger();
+    auto* wizard = window<AssistantConfigurationFrm>();
+    QVERIFY(wizard);
+    click(wizard, u"BtSuivant"_s);
+    click(wizard, u"BtSuivant"_s);
+    auto* wizardReview = child<QCheckBox>(wizard, u"ReviewFirstChk"_s);
+    QVERIFY(wizardReview->isVisible());
+    QVERIFY(!wizardReview->isChecked());
+    click(wizard, u"BtTerminer"_s);
+    QTRY_VERIFY(!window<AssistantConfigurationFrm>());
+    QCOMPARE(setting(u"ReviewFirst"_s, u"Num"_s).toInt(), 0);
+    QCOMPARE(m_f->session.reviewFirst, qint16(0));
+    action(u"MnuAssistant"_s)->trigger();
+    wizard = window<AssistantConfigurationFrm>();
+    click(wizard, u"BtSuivant"_s);
+    click(wizard, u"BtSuivant"_s);
+    auto* tick = child<QCheckBox>(wizard, u"ReviewFirstChk"_s);
+    QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(8, tick->height() / 2));
+    QVERIFY(tick->isChecked());
+    click(wizard, u"BtTerminer"_s);
+    QTRY_VERIFY(!window<AssistantConfigurationFrm>());
+    QCOMPARE(setting(u"ReviewFirst"_s, u"Num"_s).toInt(), 1);
+    QCOMPARE(m_f->session.reviewFirst, qint16(1));
 }
 
 void TestConfigWindows::bannerScrollsAndChangesColour()

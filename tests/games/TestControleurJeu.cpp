@@ -2,13 +2,17 @@
 #include "Fixtures.h"
 #include "core/Session.h"
 #include "games/ControleurJeu.h"
+#include "games/Drapeaux.h"
 #include "games/Resultat.h"
 #include "store/Corpus.h"
+#include "store/Review.h"
+#include "store/SettingsStore.h"
 #include "store/SettingsTable.h"
 #include "store/UserSettings.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,6 +79,8 @@ private Q_SLOTS:
     void rulesButtonReplaysTheRules();
     void chinesePictureWhenItsSlotIsFound();
     void menuSettingsAreApplied();
+    void reviewDrawsDueTextsFirstAndRecordsEachText();
+    void randomModeDrawsInReviewOrder();
 
 private:
     void makeController(SoundOutput* sound = nullptr);
@@ -532,6 +538,104 @@ void TestControleurJeu::menuSettingsAreApplied()
     QCOMPARE(m_view->popups, QList<PopupMenu> {PopupMenu::Pause});
     m_controleur->Caligraphie_MouseDown(false);
     QVERIFY(m_fakes->sound.played.last().startsWith(u"/s/ch/CH"_s));
+}
+
+// A settings file of its own for a test of the review memory.
+std::unique_ptr<SettingsStore> reviewStore(const QString& path)
+{
+    QFile::remove(path);
+    if (!SettingsStore::createDefault(path, QFileInfo(path).path() + u'/'))
+        return nullptr;
+    return SettingsStore::open(path);
+}
+
+void TestControleurJeu::reviewDrawsDueTextsFirstAndRecordsEachText()
+{
+    auto store = reviewStore(m_dir.filePath(u"VKini-review.mdb"_s));
+    QVERIFY(store);
+    ReviewMemory memory(*store);
+    const QString u = m_session.UtilisateurCourant;
+    const QDateTime now = m_fakes->clock.wallNow();
+    // 6 was missed three days ago, 3 yesterday: both due, 6 the more overdue; 1 and 2 were solved this
+    // morning (due tomorrow); 4, 5, 7, 8 were never played.
+    QVERIFY(memory.record(u, {6, 1, 1, 0, 0, 2}, now.addDays(-3)));
+    QVERIFY(memory.record(u, {3, 1, 0, 0, 1, 1}, now.addDays(-1)));
+    QVERIFY(memory.record(u, {1, 2, 0, 0, 0, 1}, now.addSecs(-3600)));
+    QVERIFY(memory.record(u, {2, 2, 0, 0, 0, 1}, now.addSecs(-3600)));
+    m_session.reviewFirst = 1;
+    m_session.JockerPendu = 1;
+    makeController();
+    m_controleur->setReviewMemory(&memory);
+    Drapeaux flags(m_session, m_fakes->sound);
+
+    QVERIFY(m_controleur->LanceJeu(1));
+    QCOMPARE(m_session.NumTexte, qint16(6));
+    QVERIFY2(m_view->status1.endsWith(u"Révision : 2 textes à revoir aujourd'hui"_s), qPrintable(m_view->status1));
+    board()->trouve({1, 2});
+    const auto end6 = memory.history(u, 6);
+    QCOMPARE(end6.size(), 2);
+    QCOMPARE(end6.last().second.right, 1);
+    QCOMPARE(end6.last().second.game, 1);
+    QCOMPARE(memory.states(u).value(6).box, 2);
+
+    // The next text: 3, due; a joker, a mistake and a row given up are noted.
+    m_fakes->clock.advance(20s);
+    QCOMPARE(m_session.NumTexte, qint16(3));
+    QVERIFY2(m_view->status1.endsWith(u"Révision : 1 texte à revoir aujourd'hui"_s), qPrintable(m_view->status1));
+    m_resultat->AffResultat(0);
+    m_resultat->AffResultat(0);
+    flags.setBoard(board());
+    flags.Drapeau_MouseDown(2, Qt::RightButton);
+    board()->trouve({1});
+    const TextOutcome end3 = memory.history(u, 3).last().second;
+    QCOMPARE(end3.jokers, 1);
+    QCOMPARE(end3.mistakes, 1);
+    QCOMPARE(end3.revealed, 1);
+    QCOMPARE(end3.right, 1);
+    QCOMPARE(memory.states(u).value(3).box, 1);
+    QCOMPARE(memory.states(u).value(3).due, now.date().addDays(1));
+
+    // Then the texts never played, in the selection's order; the texts seen come after.
+    QList<int> next;
+    for (int i = 0; i < 4; ++i) {
+        m_fakes->clock.advance(20s);
+        next << m_session.NumTexte;
+        board()->trouve({1, 2});
+    }
+    QCOMPARE(next, QList<int>({4, 5, 7, 8}));
+    m_fakes->clock.advance(20s);
+    QVERIFY(m_session.NumTexte != 8);
+    QCOMPARE(memory.history(u, 8).size(), 1);
+    // Read again from the file: the same states.
+    ReviewMemory reread(*store);
+    QCOMPARE(reread.states(u), memory.states(u));
+
+    // The usual draws when review is off: nothing due is told, but texts are still recorded.
+    m_session.reviewFirst = 0;
+    QVERIFY(m_controleur->LanceJeu(1));
+    QVERIFY(!m_view->status1.contains(u"Révision"_s));
+    const int played = m_session.NumTexte;
+    const qsizetype before = memory.history(u, played).size();
+    board()->trouve({1, 2});
+    QCOMPARE(memory.history(u, played).size(), before + 1);
+}
+
+void TestControleurJeu::randomModeDrawsInReviewOrder()
+{
+    auto store = reviewStore(m_dir.filePath(u"VKini-random.mdb"_s));
+    QVERIFY(store);
+    ReviewMemory memory(*store);
+    const QDateTime now = m_fakes->clock.wallNow();
+    for (int t = 1; t <= 8; ++t)
+        QVERIFY(memory.record(m_session.UtilisateurCourant, {t, 1, 0, 0, 0, 1}, now.addDays(t == 7 ? -5 : -1)));
+    m_session.reviewFirst = 1;
+    makeController();
+    m_controleur->setReviewMemory(&memory);
+    m_session.ModeAleatoire = kTrue;
+    m_controleur->RelanceJeu();
+    // Every text is due, 7 the most overdue, whichever game came.
+    QVERIFY(m_controleur->numero() >= 1 && m_controleur->numero() <= 3);
+    QCOMPARE(m_session.NumTexte, qint16(7));
 }
 
 QTEST_GUILESS_MAIN(TestControleurJeu)

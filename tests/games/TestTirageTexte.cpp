@@ -46,6 +46,8 @@ private Q_SLOTS:
     void noKeyWordShortEnoughStopsTheSearch();
     void fittingTextMissedByTheDrawsIsStillFound();
     void prepareLettresWithoutThirdLanguage();
+    void reviewDrawTakesTheFirstTextOfTheOrderThatFits_data();
+    void reviewDrawTakesTheFirstTextOfTheOrderThatFits();
     void prepareLettresKeepsPunctuationAndChineseTones();
 
 private:
@@ -337,6 +339,58 @@ void TestTirageTexte::prepareLettresKeepsPunctuationAndChineseTones()
     QCOMPARE(m_session.AccentCode[6], u"M"_s);
     QCOMPARE(m_session.AccentCode[9], u"F"_s);
     QCOMPARE(m_session.CodeChinois, u"211"_s);
+}
+
+void TestTirageTexte::reviewDrawTakesTheFirstTextOfTheOrderThatFits_data()
+{
+    QTest::addColumn<int>("game");
+    QTest::addColumn<int>("expected");
+    // The order is 5, 2, 4, 3 and the text just played, 1, last: text 5 has a key word too long for the
+    // letter games and no sentence in German, text 2 no picture.
+    QTest::newRow("1 hangman: 5 is too long") << 1 << 2;
+    QTest::newRow("2 anagram: 5 is too long") << 2 << 2;
+    QTest::newRow("3 caterpillar: 5 is too long") << 3 << 2;
+    QTest::newRow("4 jumble: the first that fits") << 4 << 5;
+    QTest::newRow("5 broken word: 5 has no sentence") << 5 << 2;
+    QTest::newRow("6 puzzle: 5 has no sentence") << 6 << 2;
+    QTest::newRow("7 where is the word") << 7 << 5;
+    QTest::newRow("8 picture: only 4 and 1 have one") << 8 << 4;
+}
+
+void TestTirageTexte::reviewDrawTakesTheFirstTextOfTheOrderThatFits()
+{
+    QFETCH(int, game);
+    QFETCH(int, expected);
+    QList<CorpusText> texts;
+    for (int n = 1; n <= 5; ++n)
+        texts << texte(n);
+    texts[4] = texte(5, u"anticonstitutionnellement extraordinairement"_s);
+    texts[4].keys[FR][0] = u"12"_s;
+    texts[4].phrase[DL] = false;
+    texts[0].image = 1;
+    texts[3].image = 1;
+    auto c = corpus(texts);
+    QVERIFY(c);
+    const JeuInfo* jeu = jeuParNumero(game);
+    m_session.JeuEnCours = jeu->nom;
+    m_session.LongueurMax = qint16(jeu->LongueurMax);
+    m_session.NumTexte = 1;
+    QCOMPARE(selectionTexts(c->selection()), QList<int>({1, 2, 3, 4, 5}));
+    QVERIFY(drawForReview(m_session, c->selection(), game, jeu->phrase, {1, 5, 2, 4, 3}, {}));
+    QCOMPARE(int(m_session.NumTexte), expected);
+    QCOMPARE(c->selection().value(u"Num"_s).toInt(), expected);
+    // A text found unplayable is passed over; nothing fitting leaves the text as it was.
+    QVERIFY(drawForReview(m_session, c->selection(), game, jeu->phrase, {3, 1}, {3}));
+    QCOMPARE(int(m_session.NumTexte), 1);
+    QVERIFY(!drawForReview(m_session, c->selection(), game, jeu->phrase, {3}, {3}));
+    QCOMPARE(int(m_session.NumTexte), 1);
+    // The letter games keep the text drawn: its key word that fits is taken.
+    if (game <= kChenille) {
+        ChargeTextes(m_session, c->selection());
+        ScriptedRandom random;
+        QVERIFY(ChoisitMots(m_session, c->selection(), random, game, {}, true));
+        QCOMPARE(c->selection().value(u"Num"_s).toInt(), 1);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTirageTexte)

@@ -353,6 +353,27 @@ private Q_SLOTS:
         QTest::newRow("empty range") << int(OrdreProgramme::Ascendant) << 20 << 10 << 0 << QList<double>()
                                      << QList<int>();
     }
+    // The order "Révision": the learner's texts in review order, once each, within the range and the count.
+    void reviewProgrammePlaysTheReviewOrder()
+    {
+        Banc b(m_dir.path() + u"/revision"_s, 510);
+        b.cassette->choisitOrdre(OrdreProgramme::Revision);
+        QVERIFY(b.cassette->currentChoice().revision.isEmpty());
+        QVERIFY(Programme::textes(b.cassette->currentChoice(), b.random).isEmpty());
+        b.cassette->setReviewTexts([] { return QList<int> {7, 3, 900, 12}; });
+        ChoixProgramme c = b.cassette->currentChoice();
+        QCOMPARE(Programme::textes(c, b.random), QList<int>({7, 3, 12}));
+        c.premier = 5;
+        QCOMPARE(Programme::textes(c, b.random), QList<int>({7, 12}));
+        c.premier = 1;
+        c.nombre = 2;
+        QCOMPARE(Programme::textes(c, b.random), QList<int>({7, 3}));
+        QCOMPARE(Programme::ordreDuTexte(u"Révision"_s), OrdreProgramme::Revision);
+        b.lance(OrdreProgramme::Revision, 3);
+        QCOMPARE(b.cassette->texte(), 7);
+        QCOMPARE(b.cassette->jouerTxt(0), u"4-7"_s);
+    }
+
     void exportedProgrammes()
     {
         QFETCH(int, ordre);

@@ -218,7 +218,7 @@ void TestMCassetteFrm::f8OpensTheWindowOnTheStoredLanguages()
     const QStringList langues {u"CHINOIS"_s, u"ALLEMAND"_s, u"ESPAGNOL"_s, u"FRANCAIS"_s, u"ANGLAIS"_s};
     QCOMPARE(items(u"Combo1_0"_s), langues);
     QCOMPARE(items(u"Combo1_1"_s), langues);
-    QCOMPARE(items(u"Combo1_3"_s), QStringList({u"Descendant"_s, u"Ascendant"_s, u"Aléatoire"_s}));
+    QCOMPARE(items(u"Combo1_3"_s), QStringList({u"Descendant"_s, u"Ascendant"_s, u"Aléatoire"_s, u"Révision"_s}));
     QCOMPARE(items(u"Combo1_4"_s), QStringList({u"3 Secondes"_s, u"4 Secondes"_s, u"5 Secondes"_s}));
     QCOMPARE(w->findChild<QComboBox*>(u"Combo1_0"_s)->currentText(), u"ALLEMAND"_s);
     QCOMPARE(w->findChild<QComboBox*>(u"Combo1_1"_s)->currentText(), u"ESPAGNOL"_s);

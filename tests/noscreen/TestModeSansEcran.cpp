@@ -137,6 +137,48 @@ private Q_SLOTS:
         QCOMPARE(b.session.ModeSansEcran, qint16(ModeSansEcran::kMenu));
     }
 
+    // With the option on, learning and playing take the learner's texts in review order, one after
+    // another, instead of drawing among texts 1 … 50; off, the usual draws.
+    void reviewOrderGivesTheTexts()
+    {
+        Banc b(m_dir.path(), ModeSansEcran::kApprendre);
+        b.mode->setReviewTexts([] { return QList<int> {120, 7, 300}; });
+        b.session.mseReview = 1;
+        QVERIFY(b.mode->reviewing());
+        b.mode->Form_Activate();
+        b.a(22.0);
+        QCOMPARE(b.mode->texteAppris(), 120);
+        b.mode->Form_KeyPress(u"1"_s);
+        b.a(23.0);
+        QCOMPARE(b.mode->texteAppris(), 7);
+        b.mode->Form_KeyPress(u"1"_s);
+        b.a(24.0);
+        QCOMPARE(b.mode->texteAppris(), 300);
+        // The order is taken again once heard to its end.
+        b.mode->Form_KeyPress(u"1"_s);
+        b.a(25.0);
+        QCOMPARE(b.mode->texteAppris(), 120);
+
+        Banc p(m_dir.path(), ModeSansEcran::kJouer);
+        p.mode->setReviewTexts([] { return QList<int> {120, 7, 300, 44}; });
+        p.session.mseReview = 1;
+        p.random.push(0.0); // the first other candidate: 7
+        p.random.push(0.0); // the second: 300
+        p.mode->Form_Activate();
+        p.a(25.0);
+        QCOMPARE(p.mode->question(), 120);
+        QList<int> candidates {p.mode->candidat(1), p.mode->candidat(2), p.mode->candidat(3)};
+        std::sort(candidates.begin(), candidates.end());
+        QCOMPARE(candidates, QList<int>({7, 120, 300}));
+
+        Banc off(m_dir.path(), ModeSansEcran::kApprendre);
+        off.mode->setReviewTexts([] { return QList<int> {120}; });
+        off.random.push(pourTirage(10, 50));
+        off.mode->Form_Activate();
+        off.a(22.0);
+        QCOMPARE(off.mode->texteAppris(), 10);
+    }
+
     void playTurnUnanswered()
     {
         Banc b(m_dir.path(), ModeSansEcran::kJouer);

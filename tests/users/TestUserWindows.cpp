@@ -7,10 +7,13 @@
 #include "mainwindow/Demarage.h"
 #include "mainwindow/GestionUtilisateurs.h"
 #include "mainwindow/VklanguesFrm.h"
+#include "store/Corpus.h"
+#include "store/Review.h"
 #include "store/SettingsStore.h"
 #include "users/CourbeProgres.h"
 #include "users/FermetureFrm.h"
 #include "users/InfoLogiciel.h"
+#include "users/ReviewPanel.h"
 #include "users/Statistiques.h"
 #include "users/UtilisateurChoixFrm.h"
 #include "users/UtilisateurDefinirFrm.h"
@@ -21,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -55,6 +59,7 @@ private Q_SLOTS:
     void progressPlotScales_data();
     void progressPlotScales();
     void desktopLogoutFilesTheSession();
+    void reviewFiguresInTheClosingAndInformationWindows();
     void aSessionWithoutAnswerIsFiledAtZero();
     // Last: quitting ends the application's event processing for the rest of the run.
     void quittingFilesTheSessionAndTheClock();
@@ -517,6 +522,61 @@ void TestUserWindows::informationWindowShowsTheCurrentLearner()
     QVERIFY(!w->findChild<QWidget*>(u"Num"_s));
     QTest::mouseClick(w->findChild<QPushButton*>(u"ConfigLogBtOk"_s), Qt::LeftButton);
     QTRY_VERIFY(!window<InfoLogiciel>());
+}
+
+void TestUserWindows::reviewFiguresInTheClosingAndInformationWindows()
+{
+    // The fixture's 42 texts spread over the nine families: family 1 holds texts 1 … 3.
+    prepare({{u"Ilvano"_s, 1}, {u"Zoé"_s, 1}});
+    {
+        auto store = SettingsStore::open(m_f->config + u"/VKini.mdb"_s);
+        QVERIFY(store);
+        ReviewMemory memory(*store);
+        const QDateTime now = m_f->fakes.clock.wallNow();
+        // Learner 1: texts 1 and 2 known (box 4), text 5 due today, text 6 due tomorrow.
+        for (const int t : {1, 2}) {
+            for (const int day : {-14, -13, -11, -7})
+                QVERIFY(memory.record(u"Utilisateur1"_s, {t, 3, 0, 0, 0, 1}, now.addDays(day)));
+        }
+        QVERIFY(memory.record(u"Utilisateur1"_s, {5, 3, 1, 0, 0, 2}, now.addDays(-1)));
+        QVERIFY(memory.record(u"Utilisateur1"_s, {6, 3, 1, 0, 0, 2}, now));
+        // Learner 2's texts are not learner 1's.
+        QVERIFY(memory.record(u"Utilisateur2"_s, {7, 3, 1, 0, 0, 2}, now.addDays(-3)));
+    }
+    QVERIFY(start());
+    action(u"MnuQuitter"_s)->trigger();
+    auto* w = window<FermetureFrm>();
+    QVERIFY(w);
+    auto* panel = w->findChild<ReviewPanel*>();
+    QVERIFY(panel && panel->isVisible());
+    QCOMPARE(panel->dueLabel()->text(), u"Textes à revoir aujourd'hui : 1"_s);
+    const KnownShares shares = knownShares(m_main->corpus()->families(), m_main->review()->states(u"Utilisateur1"_s));
+    QCOMPARE(shares[1].known, 2);
+    QCOMPARE(panel->bar(1)->value(), shares[1].percent());
+    QVERIFY(panel->bar(1)->value() > 0);
+    QCOMPARE(panel->bar(9)->value(), 0);
+    QTest::mouseClick(w->findChild<QPushButton*>(u"Continuer"_s), Qt::LeftButton);
+    QTRY_VERIFY(!window<FermetureFrm>());
+
+    action(u"MnuInfoUtilisateur"_s)->trigger();
+    auto* info = window<InfoLogiciel>();
+    QVERIFY(info);
+    QCOMPARE(info->findChild<QLabel*>(u"ReviewDueToday"_s)->text(), u"Textes à revoir aujourd'hui : 1"_s);
+    QTest::mouseClick(info->findChild<QPushButton*>(u"ConfigLogBtOk"_s), Qt::LeftButton);
+    QTRY_VERIFY(!window<InfoLogiciel>());
+
+    // Slot 2 given to another learner: his memory goes, learner 1's stays; a name written again as it
+    // was (other case, blanks) keeps it.
+    action(u"MnuDefinirUtilisateur"_s)->trigger();
+    auto* d = window<UtilisateurDefinirFrm>();
+    QVERIFY(d);
+    d->findChild<QLineEdit*>(u"Text1_0"_s)->setText(u" ilvano"_s);
+    d->findChild<QLineEdit*>(u"Text1_1"_s)->setText(u"Paul"_s);
+    QTest::mouseClick(d->findChild<QPushButton*>(u"UtilisateurBtOk"_s), Qt::LeftButton);
+    QTRY_VERIFY(!window<UtilisateurDefinirFrm>());
+    ReviewMemory reread(*m_main->settings());
+    QVERIFY(reread.states(u"Utilisateur2"_s).isEmpty());
+    QCOMPARE(reread.states(u"Utilisateur1"_s).size(), 4);
 }
 
 void TestUserWindows::desktopLogoutFilesTheSession()
