@@ -124,7 +124,7 @@ void VoirFrm::Form_Load()
     m_drapeau->setPixmap(InterfacePictures::loadOrDraw(m_files, drapeau, size)
                              .scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     // The text the game is on, found by its number: the game's own cursor stays where it is.
-    m_voirTexte->setText(m_corpus ? TexteDuNumero(*m_corpus, m_session.NumTexte, m_langueVue) : QString());
+    m_voirTexte->setText(m_corpus ? TexteAffiche(*m_corpus, m_session.NumTexte, m_langueVue) : QString());
     showCharacters();
 }
 
