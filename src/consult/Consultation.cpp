@@ -67,13 +67,9 @@ QString TexteDuNumero(Database& corpus, int num, int langue)
     return champ.isEmpty() ? QString() : champDuNumero(corpus, num, champ);
 }
 
-
 QString ChinoisEcrit::texte(const QString& separateur) const
 {
-    const QString marque = PinyinAccentue(pinyin, tons);
-    if (caracteres.isEmpty() || marque.isEmpty())
-        return caracteres.isEmpty() ? marque : caracteres;
-    return caracteres + separateur + marque;
+    return ChinoisAffiche(caracteres, pinyin, tons, separateur);
 }
 
 ChinoisEcrit ChinoisDuNumero(Database& corpus, int num)
@@ -258,7 +254,7 @@ void Recherche::chargeChinois(Database& corpus)
     };
     QSqlQuery q(corpus.connection());
     if (!q.exec(u"SELECT %1, %2, %3 FROM %4"_s.arg(Database::quoted(num), colonne(caracteres), colonne(tons),
-                                                     Database::quoted(table))))
+                                                   Database::quoted(table))))
         return;
     QHash<int, std::pair<QString, QString>> chinois;
     while (q.next())

@@ -118,7 +118,7 @@ ControleurJeu::Lancement ControleurJeu::lance(int n)
     s.NumeroLigneAccent = 1;
     setPause(false, m_pauseCaption);
     if (isTrue(s.AideEnLigneActif))
-        m_view.AideStatut(jeu->regle);
+        m_view.AideStatut(rulesWithKeys(*jeu));
     const bool troisiemeConsultee = s.Langue3Niveau == 0 && s.Langue3Utilise == 1;
     if (s.AideVocaleActif >= 3) {
         setAideVisible(false);

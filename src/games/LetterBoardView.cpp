@@ -293,7 +293,7 @@ bool LetterBoardView::keyPress(QKeyEvent* event)
     if (!chenille || event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     const int key = event->key() == Qt::Key_Tab && event->modifiers().testFlag(Qt::ShiftModifier) ? int(Qt::Key_Backtab)
-                                                                                                 : event->key();
+                                                                                                  : event->key();
     switch (key) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:

@@ -679,7 +679,7 @@ bool SentenceBoardView::keyPress(QKeyEvent* event)
     case Qt::Key_Up:
     case Qt::Key_Down:
         moveFocus(event->key() == Qt::Key_Tab && event->modifiers().testFlag(Qt::ShiftModifier) ? Qt::Key_Backtab
-                                                                                                 : event->key());
+                                                                                                : event->key());
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:

@@ -64,6 +64,8 @@ public:
     QRectF toneMarkRect(const ToneMark& mark) const;
 
     const AnswerAnimation& animation() const { return *m_animation; }
+    // The font the words are drawn in.
+    const QFont& wordFontShown() const { return m_font; }
 
     // The font of the word labels and pieces, and the measure of a caption in it, in twips: the boards
     // fit their labels with it.

@@ -108,7 +108,8 @@ bool BoardHost::boardKey(QKeyEvent* event)
     const int key = event->key();
     if (key >= Qt::Key_F5 && key <= Qt::Key_F7 && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) {
         if (m_flags)
-            m_flags->Drapeau_MouseDown(key - Qt::Key_F5 + 1, mods == Qt::ShiftModifier ? Qt::RightButton : Qt::LeftButton);
+            m_flags->Drapeau_MouseDown(key - Qt::Key_F5 + 1,
+                                       mods == Qt::ShiftModifier ? Qt::RightButton : Qt::LeftButton);
         return true;
     }
     if (key == Qt::Key_F9 && mods == Qt::NoModifier) {

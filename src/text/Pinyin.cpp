@@ -173,3 +173,12 @@ int TonDeLettre(QChar c)
     }
     return 0;
 }
+
+QString ChinoisAffiche(const QString& caracteres, const QString& letters, const QString& tones,
+                       const QString& separateur)
+{
+    const QString marque = PinyinAccentue(letters, tones);
+    if (caracteres.isEmpty() || marque.isEmpty())
+        return caracteres.isEmpty() ? marque : caracteres;
+    return caracteres + separateur + marque;
+}

@@ -37,3 +37,8 @@ QString PinyinDesChiffres(const QString& typed);
 
 // The tone (1 … 4) a letter carries through its mark (ā á ǎ à …), 0 for none.
 int TonDeLettre(QChar c);
+
+// Chinese as the windows show it: the characters, `separateur`, then the marked pinyin ("狗  gǒu"); the
+// marked pinyin alone when there are no characters (an older corpus).
+QString ChinoisAffiche(const QString& caracteres, const QString& letters, const QString& tones,
+                       const QString& separateur = QStringLiteral("  "));
