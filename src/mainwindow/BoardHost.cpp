@@ -107,9 +107,10 @@ bool BoardHost::boardKey(QKeyEvent* event)
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();
     if (key >= Qt::Key_F5 && key <= Qt::Key_F7 && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) {
-        if (m_flags)
-            m_flags->Drapeau_MouseDown(key - Qt::Key_F5 + 1,
-                                       mods == Qt::ShiftModifier ? Qt::RightButton : Qt::LeftButton);
+        // Only a flag that is shown answers (the picture game has no first flag).
+        const int slot = key - Qt::Key_F5 + 1;
+        if (m_flags && m_boardView && m_flags->flag(slot).visible)
+            m_flags->Drapeau_MouseDown(slot, mods == Qt::ShiftModifier ? Qt::RightButton : Qt::LeftButton);
         return true;
     }
     if (key == Qt::Key_F9 && mods == Qt::NoModifier) {

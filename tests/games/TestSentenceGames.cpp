@@ -3,6 +3,7 @@
 // dragged with the button held down, the flags.
 #include "Fixtures.h"
 #include "MainWindowUnderTest.h"
+#include "KeyboardPlay.h"
 #include "StartupFixture.h"
 #include "core/Session.h"
 #include "games/Anagramme.h"
@@ -468,16 +469,12 @@ QTEST_MAIN(TestSentenceGames)
 
 void TestSentenceGames::key(int k, Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(m_demarage->mainWindow()->windowHandle(), Qt::Key(k), modifiers);
+    KeyboardPlay::key(m_demarage->mainWindow(), k, modifiers);
 }
 
 LetterBoardView* TestSentenceGames::letterView() const
 {
-    for (LetterBoardView* v : m_demarage->mainWindow()->findChildren<LetterBoardView*>()) {
-        if (v->isVisible())
-            return v;
-    }
-    return nullptr;
+    return KeyboardPlay::visible<LetterBoardView>(m_demarage->mainWindow());
 }
 
 void TestSentenceGames::preset(const QList<std::tuple<QString, QString, QVariant>>& values)
@@ -489,129 +486,14 @@ void TestSentenceGames::preset(const QList<std::tuple<QString, QString, QVariant
         QVERIFY(store->EcritUtilisateur(name, kind, value));
 }
 
-bool TestSentenceGames::tabTo(SentenceBoardView::FocusKind kind, int index)
-{
-    const SentenceBoardView::Focus target {kind, index};
-    for (int i = 0; i < 200 && view() && view()->focus() != target; ++i)
-        key(Qt::Key_Tab);
-    return view() && view()->focus() == target && !view()->focusRect().isEmpty();
-}
-
 bool TestSentenceGames::keyAnswer(int game, bool right)
 {
-    const Session& s = m_f->session;
-    using Kind = SentenceBoardView::FocusKind;
-    if (game == 1 || game == 2) {
-        // A letter still hidden somewhere (or expected next), or one found in no row.
-        QString letter;
-        if (right) {
-            for (int l = 1; l <= 3 && letter.isEmpty(); ++l) {
-                if (isTrue(s.LangueFinie[std::size_t(l)]))
-                    continue;
-                if (game == 2) {
-                    const QString attendu = qobject_cast<Anagramme*>(letterView()->board())->AttenduAnagramme(l);
-                    if (!attendu.isEmpty())
-                        letter = attendu.startsWith(u' ') ? u"E"_s : LettreSansAccent(attendu.at(0));
-                    continue;
-                }
-                for (int i = 1; i <= 30 && letter.isEmpty(); ++i) {
-                    if (letterView()->penduText(i + 30 * (l - 1)) == u"?"_s)
-                        letter = s.LettresCle[std::size_t(l)][std::size_t(i)];
-                }
-            }
-        } else {
-            for (char16_t c = u'Z'; c >= u'A' && letter.isEmpty(); --c) {
-                bool somewhere = false;
-                for (int l = 1; l <= 3; ++l) {
-                    for (int i = 1; i <= 50; ++i)
-                        somewhere = somewhere || s.LettresCle[std::size_t(l)][std::size_t(i)] == QString(QChar(c));
-                }
-                if (!somewhere)
-                    letter = QString(QChar(c));
-            }
-        }
-        if (letter.size() != 1 || letter.at(0) < u'A' || letter.at(0) > u'Z')
-            return false;
-        key(Qt::Key_A + (letter.at(0).unicode() - u'A'));
-        return true;
-    }
-    if (game == 3) {
-        auto* chenille = qobject_cast<Chenille*>(letterView()->board());
-        const int n = chenille->selectedCell();
-        const int slot = chenille->SlotChenille();
-        const int c = (n - 1) % 30 + 1;
-        const QString attendu = s.LettresCle[std::size_t(slot)][std::size_t(c)].trimmed();
-        for (int tries = 0; tries < 4; ++tries) {
-            key(Qt::Key_Down);
-            const int k = letterView()->focusedBandCell();
-            if (k > 0 && (chenille->AnaL1(k).caption.trimmed() == attendu) == right) {
-                key(Qt::Key_Return);
-                return true;
-            }
-        }
-        return false;
-    }
-    SentenceBoardView* v = view();
-    SentenceBoard* b = v ? v->board() : nullptr;
-    if (!b)
-        return false;
-    if (game == 4) {
-        auto* f = qobject_cast<Fouillis*>(b);
-        int target = 0;
-        for (int k = 1; k <= Fouillis::kCells && target == 0; ++k) {
-            if ((f->TableauCode(k) != u"+"_s) == right && f->Tb(k).color == Couleurs::CouleurNoir)
-                target = k;
-        }
-        if (target == 0)
-            return false;
-        if (v->focus().kind != Kind::Cell)
-            key(Qt::Key_Tab);
-        // Across the grid with the arrows.
-        for (int guard = 0; guard < 40 && v->focus().index != target; ++guard) {
-            const int at = v->focus().index - 1;
-            const int dr = (target - 1) / Fouillis::kGridColumns - at / Fouillis::kGridColumns;
-            const int dc = (target - 1) % Fouillis::kGridColumns - at % Fouillis::kGridColumns;
-            key(dr > 0 ? Qt::Key_Down : dr < 0 ? Qt::Key_Up : dc > 0 ? Qt::Key_Right : Qt::Key_Left);
-        }
-        if (v->focus().index != target)
-            return false;
-        key(Qt::Key_Space);
-        return true;
-    }
-    if (game == 5 || game == 6) {
-        for (int t = 1; t <= SentenceBoard::kLabels; ++t) {
-            const WordLabel& l = b->MotAff(t);
-            if (!l.border || l.caption != SentenceBoard::kSlot || v->labelRect(t).isEmpty())
-                continue;
-            for (int i = 1; i <= SentenceBoard::kLabels; ++i) {
-                const WordLabel& p = b->MotAffChoix(i);
-                if (!p.visible || (MotSansAccent(p.caption) == MotSansAccent(l.tag)) != right)
-                    continue;
-                if (!tabTo(Kind::Piece, i))
-                    return false;
-                key(Qt::Key_Return);
-                if (v->pickedPiece() != i || !tabTo(Kind::Label, t))
-                    return false;
-                key(Qt::Key_Return);
-                return true;
-            }
-        }
-        return false;
-    }
-    const QString cle = game == 8 ? QString::number(qobject_cast<JeuImage*>(b)->MotImage())
-                                  : qobject_cast<OuEstLeMot*>(b)->MotSouligne();
-    for (int t = 16; t <= SentenceBoard::kLabels; ++t) {
-        const WordLabel& l = b->MotAff(t);
-        if (v->labelRect(t).isEmpty() || isTrue(s.LangueFinie[std::size_t(SentenceBoard::rowOf(t))]))
-            continue;
-        if ((l.tag == cle) == right && l.color == Couleurs::CouleurNoir) {
-            if (!tabTo(Kind::Label, t))
-                return false;
-            key(Qt::Key_Return);
-            return true;
-        }
-    }
-    return false;
+    return KeyboardPlay(m_demarage->mainWindow(), m_f->session).answer(game, right);
+}
+
+bool TestSentenceGames::tabTo(SentenceBoardView::FocusKind kind, int index)
+{
+    return KeyboardPlay(m_demarage->mainWindow(), m_f->session).tabTo(kind, index);
 }
 
 void TestSentenceGames::everyGamePlayedToItsEndByKeysAlone_data()
@@ -757,6 +639,13 @@ void TestSentenceGames::flagsAndJokersHaveKeys()
     const qint16 jokers = s.JockerImageNum;
     key(Qt::Key_F9);
     QCOMPARE(s.JockerImageNum, qint16(jokers % 3 + 1));
+    // A flag that is not shown takes no key: the picture game has no first flag.
+    action(u"MnuJeux8"_s)->trigger();
+    m_f->fakes.sound.played.clear();
+    key(Qt::Key_F5);
+    QVERIFY(m_f->fakes.sound.played.isEmpty());
+    key(Qt::Key_F6);
+    QCOMPARE(m_f->fakes.sound.played.size(), 1);
     // The keys are told in the status bar with the rules.
     QVERIFY2(main->statusBar()->findChild<QLabel*>(u"sbStatusBarPanel1"_s)->text().contains(u"F5"_s),
              qPrintable(main->statusBar()->findChild<QLabel*>(u"sbStatusBarPanel1"_s)->text()));
