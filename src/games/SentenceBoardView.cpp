@@ -642,9 +642,15 @@ void SentenceBoardView::activate()
             const int piece = m_picked;
             m_picked = 0;
             m_board->MotAff_DragDrop(m_focus.index);
-            // A wrong drop leaves the piece where it was, in the learner's hand no more.
-            if (m_board && m_board->MotAffChoix(piece).visible)
+            // A wrong drop leaves the piece where it was, in the learner's hand no more; after a right
+            // one the focus goes back to the pieces left.
+            if (m_board && m_board->MotAffChoix(piece).visible) {
                 m_focus = Focus {FocusKind::Piece, piece};
+            } else {
+                const QList<Focus> all = focusables();
+                if (!all.isEmpty() && all.front().kind == FocusKind::Piece)
+                    m_focus = all.front();
+            }
             keepFocus();
             update();
         } else if (m_board->numero() == kOuEstLeMot || m_board->numero() == kImage) {

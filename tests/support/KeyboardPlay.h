@@ -128,7 +128,7 @@ public:
                 const int at = v->focus().index - 1;
                 const int dr = (target - 1) / Fouillis::kGridColumns - at / Fouillis::kGridColumns;
                 const int dc = (target - 1) % Fouillis::kGridColumns - at % Fouillis::kGridColumns;
-                key(dr > 0 ? Qt::Key_Down : dr < 0 ? Qt::Key_Up : dc > 0 ? Qt::Key_Right : Qt::Key_Left);
+                key(m_main, dr > 0 ? Qt::Key_Down : dr < 0 ? Qt::Key_Up : dc > 0 ? Qt::Key_Right : Qt::Key_Left);
             }
             if (v->focus().index != target)
                 return false;
