@@ -266,14 +266,27 @@ void TestConsultWindows::searchFindsBrowsesAndPlays()
     QCOMPARE(w->findChild<QLabel*>(u"LangueTxt3"_s)->text(), u"das Wort 41"_s);
 
     // Searching in Chinese: by tone digits, by tone marks, by characters.
-    w->findChild<QComboBox*>(u"CHoixLangueCb"_s)->setCurrentText(u"Chinois"_s);
+    auto* langue = w->findChild<QComboBox*>(u"CHoixLangueCb"_s);
+    QTest::keyClick(langue, Qt::Key_C);
+    QCOMPARE(langue->currentText(), u"Chinois"_s);
+    // Typed as a keyboard with an input method sends them: letters beyond ASCII come as text alone.
+    const auto tape = [texte](const QString& cherche) {
+        texte->clear();
+        for (const QChar c : cherche) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(texte, char(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, texte, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    };
     for (const QString& cherche : {u"ma3"_s, u"mǎ"_s, u"马"_s, u"shu ma"_s}) {
-        texte->setText(cherche);
+        tape(cherche);
+        QCOMPARE(texte->text(), cherche);
         QTest::keyClick(texte, Qt::Key_Return);
         QCOMPARE(w->recherche().nombre(), 42);
         QCOMPARE(w->findChild<QLabel*>(u"LangueTxt1"_s)->text(), u"书马  shū mǎ"_s);
     }
-    texte->setText(u"ma4"_s);
+    tape(u"ma4"_s);
     const qsizetype messages = m_f->fakes.messages.texts.size();
     QTest::keyClick(texte, Qt::Key_Return);
     QCOMPARE(m_f->fakes.messages.texts.size(), messages + 1);

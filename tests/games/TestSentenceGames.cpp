@@ -2,8 +2,8 @@
 // random draws and virtual time, through real mouse events: clicks on the grid and the words, pieces
 // dragged with the button held down, the flags.
 #include "Fixtures.h"
-#include "MainWindowUnderTest.h"
 #include "KeyboardPlay.h"
+#include "MainWindowUnderTest.h"
 #include "StartupFixture.h"
 #include "core/Session.h"
 #include "games/Anagramme.h"
@@ -20,8 +20,10 @@
 #include "text/Lettres.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QMenu>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
@@ -464,7 +466,6 @@ void TestSentenceGames::unplayableTextsEndInTheNoTextMessage()
     QCOMPARE(m_f->session.JeuEnCours, u"LE PENDU"_s);
 }
 
-QTEST_MAIN(TestSentenceGames)
 // ---- Played with the keyboard alone ---------------------------------------------------------------
 
 void TestSentenceGames::key(int k, Qt::KeyboardModifiers modifiers)
@@ -539,6 +540,7 @@ void TestSentenceGames::answersAreSeenWhileInputGoesOn_data()
     QTest::addColumn<int>("rightPlace");
     using P = AnswerFeedback::Place;
     QTest::newRow("hangman: the key shakes, the letters glow") << 1 << int(P::Key) << int(P::WordCell);
+    QTest::newRow("anagram: the key shakes, the letter glows") << 2 << int(P::Key) << int(P::WordCell);
     QTest::newRow("caterpillar: the band letter shakes") << 3 << int(P::BandCell) << int(P::WordCell);
     QTest::newRow("jumble: the cell shakes, the word glows") << 4 << int(P::GridCell) << int(P::GridCell);
     QTest::newRow("puzzle: the piece shakes, the slot glows") << 6 << int(P::Piece) << int(P::Label);
@@ -608,7 +610,17 @@ void TestSentenceGames::noAnimationWhenTheLearnerAsksForNone()
     QAction* animer = action(u"MnuAnimation"_s);
     QVERIFY(animer && animer->isCheckable() && animer->isChecked());
     QCOMPARE(animer->text(), u"Animer les réponses"_s);
-    animer->trigger();
+    // Unticked in the menu "Affichage", opened and walked with the keyboard.
+    key(Qt::Key_A, Qt::AltModifier);
+    QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+    auto* affichage = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QCOMPARE(affichage->objectName(), u"MnuAffichage"_s);
+    QVERIFY(affichage->actions().contains(animer));
+    for (int i = 0; i < 30 && affichage->activeAction() != animer; ++i)
+        QTest::keyClick(affichage, Qt::Key_Down);
+    QCOMPARE(affichage->activeAction(), animer);
+    QTest::keyClick(affichage, Qt::Key_Return);
+    QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
     QVERIFY(!animer->isChecked());
     QCOMPARE(main->settings()->LitUtilisateur(u"AnimateAnswers"_s, u"Log"_s).toInt(), 0);
     reseed(5);
@@ -626,6 +638,9 @@ void TestSentenceGames::flagsAndJokersHaveKeys()
     Session& s = m_f->session;
     reseed(9);
     action(u"MnuJeux6"_s)->trigger();
+    // The keys are told in the status bar with the rules.
+    const QString regles = main->statusBar()->findChild<QLabel*>(u"sbStatusBarPanel1"_s)->text();
+    QVERIFY2(regles.contains(u"F5"_s) && regles.contains(u"Échap"_s), qPrintable(regles));
     m_f->fakes.sound.played.clear();
     // F6 plays the row of slot 2, as a click on its flag; Shift+F6 gives it up, as a right click.
     key(Qt::Key_F6);
@@ -646,9 +661,6 @@ void TestSentenceGames::flagsAndJokersHaveKeys()
     QVERIFY(m_f->fakes.sound.played.isEmpty());
     key(Qt::Key_F6);
     QCOMPARE(m_f->fakes.sound.played.size(), 1);
-    // The keys are told in the status bar with the rules.
-    QVERIFY2(main->statusBar()->findChild<QLabel*>(u"sbStatusBarPanel1"_s)->text().contains(u"F5"_s),
-             qPrintable(main->statusBar()->findChild<QLabel*>(u"sbStatusBarPanel1"_s)->text()));
 }
 
 void TestSentenceGames::escapePutsAPickedPieceBack()
@@ -791,4 +803,5 @@ void TestSentenceGames::toneMarksStandOverTheirLettersAsDrawn()
     QCOMPARE(checked, 6);
 }
 
+QTEST_MAIN(TestSentenceGames)
 #include "TestSentenceGames.moc"

@@ -44,8 +44,8 @@ public:
     bool tabTo(SentenceBoardView::FocusKind kind, int index)
     {
         const SentenceBoardView::Focus target {kind, index};
-        for (int i = 0; i < 200 && visible<SentenceBoardView>(m_main)
-             && visible<SentenceBoardView>(m_main)->focus() != target;
+        for (int i = 0;
+             i < 200 && visible<SentenceBoardView>(m_main) && visible<SentenceBoardView>(m_main)->focus() != target;
              ++i)
             key(m_main, Qt::Key_Tab);
         SentenceBoardView* v = visible<SentenceBoardView>(m_main);
@@ -66,7 +66,8 @@ public:
                     if (isTrue(s.LangueFinie[std::size_t(l)]))
                         continue;
                     if (game == 2) {
-                        const QString attendu = qobject_cast<Anagramme*>(visible<LetterBoardView>(m_main)->board())->AttenduAnagramme(l);
+                        const QString attendu
+                            = qobject_cast<Anagramme*>(visible<LetterBoardView>(m_main)->board())->AttenduAnagramme(l);
                         if (!attendu.isEmpty())
                             letter = attendu.startsWith(u' ') ? u"E"_s : LettreSansAccent(attendu.at(0));
                         continue;
