@@ -70,7 +70,9 @@ void CourbeProgres::setProgression(const Progression& progression, const QString
     m_minutes.clear();
     double plusLongue = 10;
     for (const PointProgres& point : progression.points) {
-        m_x << (m_parDate && jours == 0 ? point.jour : point.x);
+        // A session filed after a clock was set back is drawn at the date of the one before it.
+        const double x = m_parDate && jours == 0 ? point.jour : point.x;
+        m_x << (m_x.isEmpty() ? x : std::max(x, m_x.last()));
         m_resultats << std::clamp(point.resultat, 0.0, 100.0);
         m_minutes << std::max(0.0, point.minutes);
         plusLongue = std::max(plusLongue, m_minutes.last());

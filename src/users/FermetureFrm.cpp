@@ -25,6 +25,15 @@ constexpr int kLargeurNom = 440; // the learner's name beside the flag
 const std::array<QString, 5> kDrapeaux {u"DrapeauC.BMP"_s, u"DrapeauD.BMP"_s, u"DrapeauE.BMP"_s, u"DrapeauF.BMP"_s,
                                         u"DrapeauG.BMP"_s};
 
+// Whether "de" is written "d'" before the name: a vowel first ("Session d'Anaïs").
+bool ElisionDevant(const QString& nom)
+{
+    if (nom.isEmpty())
+        return false;
+    const QString premiere = nom.left(1).normalized(QString::NormalizationForm_D).left(1).toLower();
+    return u"aeiouy"_s.contains(premiere);
+}
+
 QLabel* grand(QLabel* label)
 {
     QFont f = label->font();
@@ -191,7 +200,7 @@ void FermetureFrm::Form_Load(const QDateTime& maintenant)
 
     const QString nom
         = m_store.Lit(Reglage::nomUtilisateur(Reglages::slotUtilisateur(m_session.UtilisateurCourant))).toString();
-    const QString session = u"Session de %1"_s.arg(nom);
+    const QString session = (ElisionDevant(nom) ? u"Session d'%1"_s : u"Session de %1"_s).arg(nom);
     m_nom->setText(m_nom->fontMetrics().elidedText(session, Qt::ElideRight, kLargeurNom));
     m_nom->setToolTip(m_nom->text() == session ? QString() : session);
     // The plot ends with this session, as it will be filed.

@@ -380,9 +380,11 @@ void AjouteSessionPresente(Progression& p, int resultat, int minutes, const QDat
         p.points << PointProgres {double(p.points.size() + 1), r, m, jour};
         return;
     }
-    // The point of its day, as the summaries group the days.
+    // The point of its day, as the summaries group the days; never before the last one (a clock set
+    // back).
     const qint64 largeur = p.joursParPoint;
-    const double debut = double(qint64(jour) / largeur * largeur);
+    const double debut
+        = double(qint64(std::max(jour, p.points.isEmpty() ? 0.0 : p.points.last().x)) / largeur * largeur);
     if (!p.points.isEmpty() && p.points.last().x == debut) {
         PointProgres& dernier = p.points.last();
         dernier.resultat = (dernier.resultat * dernier.sessions + r) / (dernier.sessions + 1);

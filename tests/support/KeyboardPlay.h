@@ -94,18 +94,23 @@ public:
             return true;
         }
         if (game == 3) {
+            // The letters under the selected "?", one by one; another "?" (Tab) when none will do (a
+            // column may hold only its right letter).
             auto* chenille = qobject_cast<Chenille*>(visible<LetterBoardView>(m_main)->board());
-            const int n = chenille->selectedCell();
-            const int slot = chenille->SlotChenille();
-            const int c = (n - 1) % 30 + 1;
-            const QString attendu = s.LettresCle[std::size_t(slot)][std::size_t(c)].trimmed();
-            for (int tries = 0; tries < 4; ++tries) {
-                key(m_main, Qt::Key_Down);
-                const int k = visible<LetterBoardView>(m_main)->focusedBandCell();
-                if (k > 0 && (chenille->AnaL1(k).caption.trimmed() == attendu) == right) {
-                    key(m_main, Qt::Key_Return);
-                    return true;
+            for (int cells = 0; cells < 30; ++cells) {
+                const int n = chenille->selectedCell();
+                const int slot = chenille->SlotChenille();
+                const int c = (n - 1) % 30 + 1;
+                const QString attendu = s.LettresCle[std::size_t(slot)][std::size_t(c)].trimmed();
+                for (int tries = 0; tries < 4; ++tries) {
+                    key(m_main, Qt::Key_Down);
+                    const int k = visible<LetterBoardView>(m_main)->focusedBandCell();
+                    if (k > 0 && (chenille->AnaL1(k).caption.trimmed() == attendu) == right) {
+                        key(m_main, Qt::Key_Return);
+                        return true;
+                    }
                 }
+                key(m_main, Qt::Key_Tab);
             }
             return false;
         }

@@ -243,6 +243,7 @@ void TestUserWindows::closingWindowNamesTheLearnerAndPlotsHisSessions_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("shown");
     QTest::newRow("a name") << u"Zoé"_s << u"Session de Zoé"_s;
+    QTest::newRow("a vowel first") << u"Élodie"_s << u"Session d'Élodie"_s;
     QTest::newRow("an ampersand as typed") << u"Léa & Tom"_s << u"Session de Léa & Tom"_s;
     QTest::newRow("markup as typed") << u"<b>Max</b>"_s << u"Session de <b>Max</b>"_s;
     QTest::newRow("a long name, cut") << QString(200, u'm') << QString();
@@ -331,6 +332,7 @@ void TestUserWindows::progressPlotOverDates_data()
     // Weeks or more: a Monday after the first session, whichever step the type leaves room for.
     QTest::newRow("a year") << QList<int> {3, 100, 200, 365} << true << QString();
     QTest::newRow("one without a date") << QList<int> {0, -1, 4} << false << u"1"_s;
+    QTest::newRow("a clock set back") << QList<int> {5, 0, 6} << true << u"06/12/25"_s;
 }
 
 void TestUserWindows::progressPlotOverDates()
