@@ -7,6 +7,7 @@
 // 1 at the first step that does not come.
 #include "Fixtures.h"
 #include "KeyboardPlay.h"
+#include "ShotsRun.h"
 #include "consult/RechercheFrm.h"
 #include "consult/VoirFrm.h"
 #include "core/Session.h"
@@ -32,16 +33,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct Failed
-{
-    QString what;
-};
-
-void check(bool ok, const QString& what)
-{
-    if (!ok)
-        throw Failed {what};
-}
+using Shots::check;
 
 QString g_out;
 
@@ -141,18 +133,9 @@ void everyGame(const QString& config, const QString& resources)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: vocarelle-shots-games OUT CONFIG RESOURCES\n");
-        return 2;
-    }
-    g_out = QString::fromLocal8Bit(argv[1]);
-    try {
-        everyGame(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-    } catch (const Failed& f) {
-        std::fprintf(stderr, "échec : %s\n", qPrintable(f.what));
-        return 1;
-    }
-    return 0;
+    return Shots::run(argc, argv, "vocarelle-shots-games",
+                      [](const QString& out, const QString& config, const QString& resources) {
+                          g_out = out;
+                          everyGame(config, resources);
+                      });
 }

@@ -4,6 +4,7 @@
 // under a display (scripts/screenshots-users.sh runs it under Xvfb). Prints each file made; exits 1 at
 // the first window that does not come.
 #include "Fixtures.h"
+#include "ShotsRun.h"
 #include "config/AssistantConfigurationFrm.h"
 #include "config/ConfigJeuxFrm.h"
 #include "config/ConfigLanguesFrm.h"
@@ -37,17 +38,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Stops the run at the first step that fails, naming it.
-struct Failed
-{
-    QString what;
-};
-
-void check(bool ok, const QString& what)
-{
-    if (!ok)
-        throw Failed {what};
-}
+using Shots::check;
 
 // The visible window of class W over the main window.
 template <class W> W* window(VklanguesFrm* main)
@@ -202,18 +193,9 @@ void everyWindow(const QString& config, const QString& resources)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: vocarelle-shots-users OUT CONFIG RESOURCES\n");
-        return 2;
-    }
-    QStandardPaths::setTestModeEnabled(true);
-    g_out = QString::fromLocal8Bit(argv[1]);
-    try {
-        everyWindow(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-    } catch (const Failed& f) {
-        std::fprintf(stderr, "échec : %s\n", qPrintable(f.what));
-        return 1;
-    }
-    return 0;
+    return Shots::run(argc, argv, "vocarelle-shots-users",
+                      [](const QString& out, const QString& config, const QString& resources) {
+                          g_out = out;
+                          everyWindow(config, resources);
+                      });
 }
