@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QStandardPaths>
 #include <QString>
 
@@ -20,6 +23,17 @@ inline void check(bool ok, const QString& what)
 {
     if (!ok)
         throw Failed {what};
+}
+
+// A copy of the settings made by the setup program in `config`, in `work`, writable: its path.
+inline QString copySettings(const QString& config, const QTemporaryDir& work)
+{
+    const QString settings = work.filePath(QStringLiteral("config"));
+    QDir().mkpath(settings);
+    const QString file = settings + QStringLiteral("/VKini.mdb");
+    check(QFile::copy(config + QStringLiteral("/VKini.mdb"), file), QStringLiteral("copie des réglages"));
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return settings;
 }
 
 // Runs `shots(out, config, resources)` in an application made for it.

@@ -73,10 +73,7 @@ void everyWindow(const QString& config, const QString& resources)
 {
     QDir().mkpath(g_out);
     QTemporaryDir work;
-    const QString settings = work.filePath(u"config"_s);
-    QDir().mkpath(settings);
-    check(QFile::copy(config + u"/VKini.mdb"_s, settings + u"/VKini.mdb"_s), u"copie des réglages"_s);
-    QFile::setPermissions(settings + u"/VKini.mdb"_s, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString settings = Shots::copySettings(config, work);
     {
         auto store = SettingsStore::open(settings + u"/VKini.mdb"_s);
         check(store != nullptr, u"réglages"_s);
