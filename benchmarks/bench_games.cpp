@@ -9,22 +9,28 @@
 #include "FakeGameView.h"
 #include "Fixtures.h"
 #include "Mesure.h"
+#include "core/FileLookup.h"
 #include "core/Session.h"
 #include "games/Anagramme.h"
 #include "games/Chenille.h"
 #include "games/Clavier.h"
 #include "games/ControleurJeu.h"
+#include "games/Drapeaux.h"
+#include "games/LetterBoard.h"
+#include "games/LetterBoardView.h"
 #include "games/Pendu.h"
 #include "games/Resultat.h"
 #include "store/Corpus.h"
 #include "store/SettingsStore.h"
 #include "store/UserSettings.h"
 #include "text/Lettres.h"
+#include "ui/TwipScale.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 
 #include <algorithm>
 #include <cstdio>
@@ -90,7 +96,7 @@ struct Mesures
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption config(u"config"_s, u"Settings directory (VKini.mdb)."_s, u"DIR"_s);
     const QCommandLineOption resources(u"resources"_s, u"Resource root (VKData.mdb)."_s, u"DIR"_s);
@@ -125,6 +131,8 @@ int main(int argc, char** argv)
     session.ModeAleatoire = kFalse;
     session.NbBonsResultats = 10;
     session.NbResultats = 10;
+    // The answer is drawn with its effect (the glow of the letters uncovered).
+    session.AnimateAnswers = kTrue;
     corpus->SelectionDesTextes(session.ChoixDesTextes);
 
     FakeGameView view;
@@ -145,6 +153,10 @@ int main(int argc, char** argv)
     ControleurJeu controleur(session, services, *corpus, view, resultat, options, factory);
     Clavier clavier(session, resultat);
     clavier.DisposeClavier();
+    const TwipScale scale {15.0, 1.0};
+    Drapeaux drapeaux(session, fakes.sound);
+    FileLookup files;
+    QImage image(1024, 640, QImage::Format_ARGB32_Premultiplied);
 
     bool over = false;
     for (int jeu = 1; jeu <= 3; ++jeu) {
@@ -164,6 +176,11 @@ int main(int argc, char** argv)
             m.starts.push_back(startMs);
             clavier.setBoard(controleur.board());
             clavier.AfficheClavier(jeu <= 2);
+            // The board as the window shows it: an answer is timed up to the board repainted.
+            LetterBoardView boardView(qobject_cast<LetterBoard*>(controleur.board()), drapeaux, session, files, scale,
+                                      fakes.clock);
+            boardView.resize(image.size());
+            boardView.render(&image);
 
             const qint32 bons = session.NbBonsResultats;
             if (std::getenv("BENCH_GAMES_TRACE"))
@@ -176,6 +193,8 @@ int main(int argc, char** argv)
                     continue;
                 t.restart();
                 clavier.Form_KeyPress(lettre.toLower());
+                if (controleur.board()->acceptsInput())
+                    boardView.render(&image);
                 letterMs = msSince(t);
             } else {
                 auto* chenille = qobject_cast<Chenille*>(controleur.board());
@@ -184,6 +203,8 @@ int main(int argc, char** argv)
                     continue;
                 t.restart();
                 chenille->AnaL1_Click(k);
+                if (controleur.board()->acceptsInput())
+                    boardView.render(&image);
                 letterMs = msSince(t);
             }
             // A letter that ends the text begins its end (the sounds, the pause): not an answer to time.

@@ -122,6 +122,8 @@ int main(int argc, char** argv)
     session.ModeAleatoire = kFalse;
     session.NbBonsResultats = 10;
     session.NbResultats = 10;
+    // The answer is drawn with its effect (the glow of what it filled).
+    session.AnimateAnswers = kTrue;
     corpus->SelectionDesTextes(session.ChoixDesTextes);
 
     const TwipScale scale {15.0, 1.0};
@@ -164,7 +166,7 @@ int main(int argc, char** argv)
             auto* board = qobject_cast<SentenceBoard*>(controleur.board());
             if (!lance || !board)
                 continue;
-            SentenceBoardView boardView(board, drapeaux, session, files, scale);
+            SentenceBoardView boardView(board, drapeaux, session, files, scale, fakes.clock);
             boardView.resize(image.size());
             boardView.render(&image);
             const double startMs = msSince(t);

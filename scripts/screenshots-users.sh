@@ -13,7 +13,7 @@ trap 'rm -rf "$WORK"' EXIT
 "$BUILD/bin/vocarelle-setup" --resources "$BUILD/resources" --only corpus,resources >/dev/null
 "$BUILD/bin/vocarelle-setup" --config "$WORK/config" --resources "$BUILD/resources" --only settings >/dev/null
 for size in 1024x768 1920x1080; do
-    out="$BUILD/screenshots/users-$size"
+    out="$(pwd)/$BUILD/screenshots/users-$size"
     mkdir -p "$out"
     xvfb-run -a -s "-screen 0 ${size}x24" \
         "$BUILD/bin/vocarelle-shots-users" "$out" "$WORK/config" "$(pwd)/$BUILD/resources"

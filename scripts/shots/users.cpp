@@ -6,6 +6,7 @@
 // characters, an ampersand, markup. Each window is shot alone and, for some, with the whole screen (where
 // it opens). Prints each file made; exits 1 at the first window that does not come.
 #include "Fixtures.h"
+#include "ShotsRun.h"
 #include "config/AssistantConfigurationFrm.h"
 #include "config/ConfigJeuxFrm.h"
 #include "config/ConfigLanguesFrm.h"
@@ -46,17 +47,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Stops the run at the first step that fails, naming it.
-struct Failed
-{
-    QString what;
-};
-
-void check(bool ok, const QString& what)
-{
-    if (!ok)
-        throw Failed {what};
-}
+using Shots::check;
 
 // The visible window of class W over the main window.
 template <class W> W* window(VklanguesFrm* main)
@@ -118,10 +109,7 @@ void everyWindow(const QString& config, const QString& resources)
 {
     QDir().mkpath(g_out);
     QTemporaryDir work;
-    const QString settings = work.filePath(u"config"_s);
-    QDir().mkpath(settings);
-    check(QFile::copy(config + u"/VKini.mdb"_s, settings + u"/VKini.mdb"_s), u"copie des réglages"_s);
-    QFile::setPermissions(settings + u"/VKini.mdb"_s, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString settings = Shots::copySettings(config, work);
     {
         auto store = SettingsStore::open(settings + u"/VKini.mdb"_s);
         check(store != nullptr, u"réglages"_s);

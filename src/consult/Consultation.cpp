@@ -1,7 +1,9 @@
 #include "consult/Consultation.h"
 
 #include "store/Database.h"
+#include "text/Pinyin.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -40,10 +42,12 @@ QString nomMenu(int langue)
 }
 } // namespace Voir
 
-QString TexteDuNumero(Database& corpus, int num, int langue)
+namespace {
+// The value of one field of text `num` in VKTextes, empty when the corpus has no such field.
+QString champDuNumero(Database& corpus, int num, const QString& nom)
 {
     const QString table = corpus.tableName(u"VKTextes"_s);
-    const QString field = table.isEmpty() ? QString() : corpus.columnName(table, Voir::champ(langue));
+    const QString field = table.isEmpty() ? QString() : corpus.columnName(table, nom);
     const QString numField = table.isEmpty() ? QString() : corpus.columnName(table, u"Num"_s);
     if (field.isEmpty() || numField.isEmpty())
         return {};
@@ -54,6 +58,38 @@ QString TexteDuNumero(Database& corpus, int num, int langue)
     if (!q.exec() || !q.next())
         return {};
     return q.value(0).toString();
+}
+} // namespace
+
+QString TexteDuNumero(Database& corpus, int num, int langue)
+{
+    const QString champ = Voir::champ(langue);
+    return champ.isEmpty() ? QString() : champDuNumero(corpus, num, champ);
+}
+
+QString ChinoisEcrit::texte(const QString& separateur) const
+{
+    return ChinoisAffiche(caracteres, pinyin, tons, separateur);
+}
+
+ChinoisEcrit ChinoisDuNumero(Database& corpus, int num)
+{
+    return ChinoisEcrit {champDuNumero(corpus, num, u"CHcaracteres"_s), champDuNumero(corpus, num, u"TCH"_s),
+                         champDuNumero(corpus, num, u"CHaccent"_s)};
+}
+
+QString TexteAffiche(Database& corpus, int num, int langue)
+{
+    if (langue == 1)
+        return ChinoisDuNumero(corpus, num).texte(u"\n"_s);
+    return TexteDuNumero(corpus, num, langue);
+}
+
+QString FicheTexte::affichage(int row) const
+{
+    if (row != 1)
+        return valide(row) ? texte[std::size_t(row)] : QString();
+    return ChinoisEcrit {caracteres, texte[1], tons}.texte();
 }
 
 QString Recherche::nomLangue(int row)
@@ -84,27 +120,83 @@ QString Recherche::Plie(const QString& texte)
 {
     QString out;
     out.reserve(texte.size());
-    for (const QChar c : texte.normalized(QString::NormalizationForm_D)) {
-        if (c.category() == QChar::Mark_NonSpacing)
-            continue;
+    for (const QChar c : texte.normalized(QString::NormalizationForm_C)) {
         switch (c.unicode()) {
+        case u'ñ':
+        case u'Ñ':
+            out += u'ñ';
+            continue;
         case u'œ':
         case u'Œ':
             out += u"oe"_s;
-            break;
+            continue;
         case u'æ':
         case u'Æ':
             out += u"ae"_s;
-            break;
+            continue;
         case u'ß':
             out += u"ss"_s;
-            break;
+            continue;
         default:
-            out += c.toCaseFolded();
             break;
+        }
+        for (const QChar d : QString(c).normalized(QString::NormalizationForm_D)) {
+            if (d.category() != QChar::Mark_NonSpacing)
+                out += d.toCaseFolded();
         }
     }
     return out;
+}
+
+namespace {
+// One letter of pinyin as the search compares it: its base letter and its tone (0: none given).
+struct LettrePinyin
+{
+    QChar base;
+    int ton {0};
+};
+
+QChar baseDe(QChar c)
+{
+    const QString d = QString(c).normalized(QString::NormalizationForm_D);
+    return d.isEmpty() ? c : d.at(0).toCaseFolded();
+}
+
+QList<LettrePinyin> lettresTapees(const QString& texte)
+{
+    QList<LettrePinyin> out;
+    for (const QChar c : PinyinDesChiffres(texte.simplified()).normalized(QString::NormalizationForm_C))
+        out << LettrePinyin {baseDe(c), TonDeLettre(c)};
+    return out;
+}
+
+int tonDuCode(const QString& tons, qsizetype i)
+{
+    static const QString kCodes = QStringLiteral(" PDFM");
+    const qsizetype t = i < tons.size() ? kCodes.indexOf(tons.at(i)) : -1;
+    return t > 0 ? int(t) : 0;
+}
+} // namespace
+
+bool Recherche::chinoisContient(const FicheTexte& fiche, const QString& texte)
+{
+    const QString cle = texte.simplified();
+    if (cle.isEmpty())
+        return false;
+    if (std::any_of(cle.begin(), cle.end(), [](QChar c) { return c.script() == QChar::Script_Han; }))
+        return QString(fiche.caracteres).remove(u' ').contains(QString(cle).remove(u' '));
+    const QList<LettrePinyin> cherchees = lettresTapees(cle);
+    const QString& pinyin = fiche.texte[1];
+    for (qsizetype debut = 0; debut + cherchees.size() <= pinyin.size(); ++debut) {
+        bool egal = true;
+        for (qsizetype i = 0; i < cherchees.size() && egal; ++i) {
+            const LettrePinyin& l = cherchees[i];
+            egal = baseDe(pinyin.at(debut + i)) == l.base && (l.ton == 0 || tonDuCode(fiche.tons, debut + i) == l.ton);
+        }
+        if (egal)
+            return true;
+    }
+    return false;
 }
 
 bool Recherche::charge(Database& corpus)
@@ -137,11 +229,41 @@ bool Recherche::charge(Database& corpus)
         }
         m_tous << f;
     }
+    chargeChinois(corpus);
     std::stable_sort(m_tous.begin(), m_tous.end(),
                      [](const FicheTexte& a, const FicheTexte& b) { return a.num < b.num; });
     m_resultats = m_tous;
     m_position = 0;
     return true;
+}
+
+void Recherche::chargeChinois(Database& corpus)
+{
+    // The characters and the tones are fields of the texts, beside the record source: an older corpus
+    // without them still searches its pinyin.
+    const QString table = corpus.tableName(u"VKTextes"_s);
+    if (table.isEmpty())
+        return;
+    const QString num = corpus.columnName(table, u"Num"_s);
+    const QString caracteres = corpus.columnName(table, u"CHcaracteres"_s);
+    const QString tons = corpus.columnName(table, u"CHaccent"_s);
+    if (num.isEmpty() || (caracteres.isEmpty() && tons.isEmpty()))
+        return;
+    const auto colonne = [](const QString& c) {
+        return c.isEmpty() ? u"''"_s : Database::quoted(c);
+    };
+    QSqlQuery q(corpus.connection());
+    if (!q.exec(u"SELECT %1, %2, %3 FROM %4"_s.arg(Database::quoted(num), colonne(caracteres), colonne(tons),
+                                                   Database::quoted(table))))
+        return;
+    QHash<int, std::pair<QString, QString>> chinois;
+    while (q.next())
+        chinois.insert(q.value(0).toInt(), {q.value(1).toString(), q.value(2).toString()});
+    for (FicheTexte& f : m_tous) {
+        const auto it = chinois.constFind(f.num);
+        if (it != chinois.constEnd())
+            std::tie(f.caracteres, f.tons) = *it;
+    }
 }
 
 Recherche::Issue Recherche::cherche(int row, const QString& texte)
@@ -154,7 +276,7 @@ Recherche::Issue Recherche::cherche(int row, const QString& texte)
     }
     QList<FicheTexte> trouves;
     for (const FicheTexte& f : m_tous) {
-        if (Plie(f.texte[std::size_t(row)]).contains(cle))
+        if (row == 1 ? chinoisContient(f, texte) : Plie(f.texte[std::size_t(row)]).contains(cle))
             trouves << f;
     }
     if (trouves.isEmpty()) {

@@ -223,6 +223,9 @@ void RechercheFrm::BtRecherche_Click()
     CacheLignes();
     const Recherche::Issue issue
         = m_recherche.cherche(Recherche::rangDe(m_choixLangue->currentText()), m_texteAChercher->text());
+    // The record bar tells of the records left to browse before the message says why: never the count
+    // of the search before.
+    m_legende->setText(m_recherche.legende());
     if (issue != Recherche::Issue::Trouve)
         m_services.messages.show(Recherche::message(issue), u"Attention"_s, MessageBoxes::Buttons::Ok);
     AfficheFiche();
@@ -253,7 +256,7 @@ void RechercheFrm::AfficheFiche()
         return;
     for (int r = 1; r <= 5; ++r) {
         const auto i = std::size_t(r);
-        PlainText::set(m_langueTxt[i], f->texte[i]);
+        PlainText::set(m_langueTxt[i], f->affichage(r));
         m_langueTxt[i]->setVisible(f->existe[i]);
         m_btDrapeau[i]->setVisible(f->existe[i]);
     }

@@ -122,7 +122,7 @@ void VoirFrm::Form_Load()
     m_drapeau->setPixmap(InterfacePictures::loadOrDraw(m_files, drapeau, size)
                              .scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     // The text the game is on, found by its number: the game's own cursor stays where it is.
-    PlainText::set(m_voirTexte, m_corpus ? TexteDuNumero(*m_corpus, m_session.NumTexte, m_langueVue) : QString());
+    PlainText::set(m_voirTexte, m_corpus ? TexteAffiche(*m_corpus, m_session.NumTexte, m_langueVue) : QString());
     showCharacters();
 }
 

@@ -59,6 +59,8 @@ struct Session
     VbBool BarreIconVoir {kTrue};
     qint16 TypeResultat {1};
     VbBool LogoPrincipaleFixe {kFalse};
+    // Whether the boards show each answer (a right one glows, a wrong one shakes).
+    VbBool AnimateAnswers {kTrue};
     VbBool HorlogeAfficher {kTrue};
     qint16 ChoixHorloge {1};
     qint16 HorlogeCouleur {3};

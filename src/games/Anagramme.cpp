@@ -207,6 +207,7 @@ void Anagramme::ControleLettreAnagramme(const QString& letter)
     // whatever answer comes next. That answer is not held against the player, who has no way to give
     // a blank.
     bool found = false;
+    QList<int> given;
     for (int l = 1; l <= 3; ++l) {
         const auto sl = std::size_t(l);
         if (m_session.EtatLangue[sl] > 0 && m_attendu[sl].startsWith(u' ')) {
@@ -221,6 +222,7 @@ void Anagramme::ControleLettreAnagramme(const QString& letter)
         if (attendu.isEmpty() || letter.isEmpty() || LettreSansAccent(attendu.at(0)).toUpper() != letter)
             continue;
         const int pos = m_position[sl];
+        given << pos + offsetOf(l);
         LetterCell& cell = cellPendu(pos + offsetOf(l));
         cell.caption = m_session.LettresTexte[sl][std::size_t(pos)];
         cell.color = m_session.CouleurNoir;
@@ -242,6 +244,12 @@ void Anagramme::ControleLettreAnagramme(const QString& letter)
         found = true;
     }
     Q_EMIT changed();
+    if (found)
+        showAnswer(AnswerFeedback::Place::WordCell, true, given);
+    else if (m_cellGiving > 0)
+        showAnswer(AnswerFeedback::Place::BandCell, false, {m_cellGiving});
+    else
+        showAnswer(AnswerFeedback::Place::Key, false, {}, letter);
     m_sink.AffResultat(found ? 1 : 0);
 }
 
@@ -252,7 +260,9 @@ void Anagramme::AnaL1_Click(int i)
     const QString caption = AnaL1(i).caption;
     if (caption.isEmpty() || caption == u" "_s)
         return;
+    m_cellGiving = i;
     ControleLettreAnagramme(LettreSansAccent(caption).toUpper());
+    m_cellGiving = 0;
     m_sink.GestionDuResultat();
 }
 

@@ -62,4 +62,5 @@ private:
     std::array<qint16, 4> m_position {};
     std::array<QString, 4> m_attendu;
     QString m_empty;
+    int m_cellGiving {0}; // the shuffled letter clicked whose letter is being checked, 0 for a key
 };

@@ -213,6 +213,7 @@ void Chenille::AnaL1_Click(int k)
     const QString clicked = AnaL1(k).caption;
     if (!placeOk || clicked == kUsed || c < 1
         || clicked.trimmed() != m_session.LettresCle[slot][std::size_t(c)].trimmed()) {
+        showAnswer(AnswerFeedback::Place::BandCell, false, {k});
         m_sink.AffResultat(0);
         return;
     }
@@ -234,6 +235,7 @@ void Chenille::AnaL1_Click(int k)
     chenilleControleLettre();
     chenilleControleResultat();
     Q_EMIT changed();
+    showAnswer(AnswerFeedback::Place::WordCell, true, {n});
 
     // The scoring may end the text and, through the controller, lay out the next one (on this board or
     // another); nothing of this text is touched after that.

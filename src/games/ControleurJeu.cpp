@@ -136,7 +136,7 @@ ControleurJeu::Lancement ControleurJeu::lance(int n)
     s.textRevealed = 0;
     setPause(false, m_pauseCaption);
     if (isTrue(s.AideEnLigneActif)) {
-        QString regle = jeu->regle;
+        QString regle = rulesWithKeys(*jeu);
         if (reviewing()) {
             const int due = dueCount(selectionTexts(m_corpus.selection()), m_review->states(s.UtilisateurCourant),
                                      m_services.clock.wallNow().date());

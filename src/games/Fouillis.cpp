@@ -64,13 +64,25 @@ void Fouillis::FouillisAffiche()
         m_jouable = false;
     for (int k = 1; k <= kCells; ++k) {
         if (m_cells[std::size_t(k)].caption.isEmpty())
-            m_cells[std::size_t(k)].caption = RemplissageAleatoire(m_services.random);
+            m_cells[std::size_t(k)].caption = filler();
     }
     const qint32 h = s.HauteurJeu;
     m_tableauFra = BoardPanel {true, fraction(0.33, h), fraction(0.04, s.LargeurJeu), fraction(0.93, s.LargeurJeu),
                                fraction(0.67, h)};
     placeRows(0.29, 0.04);
     Q_EMIT changed();
+}
+
+QString Fouillis::filler()
+{
+    // A blank filler cell would cost a point with nothing to see: another character is drawn instead,
+    // with the same chances for the others. A source of draws that keeps giving blanks ends on a vowel.
+    for (int essai = 0; essai < kMaxRedraws; ++essai) {
+        const QString c = RemplissageAleatoire(m_services.random);
+        if (c != u" "_s)
+            return c;
+    }
+    return u"E"_s;
 }
 
 bool Fouillis::TableauChargeMot(const QString& word, const QString& codeName)
@@ -105,6 +117,7 @@ bool Fouillis::TableauChargeMot(const QString& word, const QString& codeName)
                 const auto k = std::size_t(start + j * step);
                 m_codes[k] = codeName;
                 m_cells[k].caption = LettreSansAccent(word.at(j));
+                m_cells[k].written = QString(word.at(j).toUpper());
             }
             return true;
         }
@@ -119,12 +132,16 @@ void Fouillis::Tb_Click(int k)
     Session& s = m_session;
     const QString code = m_codes[std::size_t(k)];
     if (code != kFree) {
+        QList<int> cells;
         for (int i = 1; i <= kCells; ++i) {
             if (m_codes[std::size_t(i)] == code) {
-                m_cells[std::size_t(i)].color = s.CouleurBleu;
+                cells << i;
+                showFound(m_cells[std::size_t(i)]);
                 m_codes[std::size_t(i)] = kFree;
             }
         }
+        showAnswer(AnswerFeedback::Place::GridCell, true, cells);
+        showAnswer(AnswerFeedback::Place::Label, true, labelsOf(code));
         FouillisAffMot(code);
         for (int l = 1; l <= 3; ++l) {
             if (s.EtatLangue[std::size_t(l)] < 75)
@@ -143,7 +160,28 @@ void Fouillis::Tb_Click(int k)
         return;
     cell.color = s.CouleurRouge;
     Q_EMIT changed();
+    showAnswer(AnswerFeedback::Place::GridCell, false, {k});
     m_sink.AffResultat(0);
+}
+
+void Fouillis::showFound(Cell& cell) const
+{
+    cell.color = m_session.CouleurBleu;
+    // A found word reads as it is written: "ZÄHNE", not the folded "ZAHNE" it was hidden as (one letter
+    // a cell: ß stays ß).
+    if (!cell.written.isEmpty())
+        cell.caption = cell.written;
+}
+
+QList<int> Fouillis::labelsOf(const QString& codeName) const
+{
+    QList<int> labels;
+    if (codeName.size() != 2)
+        return labels;
+    const int l = codeName.at(0).digitValue();
+    for (const QChar c : CodeMot(l, codeName.at(1).digitValue()).trimmed())
+        labels << 15 * (l - 1) + c.digitValue();
+    return labels;
 }
 
 void Fouillis::showWord(const QString& codeName)
@@ -181,7 +219,7 @@ void Fouillis::DecouvreFouillis(int slot)
     const QChar digit = QChar(u'0' + slot);
     for (int i = 1; i <= kCells; ++i) {
         if (m_codes[std::size_t(i)].startsWith(digit)) {
-            m_cells[std::size_t(i)].color = m_session.CouleurBleu;
+            showFound(m_cells[std::size_t(i)]);
             m_codes[std::size_t(i)] = kFree;
         }
     }

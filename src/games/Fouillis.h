@@ -21,6 +21,7 @@ public:
     {
         QString caption;
         quint32 color {Couleurs::CouleurNoir};
+        QString written; // the letter of a hidden word as written, in capitals: shown once the word is found
     };
 
     using SentenceBoard::SentenceBoard;
@@ -50,6 +51,11 @@ public:
 
 private:
     void showWord(const QString& codeName);
+    void showFound(Cell& cell) const;
+    // The labels of the row that show key word `codeName`.
+    QList<int> labelsOf(const QString& codeName) const;
+    // A filler character of the grid: never a blank.
+    QString filler();
 
     std::array<Cell, kCells + 1> m_cells;
     std::array<QString, kCells + 1> m_codes;

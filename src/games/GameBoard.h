@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -13,6 +14,24 @@ inline constexpr int kMotBrise = 5;
 inline constexpr int kPuzzle = 6;
 inline constexpr int kOuEstLeMot = 7;
 inline constexpr int kImage = 8;
+
+// What an answer is seen on: a right answer glows on the cells, words or pieces it filled; a wrong one
+// shakes the key, piece or cell it came from. The views draw it (AnswerAnimation); the board only says it.
+struct AnswerFeedback
+{
+    enum class Place {
+        Key, // a key of the on-screen keyboard (`letter`)
+        WordCell, // letter cells `PenduL1`
+        BandCell, // letter cells `AnaL1` (shuffled letters, the caterpillar's bands)
+        GridCell, // cells `Tb` of the jumble
+        Label, // word labels `MotAff`
+        Piece, // pieces `MotAffChoix`
+    };
+    Place place {Place::Key};
+    bool right {false};
+    QList<int> items;
+    QString letter;
+};
 
 // One game's rules on the drawn text. The controller draws the text and prepares its letters, then
 // asks the board to lay itself out; the window shows the board's state and forwards the player's
@@ -73,6 +92,14 @@ Q_SIGNALS:
     void chineseCharactersRequested();
     // A message for the first panel of the status bar (a picture file that cannot be read).
     void statusMessage(const QString& text);
+    // An answer was just given: where it is seen (nothing waits on it).
+    void answerShown(const AnswerFeedback& feedback);
+
+protected:
+    void showAnswer(AnswerFeedback::Place place, bool right, QList<int> items, const QString& letter = {})
+    {
+        Q_EMIT answerShown(AnswerFeedback {place, right, std::move(items), letter});
+    }
 
 private:
     bool m_inputOpen {true};

@@ -74,14 +74,19 @@ void JeuImage::MotAff_Click(int t)
         return;
     const QString cle = QString::number(m_motImage);
     if (label(t).tag.trimmed() == cle) {
+        QList<int> found;
         for (int i = 15 * (row - 1) + 1; i <= 15 * row; ++i) {
-            if (label(i).tag.trimmed() == cle)
+            if (label(i).tag.trimmed() == cle) {
                 label(i).color = m_session.CouleurBleu;
+                found << i;
+            }
         }
         m_session.EtatLangue[std::size_t(row)] = 0;
         Q_EMIT changed();
+        showAnswer(AnswerFeedback::Place::Label, true, found);
         m_sink.AffResultat(1);
     } else {
+        showAnswer(AnswerFeedback::Place::Label, false, {t});
         m_sink.AffResultat(0);
     }
     m_sink.GestionDuResultat();

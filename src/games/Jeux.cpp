@@ -81,3 +81,33 @@ std::unique_ptr<GameBoard> fabriqueJeu(int numero, const BoardContext& context)
     const JeuInfo* jeu = jeuParNumero(numero);
     return jeu ? jeu->fabrique(context) : nullptr;
 }
+
+QString keyHelp(int numero)
+{
+    static const QString kCommun = u"F5 F6 F7 : écouter une langue, Maj+F5 F6 F7 : la donner, F9 : les jockers."_s;
+    switch (numero) {
+    case kPendu:
+    case kAnagramme:
+        return u"Clavier : tapez les lettres ; "_s + kCommun;
+    case kChenille:
+        return u"Clavier : Tab ou ← → choisit un '?', ↑ ↓ une lettre du bas, Entrée la pose ; "_s + kCommun;
+    case kFouillis:
+        return u"Clavier : les flèches vont de case en case, Entrée ou Espace clique ; "_s + kCommun;
+    case kMotBrise:
+    case kPuzzle:
+        return u"Clavier : Tab ou les flèches vont des pièces aux '?', Entrée ou Espace prend puis pose, Échap "
+               "repose ; "_s
+            + kCommun;
+    case kOuEstLeMot:
+    case kImage:
+        return u"Clavier : Tab ou les flèches vont de mot en mot, Entrée ou Espace choisit ; "_s + kCommun;
+    default:
+        return {};
+    }
+}
+
+QString rulesWithKeys(const JeuInfo& jeu)
+{
+    const QString touches = keyHelp(jeu.numero);
+    return touches.isEmpty() ? jeu.regle : jeu.regle + u"  "_s + touches;
+}

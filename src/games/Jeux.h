@@ -49,5 +49,10 @@ const std::array<JeuInfo, 8>& listeDesJeux();
 const JeuInfo* jeuParNumero(int numero);
 // The number of the game named `nom` (JeuEnCours), 0 when no game has that name.
 int numeroDuJeu(const QString& nom);
+// The keys that play game 1 … 8 without a mouse, as the status bar tells them after the rules (added:
+// the rules text itself is kept word for word before it).
+QString keyHelp(int numero);
+// The help line of a game start: its rules, then its keys.
+QString rulesWithKeys(const JeuInfo& jeu);
 // The board of game 1 … 8 (nullptr for another number).
 std::unique_ptr<GameBoard> fabriqueJeu(int numero, const BoardContext& context);

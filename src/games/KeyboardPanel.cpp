@@ -1,9 +1,11 @@
 #include "games/KeyboardPanel.h"
 
+#include "games/AnswerAnimation.h"
 #include "games/Clavier.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +19,7 @@ const QString kKeyStyle
       "stop:1 #dcd8cf); color: #1d2533; border: 1px solid #7d7768; border-radius: 6px; }"
       "QPushButton:hover { background: #fff6c8; border-color: #a08a2c; }"
       "QPushButton:pressed { background: #f0d66a; }"
+      "QPushButton[wrong=\"true\"] { background: #f3b0a8; border-color: #b03020; }"
       "QPushButton:disabled { background: rgba(200, 196, 188, 110); color: #a39e94; "
       "border-color: #b9b3a6; }"_s;
 } // namespace
@@ -50,7 +53,8 @@ void KeyboardPanel::DisposeClavier(const TwipScale& scale, double largeurJeu, do
     for (int i = 1; i <= kKeys; ++i) {
         const QRect r = Clavier::keyRect(i, largeur, hauteur);
         QPushButton* button = key(i);
-        button->setGeometry(scale.rect(r.left(), r.top(), r.width(), r.height()));
+        m_places[std::size_t(i - 1)] = scale.rect(r.left(), r.top(), r.width(), r.height());
+        button->setGeometry(m_places[std::size_t(i - 1)]);
         styleKey(button, button->font().underline());
     }
 }
@@ -86,6 +90,45 @@ QPushButton* KeyboardPanel::key(int index) const
     if (index < 1 || index > kKeys)
         return nullptr;
     return m_keys[std::size_t(index - 1)];
+}
+
+void KeyboardPanel::setAnimation(Clock& clock, std::function<bool()> enabled)
+{
+    delete m_animation;
+    m_animation = new AnswerAnimation(clock, std::move(enabled), this);
+    connect(m_animation, &AnswerAnimation::frame, this, &KeyboardPanel::moveKeys);
+}
+
+void KeyboardPanel::showAnswer(int index, bool right)
+{
+    if (m_animation && key(index))
+        m_animation->start(AnswerFeedback {AnswerFeedback::Place::Key, right, {index}, {}});
+}
+
+int KeyboardPanel::keyOffset(int index) const
+{
+    const QPushButton* button = key(index);
+    return button ? button->x() - m_places[std::size_t(index - 1)].x() : 0;
+}
+
+void KeyboardPanel::moveKeys()
+{
+    for (int i = 1; i <= kKeys; ++i) {
+        const QRect place = m_places[std::size_t(i - 1)];
+        if (place.isEmpty())
+            continue;
+        const auto effect = m_animation->effect(AnswerFeedback::Place::Key, i);
+        const int dx = effect ? int(std::lround(AnswerAnimation::shakeOffset(*effect, 8.0))) : 0;
+        // A key that shakes is drawn red for the while.
+        const bool wrong = effect && !effect->right;
+        if (key(i)->property("wrong").toBool() != wrong) {
+            key(i)->setProperty("wrong", wrong);
+            key(i)->style()->unpolish(key(i));
+            key(i)->style()->polish(key(i));
+        }
+        if (key(i)->pos() != place.topLeft() + QPoint(dx, 0))
+            key(i)->move(place.topLeft() + QPoint(dx, 0));
+    }
 }
 
 bool KeyboardPanel::eventFilter(QObject* watched, QEvent* event)

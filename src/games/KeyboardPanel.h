@@ -5,8 +5,12 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class QPushButton;
+class AnswerAnimation;
+class Clock;
+struct AnswerFeedback;
 
 // The on-screen keyboard `Clavier`: 26 letter keys `Cla1` … `Cla26` in three staggered rows. It shows the
 // captions, vowel marks and enabled keys that the keyboard logic gives it, and reports every press of a
@@ -27,6 +31,13 @@ public:
 
     QPushButton* key(int index) const;
 
+    // The clock the keys' effects run on, and whether the learner wants them (AnimateAnswers).
+    void setAnimation(Clock& clock, std::function<bool()> enabled);
+    // A wrong letter given by key `index` shakes that key (a right one is seen on the board).
+    void showAnswer(int index, bool right);
+    // How far key `index` stands from its place now, in pixels (0: still).
+    int keyOffset(int index) const;
+
 Q_SIGNALS:
     void keyPressed(int index, Qt::MouseButton button);
 
@@ -37,6 +48,10 @@ private:
     void buildUi();
     void styleKey(QPushButton* key, bool underlined);
 
+    void moveKeys();
+
     std::array<QPushButton*, kKeys> m_keys {};
+    std::array<QRect, kKeys> m_places {};
+    AnswerAnimation* m_animation {nullptr};
     double m_fontPoints {20.0};
 };

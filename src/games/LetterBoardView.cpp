@@ -2,6 +2,7 @@
 
 #include "core/Session.h"
 #include "games/Anagramme.h"
+#include "games/AnswerAnimation.h"
 #include "games/BoardFlags.h"
 #include "games/Chenille.h"
 #include "games/Drapeaux.h"
@@ -10,6 +11,7 @@
 #include "ui/CouleurVb.h"
 #include "ui/InterfacePictures.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,7 +27,7 @@ constexpr double kFlagHeight = 400.0;
 } // namespace
 
 LetterBoardView::LetterBoardView(LetterBoard* board, Drapeaux& drapeaux, Session& session, FileLookup& files,
-                                 const TwipScale& scale, QWidget* parent)
+                                 const TwipScale& scale, Clock& clock, QWidget* parent)
     : QWidget(parent)
     , m_board(board)
     , m_drapeaux(drapeaux)
@@ -35,12 +37,19 @@ LetterBoardView::LetterBoardView(LetterBoard* board, Drapeaux& drapeaux, Session
 {
     setObjectName(u"LetterBoardView"_s);
     setMouseTracking(true);
+    m_animation = new AnswerAnimation(
+        clock, [this] { return isTrue(m_session.AnimateAnswers); }, this);
+    connect(m_animation, &AnswerAnimation::frame, this, qOverload<>(&QWidget::update));
     buildUi();
-    if (m_board)
+    if (m_board) {
         connect(m_board, &GameBoard::changed, this, [this] {
             DrapeauGestion();
+            if (m_focusAna > 0 && !selectedColumnCells().contains(m_focusAna))
+                m_focusAna = 0;
             update();
         });
+        connect(m_board, &GameBoard::answerShown, m_animation, &AnswerAnimation::start);
+    }
     connect(&m_drapeaux, &Drapeaux::changed, this, [this] {
         DrapeauGestion();
         update();
@@ -109,11 +118,15 @@ QString LetterBoardView::anaText(int n) const
     return m_board && m_board->AnaL1(n).visible ? m_board->AnaL1(n).caption : QString();
 }
 
-void LetterBoardView::paintCell(QPainter& p, const LetterCell& cell, bool shuffled) const
+void LetterBoardView::paintCell(QPainter& p, const LetterCell& cell, bool shuffled, int index) const
 {
-    const QRect r = cellRect(cell);
+    QRect r = cellRect(cell);
     if (r.isEmpty())
         return;
+    r = AnswerAnimation::apply(
+            p, QRectF(r),
+            m_animation->effect(shuffled ? AnswerFeedback::Place::BandCell : AnswerFeedback::Place::WordCell, index))
+            .toRect();
     const QRectF tile = QRectF(r).adjusted(1.5, 1.5, -1.5, -1.5);
     const bool blank = cell.caption.trimmed().isEmpty();
     // A light tile under every letter keeps it readable on any marble; blanks stay open.
@@ -133,6 +146,11 @@ void LetterBoardView::paintCell(QPainter& p, const LetterCell& cell, bool shuffl
     }
     p.setPen(couleurVb(cell.color));
     p.drawText(r, Qt::AlignCenter, cell.caption);
+    if (shuffled && index == m_focusAna) {
+        p.setPen(QPen(QColor(0xff, 0x8c, 0x00), 3));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(r).adjusted(-2, -2, 2, 2), 6, 6);
+    }
 }
 
 QRect LetterBoardView::toneBandRect() const
@@ -195,8 +213,8 @@ void LetterBoardView::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(m_font);
     for (int n = 1; n < LetterBoard::kCells; ++n) {
-        paintCell(p, m_board->AnaL1(n), true);
-        paintCell(p, m_board->PenduL1(n), false);
+        paintCell(p, m_board->AnaL1(n), true, n);
+        paintCell(p, m_board->PenduL1(n), false, n);
     }
     paintToneBand(p);
 }
@@ -249,5 +267,81 @@ void LetterBoardView::mouseMoveEvent(QMouseEvent* event)
         chenille->Pendu_MouseMove();
         if (ana > 0)
             chenille->AnaL1_MouseMove(ana);
+    }
+}
+
+// ---- Keyboard (the caterpillar) ------------------------------------------------------------------
+
+QList<int> LetterBoardView::selectedColumnCells() const
+{
+    QList<int> cells;
+    auto* chenille = qobject_cast<Chenille*>(m_board.data());
+    if (!chenille || chenille->selectedCell() < 1)
+        return cells;
+    const int column = (chenille->selectedCell() - 1) % 30 + 1;
+    for (const int o : {0, 30, 60}) {
+        const LetterCell& band = chenille->AnaL1(column + o);
+        if (band.visible && band.caption != u"+"_s)
+            cells << column + o;
+    }
+    return cells;
+}
+
+bool LetterBoardView::keyPress(QKeyEvent* event)
+{
+    auto* chenille = qobject_cast<Chenille*>(m_board.data());
+    if (!chenille || event->modifiers().testAnyFlags(Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const int key = event->key() == Qt::Key_Tab && event->modifiers().testFlag(Qt::ShiftModifier) ? int(Qt::Key_Backtab)
+                                                                                                  : event->key();
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+        // The "?" cells in reading order, the next or the previous after the selected one.
+        QList<int> hidden;
+        for (int n = 1; n < LetterBoard::kCells; ++n) {
+            if (chenille->PenduL1(n).visible && chenille->PenduL1(n).caption == u"?"_s)
+                hidden << n;
+        }
+        if (hidden.isEmpty() || !chenille->acceptsInput())
+            return true;
+        const bool forward = key == Qt::Key_Tab || key == Qt::Key_Right;
+        const qsizetype at = hidden.indexOf(chenille->selectedCell());
+        const qsizetype next = at < 0 ? 0 : (at + (forward ? 1 : hidden.size() - 1)) % hidden.size();
+        chenille->PenduL1_Click(hidden[next]);
+        m_focusAna = 0;
+        update();
+        return true;
+    }
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const QList<int> cells = selectedColumnCells();
+        if (cells.isEmpty())
+            return true;
+        const qsizetype at = cells.indexOf(m_focusAna);
+        const bool down = key == Qt::Key_Down;
+        m_focusAna = at < 0 ? (down ? cells.front() : cells.back())
+                            : cells[(at + (down ? 1 : cells.size() - 1)) % cells.size()];
+        update();
+        return true;
+    }
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (m_focusAna == 0) {
+            const QList<int> cells = selectedColumnCells();
+            m_focusAna = cells.isEmpty() ? 0 : cells.front();
+            update();
+        } else if (chenille->acceptsInput()) {
+            const int k = m_focusAna;
+            m_focusAna = 0;
+            chenille->AnaL1_Click(k);
+            update();
+        }
+        return true;
+    default:
+        return false;
     }
 }

@@ -9,7 +9,10 @@
 
 #include <array>
 
+class QKeyEvent;
 class QLabel;
+class AnswerAnimation;
+class Clock;
 class FileLookup;
 class BoardFlags;
 class Drapeaux;
@@ -27,7 +30,16 @@ class LetterBoardView : public QWidget
     Q_OBJECT
 public:
     LetterBoardView(LetterBoard* board, Drapeaux& drapeaux, Session& session, FileLookup& files, const TwipScale& scale,
-                    QWidget* parent = nullptr);
+                    Clock& clock, QWidget* parent = nullptr);
+
+    // A key of the learner's keyboard for the caterpillar, which has no keys of its own: Tab, Shift+Tab,
+    // Left and Right select the next or previous "?"; Up and Down move the focus over the letters of the
+    // selected column's bands; Enter or Space gives the letter under the focus. False for any other key
+    // or game (the letters typed go to the on-screen keyboard).
+    bool keyPress(QKeyEvent* event);
+    // The band cell under the keyboard's focus, 0 when none.
+    int focusedBandCell() const { return m_focusAna; }
+    const AnswerAnimation& animation() const { return *m_animation; }
 
     LetterBoard* board() const;
     // Width of one letter cell (a bold "W" of the board's font), in pixels.
@@ -59,7 +71,8 @@ protected:
 private:
     void buildUi();
     void DrapeauGestion();
-    void paintCell(QPainter& p, const LetterCell& cell, bool shuffled) const;
+    void paintCell(QPainter& p, const LetterCell& cell, bool shuffled, int index) const;
+    QList<int> selectedColumnCells() const;
     void paintToneBand(QPainter& p) const;
     QRect cellRect(const LetterCell& cell) const;
     int cellAt(bool shuffled, const QPoint& pos) const;
@@ -74,4 +87,6 @@ private:
     int m_cellHeight {0};
     int m_hoverAna {-1};
     BoardFlags* m_flagLabels {nullptr};
+    AnswerAnimation* m_animation {nullptr};
+    int m_focusAna {0};
 };

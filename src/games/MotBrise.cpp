@@ -20,6 +20,7 @@ void MotBrise::MotCasseAffiche()
     }
     m_tableauFra.visible = false;
 
+    m_premiereMoitie.fill(false);
     // The new captions are gathered apart, so that no label takes a caption from one already rebuilt.
     std::array<QString, kLabels + 1> captions;
     captions.fill(QString());
@@ -36,8 +37,11 @@ void MotBrise::MotCasseAffiche()
                 label(k + 1).tag = mot.mid(moitie);
                 captions[std::size_t(k)] = kSlot;
                 captions[std::size_t(k + 1)] = kSlot;
+                m_premiereMoitie[std::size_t(k)] = true;
                 m_pieceWords[std::size_t(++t)] = mot.left(moitie);
+                m_pieceRows[std::size_t(t)] = l;
                 m_pieceWords[std::size_t(++t)] = mot.mid(moitie);
+                m_pieceRows[std::size_t(t)] = l;
                 s.EtatLangue[std::size_t(l)] = qint16(s.EtatLangue[std::size_t(l)] + 2);
                 k += 2;
                 ++brises;
@@ -94,6 +98,17 @@ void MotBrise::CasseReaffiche()
     }
 }
 
+int MotBrise::joinedWith(int t) const
+{
+    if (t < 1 || t >= kLabels || !m_premiereMoitie[std::size_t(t)])
+        return 0;
+    const auto rebuilt = [this](int i) {
+        const WordLabel& lb = MotAff(i);
+        return lb.visible && !lb.border && lb.caption != kSlot && !lb.caption.trimmed().isEmpty();
+    };
+    return rebuilt(t) && rebuilt(t + 1) ? t + 1 : 0;
+}
+
 void MotBrise::placePiece(int t)
 {
     WordLabel& lb = label(t);
@@ -107,6 +122,7 @@ void MotBrise::DecouvreMotCasse(int slot)
     if (!validSlot(slot))
         return;
     startReveal(slot);
+    removeRowPieces(slot);
     for (int i = 1; i <= 15; ++i) {
         WordLabel& lb = label(15 * (slot - 1) + i);
         if (!lb.tag.isEmpty()) {

@@ -25,8 +25,13 @@ public:
     void CasseReaffiche();
     // Flag right click and the controller's reveal at level 0: row L's halves shown, nothing counted.
     void DecouvreMotCasse(int slot);
+    // A word rebuilt (both halves filled or shown) is drawn as one word.
+    int joinedWith(int t) const override;
 
 protected:
     bool usesPieces() const override { return true; }
     void placePiece(int t) override;
+
+private:
+    std::array<bool, kLabels + 1> m_premiereMoitie {}; // label t holds the first half of a broken word
 };

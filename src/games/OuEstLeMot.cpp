@@ -117,10 +117,12 @@ void OuEstLeMot::MotAff_Click(int t)
     const int row = rowOf(t);
     if (!m_motSouligne.isEmpty() && lb.tag == m_motSouligne) {
         const int k = m_motSouligne.toInt();
+        QList<int> found;
         for (int i = 15 * (row - 1) + 1; i <= 15 * row; ++i) {
             WordLabel& mot = label(i);
             if (mot.tag != m_motSouligne || !colourFound(mot, k))
                 continue;
+            found << i;
             --m_resteMot[std::size_t(k)];
             qint16& etat = m_session.EtatLangue[std::size_t(row)];
             if (etat > 0 && etat < 100)
@@ -136,8 +138,10 @@ void OuEstLeMot::MotAff_Click(int t)
             souligne();
         }
         Q_EMIT changed();
+        showAnswer(AnswerFeedback::Place::Label, true, found);
         m_sink.AffResultat(1);
     } else {
+        showAnswer(AnswerFeedback::Place::Label, false, {t});
         m_sink.AffResultat(0);
     }
     m_sink.GestionDuResultat();

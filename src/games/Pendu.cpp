@@ -88,6 +88,7 @@ void Pendu::hint(int slot, int i)
 void Pendu::ControleLettrePendu(const QString& letter)
 {
     bool found = false;
+    QList<int> uncovered;
     if (!letter.isEmpty()) {
         for (int i = 1; i <= 30; ++i) {
             for (int l = 1; l <= 3; ++l) {
@@ -100,10 +101,15 @@ void Pendu::ControleLettrePendu(const QString& letter)
                 cell.caption = m_session.LettresTexte[sl][std::size_t(i)];
                 cell.color = m_session.CouleurNoir;
                 markTone(l, i, cell);
+                uncovered << i + offsetOf(l);
                 found = true;
             }
         }
     }
     Q_EMIT changed();
+    if (found)
+        showAnswer(AnswerFeedback::Place::WordCell, true, uncovered);
+    else
+        showAnswer(AnswerFeedback::Place::Key, false, {}, letter);
     m_sink.AffResultat(found ? 1 : 0);
 }

@@ -31,6 +31,7 @@ void Puzzle::PuzzleAffiche()
             lb.tag = lb.caption;
             if (!isPunctuation(lb.caption)) {
                 m_pieceWords[std::size_t(++pieces)] = lb.caption;
+                m_pieceRows[std::size_t(pieces)] = l;
                 ++s.EtatLangue[std::size_t(l)];
                 lb.caption = kSlot;
                 lb.color = s.CouleurRouge;
@@ -59,6 +60,7 @@ void Puzzle::DecouvrePuzzle(int slot)
     if (!validSlot(slot))
         return;
     startReveal(slot);
+    removeRowPieces(slot);
     for (int i = 1; i <= 15; ++i) {
         WordLabel& lb = label(15 * (slot - 1) + i);
         lb.border = false;

@@ -157,6 +157,7 @@ void SentenceBoard::FouillisChargePhrase()
         m_motAffChoix[std::size_t(i)] = WordLabel {};
         m_motAff[std::size_t(i)] = WordLabel {};
         m_pieceWords[std::size_t(i)].clear();
+        m_pieceRows[std::size_t(i)] = 0;
     }
     m_toneMarks.clear();
     m_pieceDeplacee = 0;
@@ -227,7 +228,7 @@ void SentenceBoard::FouillisAfficheAccentChinois(int row)
                 return;
             const QString code = position <= accents.size() ? accents.mid(position - 1, 1) : QString();
             if (code == u"P"_s || code == u"D"_s || code == u"M"_s || code == u"F"_s)
-                m_toneMarks << ToneMark {row, bandTop, x0 + j * cw, cw, code};
+                m_toneMarks << ToneMark {row, bandTop, x0 + j * cw, cw, code, 15 * (row - 1) + q, j, n};
         }
         debut = fin;
         q += coupe ? 2 : 1;
@@ -274,14 +275,17 @@ void SentenceBoard::layOutPieces(int n)
     n = qBound(0, n, kLabels);
     for (int i = 1; i <= n; ++i) {
         const int r = int(n * m_services.random.Rnd() + 1);
-        if (r != i && r >= 1 && r <= n)
+        if (r != i && r >= 1 && r <= n) {
             std::swap(m_pieceWords[std::size_t(i)], m_pieceWords[std::size_t(r)]);
+            std::swap(m_pieceRows[std::size_t(i)], m_pieceRows[std::size_t(r)]);
+        }
     }
     int ligne = 0;
     const WordLabel* previous = nullptr;
     for (int i = 1; i <= n; ++i) {
         WordLabel& p = piece(i);
-        p.caption = MotSansAccent(m_pieceWords[std::size_t(i)]);
+        // Shown as written, in capitals; matched folded (MotAff_DragDrop).
+        p.caption = MotMajuscule(m_pieceWords[std::size_t(i)]);
         fitWidth(p);
         p.color = m_session.CouleurNoir;
         p.visible = true;
@@ -303,6 +307,34 @@ void SentenceBoard::startReveal(int slot)
     EcouteSlot(m_session, m_services.sound, slot);
     m_session.EtatLangue[std::size_t(slot)] = 100;
     m_session.LangueFinie[std::size_t(slot)] = kTrue;
+}
+
+void SentenceBoard::removeRowPieces(int slot)
+{
+    // One piece per slot of the row still empty, the row's own first: a piece of the same word laid in
+    // another row's slot leaves its twin to that row.
+    for (int t = 15 * (slot - 1) + 1; t <= 15 * slot; ++t) {
+        const WordLabel& lb = label(t);
+        if (!lb.border || lb.caption != kSlot || lb.tag.isEmpty())
+            continue;
+        const QString mot = MotSansAccent(lb.tag);
+        int choisie = 0;
+        for (int i = 1; i <= kLabels; ++i) {
+            if (!piece(i).visible || MotSansAccent(m_pieceWords[std::size_t(i)]) != mot)
+                continue;
+            if (choisie == 0 || m_pieceRows[std::size_t(i)] == slot)
+                choisie = i;
+            if (m_pieceRows[std::size_t(i)] == slot)
+                break;
+        }
+        if (choisie == 0)
+            continue;
+        WordLabel& p = piece(choisie);
+        p.caption.clear();
+        p.visible = false;
+        if (m_pieceDeplacee == choisie)
+            m_pieceDeplacee = 0;
+    }
 }
 
 bool SentenceBoard::keyWordInPlay(int k) const
@@ -437,8 +469,9 @@ void SentenceBoard::MotAff_DragDrop(int t)
     // Only a label that is still an empty slot takes a piece: a filled or revealed label would count
     // the same word twice and leave another slot that nothing can fill.
     const bool slot = cible.border && cible.caption == kSlot && !cible.tag.isEmpty();
-    if (!slot || piece(i).caption != MotSansAccent(cible.tag)) {
+    if (!slot || MotSansAccent(m_pieceWords[std::size_t(i)]) != MotSansAccent(cible.tag)) {
         Q_EMIT changed();
+        showAnswer(AnswerFeedback::Place::Piece, false, {i});
         m_sink.AffResultat(0);
         return;
     }
@@ -454,6 +487,7 @@ void SentenceBoard::MotAff_DragDrop(int t)
         --etat;
     redrawToneMarks();
     Q_EMIT changed();
+    showAnswer(AnswerFeedback::Place::Label, true, {t});
     m_sink.AffResultat(1);
     m_sink.GestionDuResultat();
 }

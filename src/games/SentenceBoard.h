@@ -52,6 +52,9 @@ struct ToneMark
     qint32 x {0};
     qint32 width {0};
     QString code;
+    int label {0}; // the label that shows the word (the first of a word cut in two)
+    int letter {0}; // the letter of the word that carries the mark, from 0
+    int letters {0}; // the number of letters of the word
 };
 
 // The board that the five sentence games share: the current text shown in each active language as a
@@ -108,6 +111,14 @@ public:
     // Redraws the tone marks of every row that shows Chinese.
     void redrawToneMarks();
 
+    // The label that label t is drawn joined with as one word (a word cut in two and rebuilt), 0 when
+    // none.
+    virtual int joinedWith(int t) const
+    {
+        Q_UNUSED(t);
+        return 0;
+    }
+
     // Pointer moves and clicks on the rows; each game gives them its meaning (by default nothing).
     virtual void MotAff_Click(int t);
     virtual void MotAff_MouseMove(int t);
@@ -156,6 +167,8 @@ protected:
     // Slot L … shared start of every reveal: the slot's sound whatever its hear setting, then the slot
     // marked found and handled, so that the scoring does not play it again.
     void startReveal(int slot);
+    // A row given up takes its pieces away: they fit nowhere any more.
+    void removeRowPieces(int slot);
     bool slotActive(int slot) const;
     static bool validSlot(int slot) { return slot >= 1 && slot <= 3; }
     bool isChinese(int slot) const;
@@ -176,6 +189,7 @@ protected:
     std::array<std::array<QString, 4>, 4> m_codeMot;
     std::array<std::array<QString, 4>, 4> m_motATrouver;
     std::array<QString, kLabels + 1> m_pieceWords; // stored word of each piece
+    std::array<int, kLabels + 1> m_pieceRows {}; // the row each piece belongs to (shuffled with its word)
     BoardPanel m_motFra;
     BoardPanel m_motFraEcran;
     BoardPanel m_tableauFra;

@@ -91,7 +91,7 @@ const QHash<QString, AideVocale::Feuille>& feuilles()
         {u"0172"_s, {u"AideDRP.WAV", 8}},   {u"0175"_s, {u"AideCfJe.WAV", 14}}, {u"0177"_s, {u"AideJOK.WAV", 15}},
         {u"0181"_s, {u"AideIM.WAV", 5}},    {u"0182"_s, {u"AideDRP.WAV", 8}},   {u"0185"_s, {u"AideCfJe.WAV", 14}},
         {u"0187"_s, {u"AideJOK.WAV", 15}},  {u"0110"_s, {u"AideALE.WAV", 9}},   {u"04"_s, {u"AideUTI.WAV", 16}},
-        {u"05"_s, {u"AideTIM.WAV", 17}},    {u"08"_s, {u"AideMSE.WAV", 1}},     {u"031"_s, {u"AideCFj.WAV", 10}},
+        {u"05"_s, {u"AideTIM.WAV", 17}},    {u"08"_s, {u"AideMSE.WAV", 24}},    {u"031"_s, {u"AideCFj.WAV", 10}},
         {u"032"_s, {u"AideCFla.WAV", 16}},  {u"033"_s, {u"AideCFte.WAV", 8}},   {u"035"_s, {u"AideCFas.WAV", 1}},
         {u"061"_s, {u"AideVOI.WAV", 10}},   {u"062"_s, {u"AideENT.WAV", 10}},   {u"065"_s, {u"AideREC.WAV", 12}},
         {u"091"_s, {u"AideHOR.WAV", 18}},   {u"092"_s, {u"AideJOK.WAV", 15}},   {u"093"_s, {u"AideBtpa.WAV", 13}},

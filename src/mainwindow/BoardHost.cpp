@@ -20,6 +20,7 @@
 #include "ui/InterfacePictures.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -59,6 +60,7 @@ void BoardHost::start(Corpus& corpus)
     connect(m_clavier.get(), &Clavier::changed, this, &BoardHost::showKeyboardState);
     connect(m_clavier.get(), &Clavier::menuRequested, this, [this] { popupMenu(PopupMenu::Clavier); });
     m_clavier->DisposeClavier();
+    m_furniture.keyboard->setAnimation(m_services.clock, [this] { return isTrue(m_session.AnimateAnswers); });
     m_controleur = std::make_unique<ControleurJeu>(m_session, m_services, corpus, *this, *m_resultat, m_options,
                                                    [this](int n) { return makeBoard(n); });
     m_controleur->setFileLookup(&m_files);
@@ -94,6 +96,33 @@ void BoardHost::applyOption(const SettingDef& setting, Options::Cause cause)
     } else if (&setting == &Reglage::AideEnLigneActif && cause == Options::Cause::Chosen) {
         AideStatut(isTrue(m_session.AideEnLigneActif) ? u"Aide Activée"_s : u"Aide désactivé"_s);
     }
+}
+
+bool BoardHost::boardKey(QKeyEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    // The flags and the jokers: F5, F6, F7 play the row of slot 1, 2, 3 (a click on its flag), with Shift
+    // they give the row up (a right click); F9 shows the next joker pictures (a click on a joker).
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if (key >= Qt::Key_F5 && key <= Qt::Key_F7 && (mods == Qt::NoModifier || mods == Qt::ShiftModifier)) {
+        // Only a flag that is shown answers (the picture game has no first flag).
+        const int slot = key - Qt::Key_F5 + 1;
+        if (m_flags && m_boardView && m_flags->flag(slot).visible)
+            m_flags->Drapeau_MouseDown(slot, mods == Qt::ShiftModifier ? Qt::RightButton : Qt::LeftButton);
+        return true;
+    }
+    if (key == Qt::Key_F9 && mods == Qt::NoModifier) {
+        if (m_resultat)
+            m_resultat->JockerImage_MouseUp(false);
+        return true;
+    }
+    if (auto* sentence = qobject_cast<SentenceBoardView*>(m_boardView.data()))
+        return sentence->keyPress(event);
+    if (auto* letters = qobject_cast<LetterBoardView*>(m_boardView.data()))
+        return letters->keyPress(event);
+    return false;
 }
 
 void BoardHost::fitBoard()
@@ -206,9 +235,15 @@ void BoardHost::showBoard(GameBoard* board, int numero)
                 &ControleurJeu::AfficheCaractereChinois);
     QWidget* area = m_furniture.playArea;
     if (auto* letters = qobject_cast<LetterBoard*>(board))
-        m_boardView = new LetterBoardView(letters, *m_flags, m_session, m_files, m_scale, area);
+        m_boardView = new LetterBoardView(letters, *m_flags, m_session, m_files, m_scale, m_services.clock, area);
     else if (auto* sentence = qobject_cast<SentenceBoard*>(board))
-        m_boardView = new SentenceBoardView(sentence, *m_flags, m_session, m_files, m_scale, area);
+        m_boardView = new SentenceBoardView(sentence, *m_flags, m_session, m_files, m_scale, m_services.clock, area);
+    // A wrong letter shakes the key that gave it.
+    if (board)
+        connect(board, &GameBoard::answerShown, this, [this](const AnswerFeedback& feedback) {
+            if (feedback.place == AnswerFeedback::Place::Key && m_clavier)
+                m_furniture.keyboard->showAnswer(m_clavier->keyOf(feedback.letter), feedback.right);
+        });
     if (m_boardView) {
         m_flags->DrapeauGestion();
         m_boardView->setGeometry(area->rect());

@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -66,6 +67,9 @@ public:
 
     // The board view takes the play area's size again (after a layout).
     void fitBoard();
+    // A key for the game in play (the flags', the jokers', the board's own: its focus, a piece picked,
+    // dropped or put back); false when the game does not take it.
+    bool boardKey(QKeyEvent* event);
     // Whether a help text was shown since the window was last left; the window forgets it when left.
     bool helpGiven() const { return m_helpGiven; }
     void windowLeft() { m_helpGiven = false; }

@@ -122,6 +122,7 @@ const std::vector<MenuRow> kRows {
     options(u"MnuPauseTempo"),
     endSubMenu(),
     options(u"MnuBarreIcon"),
+    options(u"MnuAnimation"),
     subMenu(u"Caractères Chinois", u"MnuChinois"),
     options(u"MnuChinois"),
     endSubMenu(),

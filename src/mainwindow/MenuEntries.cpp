@@ -43,6 +43,8 @@ const std::array kEntries {
     OptionEntry {u"MnuPauseTempo", u"7 Secondes", u"MnuPauseTempo3", &Reglage::PauseTempo, 7},
     // Affichage › Barre d'icônes
     OptionEntry {u"MnuBarreIcon", u"Barre d'icônes", u"MnuBarreIcon", &Reglage::BarreIconVoir, kTrue, true},
+    // Affichage › Animer les réponses (added: a right answer glows, a wrong one shakes)
+    OptionEntry {u"MnuAnimation", u"Animer les réponses", u"MnuAnimation", &Reglage::AnimateAnswers, kTrue, true},
     // Affichage › Caractères Chinois
     OptionEntry {u"MnuChinois", u"Cacher", u"MnuChinois0", &Reglage::CaractereVoir, 0},
     OptionEntry {u"MnuChinois", u"Voir au début du jeux", u"MnuChinois1", &Reglage::CaractereVoir, 1},

@@ -449,8 +449,25 @@ bool VklanguesFrm::Form_KeyPress(QKeyEvent* event)
 
 void VklanguesFrm::keyPressEvent(QKeyEvent* event)
 {
+    if (m_host->boardKey(event)) {
+        event->accept();
+        return;
+    }
     if (!Form_KeyPress(event))
         QMainWindow::keyPressEvent(event);
+}
+
+bool VklanguesFrm::event(QEvent* event)
+{
+    // Tab moves the board's focus rather than the window's: nothing else of the window takes it.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && m_host->boardKey(key)) {
+            key->accept();
+            return true;
+        }
+    }
+    return QMainWindow::event(event);
 }
 
 bool VklanguesFrm::eventFilter(QObject* watched, QEvent* event)

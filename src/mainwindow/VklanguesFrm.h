@@ -116,6 +116,7 @@ Q_SIGNALS:
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // A typed character given to the game; false for keys that are not the game's (Ctrl, Alt, …).
     bool Form_KeyPress(QKeyEvent* event);

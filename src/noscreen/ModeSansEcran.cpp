@@ -8,6 +8,7 @@
 #include "store/CorpusSource.h"
 #include "store/Database.h"
 #include "store/SettingsStore.h"
+#include "text/Pinyin.h"
 
 #include <QSqlQuery>
 
@@ -701,16 +702,24 @@ QString MseTexte(Database& corpus, int langue, int num)
     if (!langueValide(langue))
         return {};
     const QString table = corpus.tableName(u"VKTextes"_s);
-    const QString champ
-        = corpus.columnName(table, u"T"_s + QString::fromUtf16(CorpusLangues::kCodes[std::size_t(langue - 1)]));
+    const QString code = QString::fromUtf16(CorpusLangues::kCodes[std::size_t(langue - 1)]);
+    const QString champ = corpus.columnName(table, u"T"_s + code);
     const QString cle = corpus.columnName(table, u"Num"_s);
     if (table.isEmpty() || champ.isEmpty() || cle.isEmpty())
         return {};
+    // Chinese is shown as the games show it: its characters and its pinyin with the tone marks.
+    const bool chinois = code == u"CH"_s;
+    const auto colonne = [&](const QString& nom) {
+        const QString c = chinois ? corpus.columnName(table, nom) : QString();
+        return c.isEmpty() ? u"''"_s : Database::quoted(c);
+    };
     QSqlQuery query(corpus.connection());
-    query.prepare(u"SELECT %1 FROM %2 WHERE %3 = ?"_s.arg(Database::quoted(champ), Database::quoted(table),
-                                                          Database::quoted(cle)));
+    query.prepare(u"SELECT %1, %2, %3 FROM %4 WHERE %5 = ?"_s.arg(Database::quoted(champ), colonne(u"CHaccent"_s),
+                                                                  colonne(u"CHcaracteres"_s), Database::quoted(table),
+                                                                  Database::quoted(cle)));
     query.addBindValue(num);
     if (!query.exec() || !query.next())
         return {};
-    return query.value(0).toString();
+    const QString texte = query.value(0).toString();
+    return chinois ? ChinoisAffiche(query.value(2).toString(), texte, query.value(1).toString()) : texte;
 }

@@ -53,6 +53,9 @@ const SettingDef ClavierMarque {S::User, u"ClavierMarque", u"Log", -1, &Session:
 const SettingDef BarreIconVoir {S::User, u"BarreIconVoir", u"Log", -1, &Session::BarreIconVoir};
 const SettingDef TypeResultat {S::User, u"TypeResultat", u"Num", 1, &Session::TypeResultat};
 const SettingDef LogoPrincipaleFixe {S::User, u"LogoPrincipaleFixe", u"Log", 0, &Session::LogoPrincipaleFixe};
+// Added: answers glow or shake on the board ("Affichage" › "Animer les réponses"); a user table written
+// before it reads the default, on.
+const SettingDef AnimateAnswers {S::User, u"AnimateAnswers", u"Log", -1, &Session::AnimateAnswers};
 const SettingDef HorlogeAfficher {S::User, u"HorlogeAfficher", u"Log", -1, &Session::HorlogeAfficher};
 const SettingDef ChoixHorloge {S::User, u"ChoixHorloge", u"Num", 1, &Session::ChoixHorloge};
 const SettingDef HorlogeCouleur {S::User, u"HorlogeCouleur", u"Num", 3, &Session::HorlogeCouleur};
@@ -173,6 +176,7 @@ const auto kTable = std::to_array<const SettingDef*>({
     &BarreIconVoir,
     &TypeResultat,
     &LogoPrincipaleFixe,
+    &AnimateAnswers,
     &HorlogeAfficher,
     &ChoixHorloge,
     &HorlogeCouleur,

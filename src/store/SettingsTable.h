@@ -54,6 +54,7 @@ extern const SettingDef ClavierMarque;
 extern const SettingDef BarreIconVoir;
 extern const SettingDef TypeResultat;
 extern const SettingDef LogoPrincipaleFixe;
+extern const SettingDef AnimateAnswers;
 extern const SettingDef HorlogeAfficher;
 extern const SettingDef ChoixHorloge;
 extern const SettingDef HorlogeCouleur;

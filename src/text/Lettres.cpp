@@ -39,6 +39,11 @@ QString MotSansAccent(const QString& mot)
     return r;
 }
 
+QString MotMajuscule(const QString& mot)
+{
+    return mot.toUpper();
+}
+
 QString ExtraitMots(const QString& texte, const QString& positions)
 {
     std::array<int, 5> p {};

@@ -14,6 +14,10 @@ QString LettreSansAccent(QChar c);
 QString LettreSansAccent(const QString& c); // first character; "" for ""
 // Every character of a string folded, in order.
 QString MotSansAccent(const QString& mot);
+// A word as the learner reads it in capitals: every letter in upper case with its accents ("Zähne" →
+// "ZÄHNE", "año" → "AÑO", "été" → "ÉTÉ", "Straße" → "STRASSE"). For showing only: answers are matched on
+// the folded forms.
+QString MotMajuscule(const QString& mot);
 
 // The words of `texte` (separated by single blanks) at the positions given by the first five
 // characters of `positions` (one digit each; anything else counts as 0 and matches nothing), in text

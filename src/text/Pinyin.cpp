@@ -1,5 +1,7 @@
 #include "text/Pinyin.h"
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -104,4 +106,79 @@ bool ConvertitPinyin(const QString& text, PinyinForms* forms, QString* error)
     if (forms)
         *forms = out;
     return true;
+}
+
+namespace {
+// The combining marks of tones 1 … 4.
+constexpr std::array<char16_t, 5> kMarques {0, 0x0304, 0x0301, 0x030C, 0x0300};
+
+int tonDuCode(QChar code)
+{
+    switch (code.unicode()) {
+    case u'P':
+        return 1;
+    case u'D':
+        return 2;
+    case u'F':
+        return 3;
+    case u'M':
+        return 4;
+    default:
+        return 0;
+    }
+}
+} // namespace
+
+QString PinyinAccentue(const QString& letters, const QString& tones)
+{
+    QString out;
+    out.reserve(letters.size() * 2);
+    for (qsizetype i = 0; i < letters.size(); ++i) {
+        out += letters.at(i);
+        const int ton = i < tones.size() ? tonDuCode(tones.at(i)) : 0;
+        if (ton > 0 && isVowel(letters.at(i)))
+            out += QChar(kMarques[std::size_t(ton)]);
+    }
+    return out.normalized(QString::NormalizationForm_C);
+}
+
+QString PinyinDesChiffres(const QString& typed)
+{
+    QString out;
+    qsizetype debut = 0; // where the letters of the syllable being typed start in `out`
+    for (const QChar c : typed) {
+        if (c.isDigit() && c.digitValue() >= 0 && c.digitValue() <= 5 && debut < out.size()) {
+            const int ton = c.digitValue();
+            const int v = VoyelleTonique(out.mid(debut));
+            if (ton >= 1 && ton <= 4 && v >= 0)
+                out.insert(debut + v + 1, QChar(kMarques[std::size_t(ton)]));
+            debut = out.size();
+            continue;
+        }
+        out += c;
+        if (!c.isLetter())
+            debut = out.size();
+    }
+    return out.normalized(QString::NormalizationForm_C);
+}
+
+int TonDeLettre(QChar c)
+{
+    const QString d = QString(c).normalized(QString::NormalizationForm_D);
+    for (qsizetype i = 1; i < d.size(); ++i) {
+        for (int t = 1; t <= 4; ++t) {
+            if (d.at(i).unicode() == kMarques[std::size_t(t)])
+                return t;
+        }
+    }
+    return 0;
+}
+
+QString ChinoisAffiche(const QString& caracteres, const QString& letters, const QString& tones,
+                       const QString& separateur)
+{
+    const QString marque = PinyinAccentue(letters, tones);
+    if (caracteres.isEmpty() || marque.isEmpty())
+        return caracteres.isEmpty() ? marque : caracteres;
+    return caracteres + separateur + marque;
 }

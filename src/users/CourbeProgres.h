@@ -5,10 +5,11 @@
 #include <QColor>
 #include <QWidget>
 
-// A learner's progress over his past sessions: the result and the minutes of each session, each with its
-// trend line, the results on a scale of 0 to 100 at the left and the minutes at the right. Past a few
-// hundred sessions, a point stands for a day's sessions, a week's or a few weeks' (their mean result and
-// their minutes together), with the dates below. Drawn from the points given; nothing is stored.
+// A learner's progress over his past sessions, as two small plots one above the other over the same
+// dates: the result of each session (0 to 100 %) and its minutes, each with its trend line; the last
+// session is marked on both with its figures. Past a few hundred sessions, a point stands for a day's
+// sessions, a week's or a few weeks' (their mean result and their minutes together). Sessions without a
+// date are placed by their rank. Drawn from the points given; nothing is stored.
 class CourbeProgres : public QWidget
 {
     Q_OBJECT
@@ -27,6 +28,17 @@ public:
     // (10 minutes at least).
     double minutesMax() const { return m_minutesMax; }
     double pasMinutes() const { return m_pasMinutes; }
+    // Whether the horizontal scale is of dates (else of session ranks), and the texts under its marks.
+    bool parDate() const { return m_parDate; }
+    QStringList marquesHorizontales() const;
+    // The two plots, and where point i is drawn in each; the marked point (the last), -1 when none, and
+    // what its mark says ("Cette session" and its figures).
+    QRect zoneResultats() const { return disposition().resultats; }
+    QRect zoneMinutes() const { return disposition().minutes; }
+    QPointF pointResultat(int i) const;
+    QPointF pointMinutes(int i) const;
+    int pointMarque() const { return int(m_x.size()) - 1; }
+    QString texteMarque() const;
 
     QSize sizeHint() const override { return {520, 320}; }
     QSize minimumSizeHint() const override { return {260, 180}; }
@@ -35,21 +47,28 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct Serie
+    struct Disposition
     {
-        QString nom;
-        QColor couleur;
-        bool tendance;
-        bool aDroite; // on the minutes scale
+        int hautTitre {0};
+        int yLegende {0};
+        int parRangee {0};
+        QRect resultats;
+        QRect minutes;
     };
-
-    // The text under a mark of the horizontal scale at `x`.
-    QString marque(double x) const;
+    Disposition disposition() const;
+    // The horizontal scale: its ends and its marks.
+    double xMin() const;
+    double xMax() const;
+    QList<double> marques(int largeurZone) const;
+    QString texteMarque(double x) const;
+    double px(double x, const QRect& zone) const;
 
     QString m_titre;
     int m_sessions {0};
     int m_joursParPoint {0};
-    QList<double> m_x;
+    bool m_parDate {false};
+    bool m_presente {false};
+    QList<double> m_x; // the rank of each point, or its day
     QList<double> m_resultats;
     QList<double> m_minutes;
     double m_minutesMax {10};

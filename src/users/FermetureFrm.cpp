@@ -21,8 +21,18 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int kIntervalleDrapeau = 1500;
 constexpr QSize kTailleDrapeau(96, 64);
+constexpr int kLargeurNom = 440; // the learner's name beside the flag
 const std::array<QString, 5> kDrapeaux {u"DrapeauC.BMP"_s, u"DrapeauD.BMP"_s, u"DrapeauE.BMP"_s, u"DrapeauF.BMP"_s,
                                         u"DrapeauG.BMP"_s};
+
+// Whether "de" is written "d'" before the name: a vowel first ("Session d'Anaïs").
+bool ElisionDevant(const QString& nom)
+{
+    if (nom.isEmpty())
+        return false;
+    const QString premiere = nom.left(1).normalized(QString::NormalizationForm_D).left(1).toLower();
+    return u"aeiouy"_s.contains(premiere);
+}
 
 QLabel* grand(QLabel* label)
 {
@@ -77,6 +87,13 @@ void FermetureFrm::buildUi()
     auto* titre = new QLabel(u"Statistiques"_s, this);
     titre->setObjectName(u"Label1"_s);
     grand(titre);
+    // Added: whose session it is ("Session de Zoé"), the name as typed, cut with "…" when long.
+    m_nom = new QLabel(this);
+    m_nom->setObjectName(u"NomSession"_s);
+    m_nom->setTextFormat(Qt::PlainText);
+    QFont nomFont = m_nom->font();
+    nomFont.setPointSizeF(nomFont.pointSizeF() * 1.4);
+    m_nom->setFont(nomFont);
     m_drapeau = new QLabel(this);
     m_drapeau->setObjectName(u"Drapeau"_s);
     m_drapeau->setFixedSize(kTailleDrapeau);
@@ -131,8 +148,11 @@ void FermetureFrm::buildUi()
     m_continuer = new QPushButton(u"Continuer la session"_s, this);
     m_continuer->setObjectName(u"Continuer"_s);
 
+    auto* titres = new QVBoxLayout;
+    titres->addWidget(titre);
+    titres->addWidget(m_nom);
     auto* haut = new QHBoxLayout;
-    haut->addWidget(titre);
+    haut->addLayout(titres, 1);
     haut->addStretch();
     haut->addWidget(m_drapeau);
     auto* boutons = new QHBoxLayout;
@@ -181,7 +201,13 @@ void FermetureFrm::Form_Load(const QDateTime& maintenant)
 
     const QString nom
         = m_store.Lit(Reglage::nomUtilisateur(Reglages::slotUtilisateur(m_session.UtilisateurCourant))).toString();
-    m_courbe->setProgression(LitProgression(m_store, m_session.UtilisateurCourant), nom);
+    const QString session = (ElisionDevant(nom) ? u"Session d'%1"_s : u"Session de %1"_s).arg(nom);
+    m_nom->setText(m_nom->fontMetrics().elidedText(session, Qt::ElideRight, kLargeurNom));
+    m_nom->setToolTip(m_nom->text() == session ? QString() : session);
+    // The plot ends with this session, as it will be filed.
+    Progression progression = LitProgression(m_store, m_session.UtilisateurCourant);
+    AjouteSessionPresente(progression, resultat, minutes, maintenant);
+    m_courbe->setProgression(progression, nom);
 }
 
 void FermetureFrm::TimerDrapeau_Timer()

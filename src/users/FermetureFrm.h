@@ -50,6 +50,7 @@ private:
     QLabel* m_drapeau {nullptr};
     QTimer* m_timerDrapeau {nullptr};
     int m_etatDrapeau {0};
+    QLabel* m_nom {nullptr};
     QTabWidget* m_tabs {nullptr};
     CourbeProgres* m_courbe {nullptr};
     QPushButton* m_quitter {nullptr};

@@ -33,7 +33,7 @@ QString statementFailed(const QSqlQuery& q)
 // read from the columns of `ligne` ("NEW.", "OLD." or none).
 struct Figures
 {
-    QString acces, utilisateur, resultat, pondere, minutes, jour;
+    QString acces, utilisateur, resultat, pondere, minutes, jour, instant;
 };
 
 Figures figures(Database& db, const QString& table, const QString& ligne)
@@ -54,6 +54,8 @@ Figures figures(Database& db, const QString& table, const QString& ligne)
     f.pondere = borne(c[3], u"100 * "_s + f.minutes);
     // The day the session was filed (Julian day number), 0 for a record without a date.
     f.jour = u"COALESCE(CAST(julianday(substr(CAST(%1 AS TEXT), 1, 10)) + 0.5 AS INTEGER), 0)"_s.arg(c[5]);
+    // The same with the time of day as a fraction (the local time written, its offset left aside).
+    f.instant = u"COALESCE(julianday(substr(CAST(%1 AS TEXT), 1, 19)) + 0.5, 0)"_s.arg(c[5]);
     return f;
 }
 
@@ -357,8 +359,40 @@ Progression ProgressionDesSessions(const QList<EnregistrementSession>& sessions)
     p.sessions = int(sessions.size());
     for (const EnregistrementSession& s : sessions)
         p.points << PointProgres {double(p.points.size() + 1), double(std::clamp(s.resultat, 0, 100)),
-                                  double(std::clamp(s.tempspasse, 0, kPlusDeMinutes))};
+                                  double(std::clamp(s.tempspasse, 0, kPlusDeMinutes)), JourDe(s.date)};
     return p;
+}
+
+double JourDe(const QDateTime& moment)
+{
+    if (!moment.isValid())
+        return 0;
+    return double(moment.date().toJulianDay()) + moment.time().msecsSinceStartOfDay() / 86'400'000.0;
+}
+
+void AjouteSessionPresente(Progression& p, int resultat, int minutes, const QDateTime& maintenant)
+{
+    const double r = std::clamp(resultat, 0, 100);
+    const double m = std::clamp(minutes, 0, kPlusDeMinutes);
+    const double jour = JourDe(maintenant);
+    p.presente = true;
+    if (p.joursParPoint <= 0) {
+        p.points << PointProgres {double(p.points.size() + 1), r, m, jour};
+        return;
+    }
+    // The point of its day, as the summaries group the days; never before the last one (a clock set
+    // back).
+    const qint64 largeur = p.joursParPoint;
+    const double debut
+        = double(qint64(std::max(jour, p.points.isEmpty() ? 0.0 : p.points.last().x)) / largeur * largeur);
+    if (!p.points.isEmpty() && p.points.last().x == debut) {
+        PointProgres& dernier = p.points.last();
+        dernier.resultat = (dernier.resultat * dernier.sessions + r) / (dernier.sessions + 1);
+        dernier.minutes += m;
+        ++dernier.sessions;
+        return;
+    }
+    p.points << PointProgres {debut, r, m, debut};
 }
 
 Progression LitProgression(SettingsStore& store, const QString& utilisateur)
@@ -382,13 +416,14 @@ Progression LitProgression(SettingsStore& store, const QString& utilisateur)
         // Few enough: each session, read through the index of the learners.
         const QString table = db.tableName(kTable);
         const Figures f = figures(db, table, QString());
-        q.prepare(u"SELECT COALESCE(%1, 0), COALESCE(%2, 0) FROM %3 WHERE %4 = ? ORDER BY rowid"_s.arg(
-            f.resultat, f.minutes, Database::quoted(table), f.utilisateur));
+        q.prepare(u"SELECT COALESCE(%1, 0), COALESCE(%2, 0), %3 FROM %4 WHERE %5 = ? ORDER BY rowid"_s.arg(
+            f.resultat, f.minutes, f.instant, Database::quoted(table), f.utilisateur));
         q.addBindValue(cle);
         if (!q.exec())
             return p;
         while (q.next())
-            p.points << PointProgres {double(p.points.size() + 1), q.value(0).toDouble(), q.value(1).toDouble()};
+            p.points << PointProgres {double(p.points.size() + 1), q.value(0).toDouble(), q.value(1).toDouble(),
+                                      std::max(0.0, q.value(2).toDouble())};
         return p;
     }
     // By day, by week, or by as many weeks as keep the points within bounds; a week starts on Monday
@@ -410,9 +445,9 @@ Progression LitProgression(SettingsStore& store, const QString& utilisateur)
         const double sessions = q.value(1).toDouble();
         if (sessions <= 0)
             continue;
-        p.points << PointProgres {double(q.value(0).toLongLong() * largeur),
-                                  std::clamp(q.value(3).toDouble() / sessions, 0.0, 100.0),
-                                  std::max(0.0, q.value(2).toDouble())};
+        const double debut = double(q.value(0).toLongLong() * largeur);
+        p.points << PointProgres {debut, std::clamp(q.value(3).toDouble() / sessions, 0.0, 100.0),
+                                  std::max(0.0, q.value(2).toDouble()), debut, int(std::min(sessions, 1e9))};
     }
     return p;
 }

@@ -91,6 +91,9 @@ struct PointProgres
     double x {0}; // the session's rank from 1, or the point's first day (Julian day number)
     double resultat {0};
     double minutes {0};
+    // When: the Julian day number, and the time of day as its fraction; 0 for a session without a date.
+    double jour {0};
+    int sessions {1}; // the sessions the point stands for
 };
 struct Progression
 {
@@ -98,7 +101,13 @@ struct Progression
     int sessions {0}; // the learner's sessions, all of them
     int joursParPoint {0}; // 0: a point per session; else the days each point covers (1, 7, 14 …)
     QList<PointProgres> points;
+    bool presente {false}; // the last point holds the present session, not filed yet
 };
+// The Julian day number of `moment` with the time of day as its fraction; 0 for an invalid moment.
+double JourDe(const QDateTime& moment);
+// Adds the present session, scored `resultat` per cent over `minutes`, ending at `maintenant`: a point of
+// its own, or, when a point stands for days, into the point of its day.
+void AjouteSessionPresente(Progression& progression, int resultat, int minutes, const QDateTime& maintenant);
 // The progress of `utilisateur` (a user slot, any case), read from the summaries.
 Progression LitProgression(SettingsStore& store, const QString& utilisateur);
 // A point per session, in their order.

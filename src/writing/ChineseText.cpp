@@ -52,35 +52,10 @@ bool readChineseText(Database& corpus, int num, ChineseText* text)
 
 namespace PinyinMarks {
 
-namespace {
-QChar combiningMark(QChar code)
-{
-    switch (code.unicode()) {
-    case u'P':
-        return QChar(0x0304);
-    case u'D':
-        return QChar(0x0301);
-    case u'F':
-        return QChar(0x030C);
-    case u'M':
-        return QChar(0x0300);
-    default:
-        return {};
-    }
-}
-} // namespace
-
 QString withMarks(const QString& letters, const QString& codes)
 {
-    QString out;
-    for (qsizetype i = 0; i < letters.size(); ++i) {
-        out += letters[i];
-        if (i < codes.size()) {
-            if (const QChar mark = combiningMark(codes[i]); !mark.isNull())
-                out += mark;
-        }
-    }
-    return out.normalized(QString::NormalizationForm_C);
+    // The games' and the windows' own reading of the corpus's tone codes.
+    return PinyinAccentue(letters, codes);
 }
 
 QStringList syllables(const QString& pinyin)

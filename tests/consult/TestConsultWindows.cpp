@@ -106,7 +106,8 @@ void TestConsultWindows::viewShowsAndPlaysTheTextOfTheGame_data()
     QTest::addColumn<int>("langue");
     QTest::addColumn<QString>("texte");
     QTest::addColumn<QString>("son");
-    QTest::newRow("Voir en Chinois") << 1 << u"shu ma"_s << u"CH017.Wav"_s;
+    // Chinese as the games show it: the characters and the pinyin with its tone marks.
+    QTest::newRow("Voir en Chinois") << 1 << u"书马\nshū mǎ"_s << u"CH017.Wav"_s;
     QTest::newRow("Voir en Allemand") << 2 << u"das Wort 17"_s << u"DL017.Wav"_s;
     QTest::newRow("Voir en Espagnol") << 3 << u"la palabra 17"_s << u"ES017.Wav"_s;
     QTest::newRow("Voir en Français") << 4 << u"l'école du village"_s << u"FR017.Wav"_s;
@@ -233,6 +234,7 @@ void TestConsultWindows::searchFindsBrowsesAndPlays()
     QCOMPARE(w->findChild<QLabel*>(u"DataRechercheLegende"_s)->text(), u"1 Texte(s) Trouvé(s) / position :1"_s);
     QCOMPARE(w->findChild<QLabel*>(u"LangueTxt4"_s)->text(), u"l'école du village"_s);
     QCOMPARE(w->findChild<QLabel*>(u"LangueTxt3"_s)->text(), u"das Wort 17"_s);
+    QCOMPARE(w->findChild<QLabel*>(u"LangueTxt1"_s)->text(), u"书马  shū mǎ"_s);
     for (int r = 1; r <= 5; ++r) {
         QVERIFY(w->findChild<QLabel*>(u"LangueTxt%1"_s.arg(r))->isVisible());
         QVERIFY(w->findChild<QToolButton*>(u"BtDrapeau%1"_s.arg(r))->isVisible());
@@ -262,6 +264,32 @@ void TestConsultWindows::searchFindsBrowsesAndPlays()
     QCOMPARE(w->findChild<QLabel*>(u"LangueTxt3"_s)->text(), u"das Wort 42"_s);
     QTest::mouseClick(w->findChild<QToolButton*>(u"DataRecherchePrecedent"_s), Qt::LeftButton);
     QCOMPARE(w->findChild<QLabel*>(u"LangueTxt3"_s)->text(), u"das Wort 41"_s);
+
+    // Searching in Chinese: by tone digits, by tone marks, by characters.
+    auto* langue = w->findChild<QComboBox*>(u"CHoixLangueCb"_s);
+    QTest::keyClick(langue, Qt::Key_C);
+    QCOMPARE(langue->currentText(), u"Chinois"_s);
+    // Typed as a keyboard with an input method sends them: letters beyond ASCII come as text alone.
+    const auto tape = [texte](const QString& cherche) {
+        texte->clear();
+        for (const QChar c : cherche) {
+            if (c.unicode() < 0x80)
+                QTest::keyClick(texte, char(c.unicode()));
+            else
+                QTest::sendKeyEvent(QTest::Click, texte, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    };
+    for (const QString& cherche : {u"ma3"_s, u"mǎ"_s, u"马"_s, u"shu ma"_s}) {
+        tape(cherche);
+        QCOMPARE(texte->text(), cherche);
+        QTest::keyClick(texte, Qt::Key_Return);
+        QCOMPARE(w->recherche().nombre(), 42);
+        QCOMPARE(w->findChild<QLabel*>(u"LangueTxt1"_s)->text(), u"书马  shū mǎ"_s);
+    }
+    tape(u"ma4"_s);
+    const qsizetype messages = m_f->fakes.messages.texts.size();
+    QTest::keyClick(texte, Qt::Key_Return);
+    QCOMPARE(m_f->fakes.messages.texts.size(), messages + 1);
 }
 
 // A FIFO where the found text's character picture should be: read, it would hold the window for ever.
@@ -297,8 +325,19 @@ void TestConsultWindows::emptySearchSaysSoAndLeavesEveryText()
     QCOMPARE(w->findChild<QLabel*>(u"DataRechercheLegende"_s)->text(), u"42 Texte(s) Trouvé(s) / position :1"_s);
     QVERIFY(w->findChild<QWidget*>(u"DataRecherche"_s)->isVisible());
 
+    // After a search that found one text, one that finds none: while its message is up, the record bar
+    // already tells of the texts left to browse, never of the search before.
+    w->findChild<QLineEdit*>(u"TexteAChercher"_s)->setText(u"école"_s);
+    QTest::keyClick(w->findChild<QLineEdit*>(u"TexteAChercher"_s), Qt::Key_Return);
+    QCOMPARE(w->findChild<QLabel*>(u"DataRechercheLegende"_s)->text(), u"1 Texte(s) Trouvé(s) / position :1"_s);
+    QString behind;
+    m_f->fakes.messages.whileShown = [&behind, &w] {
+        behind = w->findChild<QLabel*>(u"DataRechercheLegende"_s)->text();
+    };
     w->findChild<QLineEdit*>(u"TexteAChercher"_s)->setText(u"50%"_s);
-    w->BtRecherche_Click();
+    QTest::keyClick(w->findChild<QLineEdit*>(u"TexteAChercher"_s), Qt::Key_Return);
+    m_f->fakes.messages.whileShown = nullptr;
+    QCOMPARE(behind, u"42 Texte(s) Trouvé(s) / position :1"_s);
     QCOMPARE(m_f->fakes.messages.texts.size(), 2);
     QVERIFY(m_f->fakes.messages.texts.last().startsWith(u"Il n'y a pas de texte correspondant à votre demande. "_s));
     QCOMPARE(w->recherche().nombre(), 42);

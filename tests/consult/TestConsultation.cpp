@@ -38,6 +38,11 @@ private Q_SLOTS:
     void searchMatchesLiterallyWithoutCaseOrAccents();
     void emptyOrUnmatchedSearchLeavesEveryTextToBrowse_data();
     void emptyOrUnmatchedSearchLeavesEveryTextToBrowse();
+    void searchKeepsTheTildeOfN_data();
+    void searchKeepsTheTildeOfN();
+    void chineseIsFoundByCharactersTonesOrBarePinyin_data();
+    void chineseIsFoundByCharactersTonesOrBarePinyin();
+    void chineseIsShownWithCharactersAndToneMarks();
     void searchInAnotherLanguageUsesItsRow();
     void rowsSayWhichLanguagesATextHas();
     void browsingAndItsCaption();
@@ -46,6 +51,9 @@ private Q_SLOTS:
 
 private:
     QList<int> nums(const Recherche& r) const;
+    // A corpus of its own: texts 1 … 11 as the fixture's, 12 "un año" 狗 gou3, 13 "un ano" 沟 gou1,
+    // 14 "le maître" 老师 lao3shi1.
+    std::unique_ptr<Database> chinese();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<Database> m_db;
@@ -86,6 +94,30 @@ QList<int> TestConsultation::nums(const Recherche& r) const
         copy.suivant();
     }
     return list;
+}
+
+std::unique_ptr<Database> TestConsultation::chinese()
+{
+    QList<CorpusText> texts;
+    for (int n = 1; n <= 11; ++n)
+        texts << fixtureText(n, 1);
+    texts[9].text[3] = u"LA STRASSE"_s;
+    const QList<std::tuple<QString, QString, QString>> chinois {{u"un año"_s, u"gou3"_s, u"狗"_s},
+                                                                {u"un ano"_s, u"gou1"_s, u"沟"_s},
+                                                                {u"le maître"_s, u"lao3shi1"_s, u"老师"_s}};
+    for (const auto& [francais, pinyin, caracteres] : chinois) {
+        CorpusText c = fixtureText(int(texts.size()) + 1, 1);
+        c.text[3] = francais;
+        c.text[0] = pinyin;
+        c.hanzi = caracteres;
+        for (auto& k : c.keys)
+            k = {u"1"_s, QString(), QString()};
+        texts << c;
+    }
+    const QString path = m_dir->filePath(u"chinois.mdb"_s);
+    if (!writeCorpus(path, texts))
+        return nullptr;
+    return Database::open(path, Database::Mode::ReadOnly);
 }
 
 void TestConsultation::textIsLookedUpByNumberInAnyLanguage_data()
@@ -159,6 +191,86 @@ void TestConsultation::searchMatchesLiterallyWithoutCaseOrAccents()
     QCOMPARE(issue, Recherche::Issue::Trouve);
     QCOMPARE(nums(r), found);
     QVERIFY(Recherche::message(issue).isEmpty());
+}
+
+void TestConsultation::searchKeepsTheTildeOfN_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QList<int>>("found");
+    // The letter games fold ñ to N; the search does not: "año" (a year) is not "ano".
+    QTest::newRow("año") << u"año"_s << QList<int> {12};
+    QTest::newRow("capital Ñ") << u"AÑO"_s << QList<int> {12};
+    QTest::newRow("ano") << u"ano"_s << QList<int> {13};
+    QTest::newRow("other accents still fold") << u"maitre"_s << QList<int> {14};
+    QTest::newRow("ß and ss as one") << u"strasse"_s << QList<int> {10};
+}
+
+void TestConsultation::searchKeepsTheTildeOfN()
+{
+    QFETCH(QString, texte);
+    QFETCH(QList<int>, found);
+    const auto db = chinese();
+    QVERIFY(db);
+    Recherche r;
+    QVERIFY(r.charge(*db));
+    QCOMPARE(r.cherche(Recherche::rangDe(u"Français"_s), texte), Recherche::Issue::Trouve);
+    QCOMPARE(nums(r), found);
+}
+
+void TestConsultation::chineseIsFoundByCharactersTonesOrBarePinyin_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QList<int>>("found");
+    QList<int> shuMa;
+    for (int n = 1; n <= 11; ++n)
+        shuMa << n;
+    QTest::newRow("characters") << u"狗"_s << QList<int> {12};
+    QTest::newRow("two characters") << u"老师"_s << QList<int> {14};
+    QTest::newRow("tone digit") << u"gou3"_s << QList<int> {12};
+    QTest::newRow("another tone digit") << u"gou1"_s << QList<int> {13};
+    QTest::newRow("tone mark") << u"gǒu"_s << QList<int> {12};
+    QTest::newRow("bare pinyin, any tone") << u"gou"_s << QList<int> {12, 13};
+    QTest::newRow("capitals") << u"GOU3"_s << QList<int> {12};
+    QTest::newRow("digits over a word") << u"lao3shi1"_s << QList<int> {14};
+    QTest::newRow("marks over a word") << u"lǎoshī"_s << QList<int> {14};
+    QTest::newRow("half marked") << u"lǎoshi"_s << QList<int> {14};
+    QTest::newRow("one syllable of a word") << u"shi1"_s << QList<int> {14};
+    QTest::newRow("words apart") << u"shu1 ma3"_s << shuMa;
+    QTest::newRow("wrong tone") << u"gou4"_s << QList<int> {};
+    QTest::newRow("wrong mark") << u"lāo"_s << QList<int> {};
+    QTest::newRow("character not there") << u"猫"_s << QList<int> {};
+}
+
+void TestConsultation::chineseIsFoundByCharactersTonesOrBarePinyin()
+{
+    QFETCH(QString, texte);
+    QFETCH(QList<int>, found);
+    const auto db = chinese();
+    QVERIFY(db);
+    Recherche r;
+    QVERIFY(r.charge(*db));
+    const Recherche::Issue issue = r.cherche(Recherche::rangDe(u"Chinois"_s), texte);
+    QCOMPARE(issue, found.isEmpty() ? Recherche::Issue::Aucun : Recherche::Issue::Trouve);
+    if (!found.isEmpty())
+        QCOMPARE(nums(r), found);
+}
+
+void TestConsultation::chineseIsShownWithCharactersAndToneMarks()
+{
+    const auto db = chinese();
+    QVERIFY(db);
+    // Never bare pinyin: the characters, then the pinyin with its marks.
+    QCOMPARE(TexteAffiche(*db, 12, 1), u"狗\ngǒu"_s);
+    QCOMPARE(TexteAffiche(*db, 14, 1), u"老师\nlǎoshī"_s);
+    QCOMPARE(TexteAffiche(*db, 2, 1), u"书马\nshū mǎ"_s);
+    QCOMPARE(TexteAffiche(*db, 12, 4), u"un año"_s);
+    Recherche r;
+    QVERIFY(r.charge(*db));
+    QCOMPARE(r.cherche(1, u"狗"_s), Recherche::Issue::Trouve);
+    QCOMPARE(r.courante()->affichage(1), u"狗  gǒu"_s);
+    QCOMPARE(r.courante()->affichage(4), u"un año"_s);
+    // The letters of the game's rows stay as the corpus holds them.
+    QCOMPARE(TexteDuNumero(*db, 12, 1), u"gou"_s);
 }
 
 void TestConsultation::emptyOrUnmatchedSearchLeavesEveryTextToBrowse_data()

@@ -3,6 +3,7 @@
 #include "core/Session.h"
 #include "games/ControleurJeu.h"
 #include "games/Drapeaux.h"
+#include "games/Jeux.h"
 #include "games/Resultat.h"
 #include "store/Corpus.h"
 #include "store/Review.h"
@@ -184,7 +185,9 @@ void TestControleurJeu::startLaysOutTheGame()
     QCOMPARE(m_view->log.last(), u"Libere"_s);
     QVERIFY(m_view->log.contains(u"Board 1"_s));
     QVERIFY(m_view->commandsEnabled);
-    QCOMPARE(m_view->status1, u"Remplacez les '?' par des lettres en cliquant sur le clavier."_s);
+    // The rules word for word, then the keys.
+    QCOMPARE(m_view->status1, u"Remplacez les '?' par des lettres en cliquant sur le clavier.  "_s + keyHelp(1));
+    QVERIFY(keyHelp(1).contains(u"F5"_s));
     QCOMPARE(m_view->status2, u"LE PENDU"_s);
     QCOMPARE(m_session.JeuEnCours, u"LE PENDU"_s);
     QCOMPARE(m_session.LongueurMax, qint16(20));

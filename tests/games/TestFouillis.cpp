@@ -1,4 +1,5 @@
 // The jumble: the key words hidden in the grid, found by a click on any of their cells.
+#include "ScriptedRandom.h"
 #include "SentenceGameFixture.h"
 #include "games/Fouillis.h"
 
@@ -39,6 +40,8 @@ private Q_SLOTS:
     void textWhoseWordFindsNoPlaceIsNotPlayable();
     void textWithoutKeyWordIsNotPlayable();
     void closedBoardTakesNoClick();
+    void noFillerCellIsBlankOnManySeeds();
+    void foundWordShowsItsAccents();
 
 private:
     std::unique_ptr<Fouillis> board(RandomSource& random);
@@ -243,3 +246,61 @@ void TestFouillis::closedBoardTakesNoClick()
 
 QTEST_GUILESS_MAIN(TestFouillis)
 #include "TestFouillis.moc"
+
+void TestFouillis::noFillerCellIsBlankOnManySeeds()
+{
+    // A blank cell that belongs to no word would cost a point with nothing to see.
+    setUpSentence(m_session, m_record, u"Le Fouillis"_s, {u"le chat dort"_s, u"the cat sleeps"_s}, {u"2"_s, u"2"_s},
+                  16);
+    for (quint64 seed = 1; seed <= 100; ++seed) {
+        SeededRandom random(seed);
+        auto b = board(random);
+        b->Affiche();
+        for (int k = 1; k <= Fouillis::kCells; ++k) {
+            if (b->TableauCode(k) == u"+"_s)
+                QVERIFY2(b->Tb(k).caption != u" "_s, qPrintable(u"seed %1 cell %2"_s.arg(seed).arg(k)));
+        }
+    }
+    // A source that gives only blanks for the filler still ends, on a letter.
+    ScriptedRandom blanks;
+    for (int i = 0; i < 4000; ++i)
+        blanks.push(ScriptedRandom::forDraw(27, 35));
+    auto b = board(blanks);
+    b->Affiche();
+    for (int k = 1; k <= Fouillis::kCells; ++k) {
+        if (b->TableauCode(k) == u"+"_s)
+            QVERIFY(b->Tb(k).caption != u" "_s);
+    }
+}
+
+void TestFouillis::foundWordShowsItsAccents()
+{
+    setUpSentence(m_session, m_record, u"Le Fouillis"_s, {u"die Zähne"_s, u"un été"_s}, {u"2"_s, u"2"_s}, 16);
+    SeededRandom random(3);
+    auto b = board(random);
+    b->Affiche();
+    QVERIFY(b->texteJouable());
+    const auto cells = [&b](const QString& code) {
+        QList<int> list;
+        for (int k = 1; k <= Fouillis::kCells; ++k) {
+            if (b->TableauCode(k) == code)
+                list << k;
+        }
+        return list;
+    };
+    const auto read = [&b](const QList<int>& list) {
+        QString lu;
+        for (const int k : list)
+            lu += b->Tb(k).caption;
+        return lu;
+    };
+    const QList<int> zaehne = cells(u"11"_s);
+    const QList<int> ete = cells(u"21"_s);
+    // Hidden as the keys give it, found as it is written.
+    QCOMPARE(read(zaehne), u"ZAHNE"_s);
+    b->Tb_Click(zaehne.front());
+    QCOMPARE(read(zaehne), u"ZÄHNE"_s);
+    QCOMPARE(read(ete), u"ETE"_s);
+    b->Revele(2);
+    QCOMPARE(read(ete), u"ÉTÉ"_s);
+}

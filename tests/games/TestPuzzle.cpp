@@ -2,6 +2,7 @@
 #include "SentenceGameFixture.h"
 #include "games/MotBrise.h"
 #include "games/Puzzle.h"
+#include "text/Lettres.h"
 
 #include <QTest>
 
@@ -20,6 +21,12 @@ private Q_SLOTS:
     void onlyTheFirstThreeLongWordsBreak();
     void halvesStayJoinedWhenFilled();
     void closedBoardTakesNoDrop();
+    void piecesKeepTheirAccentsAndMatchFolded_data();
+    void piecesKeepTheirAccentsAndMatchFolded();
+    void rowGivenUpTakesItsPiecesAway_data();
+    void rowGivenUpTakesItsPiecesAway();
+    void twinPieceLaidInAnotherRowStaysForThatRow();
+    void rebuiltWordIsDrawnAsOne();
 
 private:
     template <class B> std::unique_ptr<B> board()
@@ -63,7 +70,8 @@ void TestPuzzle::everyWordButPunctuationIsASlotWithAFoldedPiece()
             pieces << b->MotAffChoix(i).caption;
     }
     pieces.sort();
-    QCOMPARE(pieces, (QStringList {u"CHAUD"_s, u"EST"_s, u"L'ETE"_s}));
+    // Each piece reads as its word is written, in capitals with its accents.
+    QCOMPARE(pieces, (QStringList {u"CHAUD"_s, u"EST"_s, u"L'ÉTÉ"_s}));
     QVERIFY(b->MotFraEcran().visible);
 }
 
@@ -97,7 +105,9 @@ void TestPuzzle::dropTargets()
     QFETCH(int, answer);
     // "chien" twice in the broken word: "CH" fits either first half.
     const QString texte = game == u"Le Puzzle"_s ? u"le chat voit le chien ."_s : u"le chat voit le chien chien"_s;
-    setUpSentence(m_session, m_record, game, {texte, u"the cat"_s}, {u"2"_s, u"2"_s});
+    // A row given up takes its own pieces away: the piece dropped on it then is the twin of row 2.
+    const QString second = !reveal ? u"the cat"_s : game == u"Le Puzzle"_s ? u"the chat"_s : u"the chien"_s;
+    setUpSentence(m_session, m_record, game, {texte, second}, {u"2"_s, u"2"_s});
     std::unique_ptr<SentenceBoard> b;
     if (game == u"Le Puzzle"_s)
         b = board<Puzzle>();
@@ -234,3 +244,115 @@ void TestPuzzle::closedBoardTakesNoDrop()
 
 QTEST_GUILESS_MAIN(TestPuzzle)
 #include "TestPuzzle.moc"
+
+void TestPuzzle::piecesKeepTheirAccentsAndMatchFolded_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("slot");
+    QTest::newRow("puzzle, German") << u"Le Puzzle"_s << u"die Zähne"_s << u"ZÄHNE"_s << 2;
+    QTest::newRow("puzzle, Spanish") << u"Le Puzzle"_s << u"un año"_s << u"AÑO"_s << 2;
+    QTest::newRow("puzzle, French") << u"Le Puzzle"_s << u"un été"_s << u"ÉTÉ"_s << 2;
+    QTest::newRow("broken word, German") << u"Mot Brisé"_s << u"im Süden"_s << u"DEN"_s << 3;
+    QTest::newRow("broken word, first half") << u"Mot Brisé"_s << u"im Süden"_s << u"SÜ"_s << 2;
+}
+
+void TestPuzzle::piecesKeepTheirAccentsAndMatchFolded()
+{
+    QFETCH(QString, game);
+    QFETCH(QString, texte);
+    QFETCH(QString, shown);
+    QFETCH(int, slot);
+    setUpSentence(m_session, m_record, game, {texte, u"the cat"_s}, {u"2"_s, u"2"_s});
+    std::unique_ptr<SentenceBoard> b;
+    if (game == u"Le Puzzle"_s)
+        b = board<Puzzle>();
+    else
+        b = board<MotBrise>();
+    const int i = pieceShowing(*b, shown);
+    QVERIFY2(i > 0, qPrintable(shown));
+    QVERIFY(pieceShowing(*b, MotSansAccent(shown)) == 0 || MotSansAccent(shown) == shown);
+    dropOn(*b, i, slot);
+    QCOMPARE(m_sink->answers, QList<int> {1});
+    QVERIFY(!b->MotAffChoix(i).visible);
+}
+
+void TestPuzzle::rowGivenUpTakesItsPiecesAway_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::newRow("puzzle") << u"Le Puzzle"_s;
+    QTest::newRow("broken word") << u"Mot Brisé"_s;
+}
+
+void TestPuzzle::rowGivenUpTakesItsPiecesAway()
+{
+    QFETCH(QString, game);
+    setUpSentence(m_session, m_record, game, {u"la maison bleue"_s, u"the blue house"_s}, {u"2"_s, u"3"_s});
+    std::unique_ptr<SentenceBoard> b;
+    if (game == u"Le Puzzle"_s)
+        b = board<Puzzle>();
+    else
+        b = board<MotBrise>();
+    const auto visibles = [&b] {
+        QStringList pieces;
+        for (int i = 1; i <= SentenceBoard::kLabels; ++i) {
+            if (b->MotAffChoix(i).visible)
+                pieces << b->MotAffChoix(i).caption;
+        }
+        pieces.sort();
+        return pieces;
+    };
+    const QStringList before = visibles();
+    b->Revele(1);
+    // Only row 2's pieces are left: none of row 1's, which would fit nowhere now.
+    const QStringList after = visibles();
+    if (game == u"Le Puzzle"_s)
+        QCOMPARE(after, (QStringList {u"BLUE"_s, u"HOUSE"_s, u"THE"_s}));
+    else
+        QCOMPARE(after, (QStringList {u"HO"_s, u"USE"_s}));
+    QVERIFY(before.size() > after.size());
+    // Every piece left still has its slot: the text can be played to its end.
+    for (int guard = 0; guard < 10 && m_sink->fins == 0; ++guard) {
+        for (int t = 16; t <= 30; ++t) {
+            const WordLabel& l = b->MotAff(t);
+            if (l.border && l.caption == SentenceBoard::kSlot)
+                dropOn(*b, pieceShowing(*b, MotMajuscule(l.tag)), t);
+        }
+    }
+    QCOMPARE(m_sink->fins, 1);
+    QVERIFY(visibles().isEmpty());
+}
+
+void TestPuzzle::twinPieceLaidInAnotherRowStaysForThatRow()
+{
+    // "la" in both rows: whichever of the two pieces was laid in row 1, giving row 2 up takes the other
+    // one away and leaves row 1 what it still needs.
+    setUpSentence(m_session, m_record, u"Le Puzzle"_s, {u"la casa"_s, u"la maison"_s}, {u"2"_s, u"2"_s});
+    auto b = board<Puzzle>();
+    dropOn(*b, pieceShowing(*b, u"LA"_s), 1);
+    QCOMPARE(rowText(*b, 1), u"la|_"_s);
+    b->Revele(2);
+    QCOMPARE(pieceShowing(*b, u"LA"_s), 0);
+    QCOMPARE(pieceShowing(*b, u"MAISON"_s), 0);
+    QVERIFY(pieceShowing(*b, u"CASA"_s) > 0);
+    dropOn(*b, pieceShowing(*b, u"CASA"_s), 2);
+    QCOMPARE(m_sink->fins, 1);
+}
+
+void TestPuzzle::rebuiltWordIsDrawnAsOne()
+{
+    setUpSentence(m_session, m_record, u"Mot Brisé"_s, {u"le verre"_s, u"the glass"_s}, {u"2"_s, u"2"_s});
+    auto b = board<MotBrise>();
+    QCOMPARE(b->joinedWith(2), 0);
+    dropOn(*b, pieceShowing(*b, u"VE"_s), 2);
+    // Half rebuilt: still two labels.
+    QCOMPARE(b->joinedWith(2), 0);
+    dropOn(*b, pieceShowing(*b, u"RRE"_s), 3);
+    QCOMPARE(b->joinedWith(2), 3);
+    QCOMPARE(b->joinedWith(3), 0);
+    QCOMPARE(b->joinedWith(1), 0);
+    // A row given up rebuilds its words too.
+    b->Revele(2);
+    QCOMPARE(b->joinedWith(17), 18);
+}

@@ -1,6 +1,7 @@
 #include "Fixtures.h"
 #include "MainWindowUnderTest.h"
 #include "StartupFixture.h"
+#include "VoiceScripts.h"
 #include "core/FileLookup.h"
 #include "core/Session.h"
 #include "help/AideFrm.h"
@@ -10,6 +11,7 @@
 #include "ui/OpenWindows.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -40,6 +42,7 @@ private Q_SLOTS:
     void leafSpeaksThenReturnsToItsOwnPage();
     void stopCutsTheExplanationShort();
     void aideEntryAndKeyOpenTheHelpOnTheRealWindow();
+    void screenlessModeTopicTellsItsFiveKeys();
 
 private:
     QString lastSound() const { return m_f->fakes.sound.played.last().section(u'/', -1); }
@@ -149,6 +152,46 @@ void TestAideVocale::aideEntryAndKeyOpenTheHelpOnTheRealWindow()
         QTRY_VERIFY(!main->openWindows()->find<AideFrm>());
     }
     QCOMPARE(main->findChild<QAction*>(u"MnuAide"_s)->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+void TestAideVocale::screenlessModeTopicTellsItsFiveKeys()
+{
+    // What the learner hears: the five keys of the mode, each with what it does, within the time the
+    // window gives the explanation.
+    const VoiceScriptResult scripts
+        = LitRepertoireVoix(qEnvironmentVariable("VOCARELLE_SOURCE_DIR") + u"/data/voices"_s);
+    const VoiceScript* script = scripts.find(u"AideMSE.WAV"_s);
+    QVERIFY(script);
+    QString dit;
+    for (const VoiceSegment& s : script->segments)
+        dit += s.text + u' ';
+    for (const QString& touche : {u"F3"_s, u"zéro"_s, u"1 pour"_s, u"2 pour"_s, u"3 pour"_s, u"point"_s, u"réécouter"_s,
+                                  u"revient au menu"_s, u"quitte"_s})
+        QVERIFY2(dit.contains(touche), qPrintable(touche));
+    const AideVocale::Feuille* feuille = AideVocale::feuille(u"08"_s);
+    QVERIFY(feuille);
+    QVERIFY(script->maxSeconds > 10);
+    QCOMPARE(double(feuille->secondes), script->maxSeconds);
+
+    // Offered on the summary of the help window, opened with F1, chosen with the mouse.
+    QVERIFY(m_f->writeCheckedFiles() && writeFixtureCorpus(m_f->resources + u"/VKData.mdb"_s, 42));
+    VklanguesFrm* main = MainWindowUnderTest::start(*m_f, m_demarage);
+    QVERIFY(main);
+    QTest::keyClick(main, Qt::Key_F1);
+    AideFrm* w = main->openWindows()->find<AideFrm>();
+    QVERIFY(w);
+    QLabel* titre = w->findChild<QLabel*>(u"SousTitre8"_s);
+    QVERIFY(titre && titre->isVisible());
+    QCOMPARE(titre->text(), u"Mode sans écran"_s);
+    QTest::mouseClick(w->findChild<QPushButton*>(u"AideBtChoix8"_s), Qt::LeftButton);
+    QCOMPARE(lastSound(), u"AideMSE.WAV"_s);
+    QVERIFY(w->aide().parle());
+    m_f->fakes.clock.advance(std::chrono::seconds(feuille->secondes) - 1ms);
+    QVERIFY(w->aide().parle());
+    m_f->fakes.clock.advance(1ms);
+    QVERIFY(!w->aide().parle());
+    QCOMPARE(w->aide().code(), u"0"_s);
+    QCOMPARE(w->findChild<QLabel*>(u"Titre"_s)->text(), u"SOMMAIRE"_s);
 }
 
 QTEST_MAIN(TestAideVocale)

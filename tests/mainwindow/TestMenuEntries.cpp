@@ -379,7 +379,7 @@ void TestMenuEntries::commandDoesWhatItsEntrySays()
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
         const auto* panel = w->findChild<QLabel*>(u"sbStatusBarPanel1"_s);
-        QCOMPARE(panel->text(), jeuParNumero(numeroDuJeu(m_f->session.JeuEnCours))->regle);
+        QCOMPARE(panel->text(), rulesWithKeys(*jeuParNumero(numeroDuJeu(m_f->session.JeuEnCours))));
     }
     // Whatever was done, the games can be started again.
     QVERIFY(w->findChild<QToolBar*>(u"IconBar"_s)->isEnabled());

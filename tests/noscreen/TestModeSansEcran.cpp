@@ -547,6 +547,9 @@ private Q_SLOTS:
         const int avant = corpus->selection().value(u"Num"_s).toInt();
         QCOMPARE(MseTexte(corpus->database(), 4, 37), u"le mot 37"_s);
         QCOMPARE(MseTexte(corpus->database(), 2, 55), u"das Wort 55"_s);
+        // Chinese with its characters and tone marks, never bare pinyin (the labels and the programme's
+        // window show it so).
+        QCOMPARE(MseTexte(corpus->database(), 1, 12), u"书马  shū mǎ"_s);
         QCOMPARE(MseTexte(corpus->database(), 4, 999), QString());
         QCOMPARE(MseTexte(corpus->database(), 6, 1), QString());
         QCOMPARE(corpus->selection().value(u"Num"_s).toInt(), avant);

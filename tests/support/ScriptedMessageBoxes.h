@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 // Message boxes of the tests: records what was shown and answers from a script (Ok, or No for a
 // question, once the script is used up).
 class ScriptedMessageBoxes final : public MessageBoxes
@@ -14,6 +16,8 @@ public:
     {
         texts << text;
         titles << title;
+        if (whileShown)
+            whileShown();
         if (!answers.isEmpty())
             return answers.takeFirst();
         switch (buttons) {
@@ -28,6 +32,8 @@ public:
         return Answer::Ok;
     }
 
+    // Runs while a message is up (what the window shows behind it).
+    std::function<void()> whileShown;
     QList<Answer> answers;
     QStringList texts;
     QStringList titles;

@@ -1,6 +1,7 @@
 #include "ScriptedRandom.h"
 #include "core/Session.h"
 #include "text/Lettres.h"
+#include "text/Pinyin.h"
 
 #include <QTest>
 
@@ -13,6 +14,10 @@ private Q_SLOTS:
     void folding_data();
     void folding();
     void foldingAWord();
+    void wordsInCapitalsKeepTheirAccents_data();
+    void wordsInCapitalsKeepTheirAccents();
+    void pinyinWithToneMarks_data();
+    void pinyinWithToneMarks();
     void extraitMots_data();
     void extraitMots();
     void decoupeLettres();
@@ -60,6 +65,67 @@ void TestLettres::foldingAWord()
     QCOMPARE(MotSansAccent(u"Straße"_s), u"STRABE"_s);
     QCOMPARE(MotSansAccent(u"l'année"_s), u"L'ANNEE"_s);
     QCOMPARE(MotSansAccent(u"mañana, ¿qué?"_s), u"MANANA, ¿QUE?"_s);
+}
+
+void TestLettres::wordsInCapitalsKeepTheirAccents_data()
+{
+    // The word shown (a piece, a found word) and the folded form its answer is matched on.
+    QTest::addColumn<QString>("mot");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("matched");
+    QTest::newRow("German umlaut") << u"Zähne"_s << u"ZÄHNE"_s << u"ZAHNE"_s;
+    QTest::newRow("German u umlaut") << u"Süden"_s << u"SÜDEN"_s << u"SUDEN"_s;
+    QTest::newRow("German sharp s") << u"Straße"_s << u"STRASSE"_s << u"STRABE"_s;
+    QTest::newRow("Spanish n tilde") << u"año"_s << u"AÑO"_s << u"ANO"_s;
+    QTest::newRow("Spanish accent and opening mark") << u"¿qué?"_s << u"¿QUÉ?"_s << u"¿QUE?"_s;
+    QTest::newRow("French acute") << u"été"_s << u"ÉTÉ"_s << u"ETE"_s;
+    QTest::newRow("French elision") << u"l'été"_s << u"L'ÉTÉ"_s << u"L'ETE"_s;
+    QTest::newRow("French cedilla") << u"garçon"_s << u"GARÇON"_s << u"GARCON"_s;
+    QTest::newRow("French circumflex") << u"forêt"_s << u"FORÊT"_s << u"FORET"_s;
+    QTest::newRow("English") << u"house"_s << u"HOUSE"_s << u"HOUSE"_s;
+    QTest::newRow("Chinese pinyin") << u"laoshi"_s << u"LAOSHI"_s << u"LAOSHI"_s;
+    QTest::newRow("Chinese u umlaut") << u"lü"_s << u"LÜ"_s << u"LU"_s;
+}
+
+void TestLettres::wordsInCapitalsKeepTheirAccents()
+{
+    QFETCH(QString, mot);
+    QFETCH(QString, shown);
+    QFETCH(QString, matched);
+    QCOMPARE(MotMajuscule(mot), shown);
+    QCOMPARE(MotSansAccent(mot), matched);
+}
+
+void TestLettres::pinyinWithToneMarks_data()
+{
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<QString>("tones");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("marked");
+    // The corpus's letters and tone codes, the same typed with digits, and what the learner reads.
+    QTest::newRow("third tone on o of ou") << u"gou"_s << u" F "_s << u"gou3"_s << u"gǒu"_s;
+    QTest::newRow("two syllables") << u"laoshi"_s << u" F   P"_s << u"lao3shi1"_s << u"lǎoshī"_s;
+    QTest::newRow("two words") << u"ni hao"_s << u" F  F "_s << u"ni3 hao3"_s << u"nǐ hǎo"_s;
+    QTest::newRow("neutral tone") << u"pengyou"_s << u" D     "_s << u"peng2you5"_s << u"péngyou"_s;
+    QTest::newRow("fourth tone") << u"shi"_s << u"  M"_s << u"shi4"_s << u"shì"_s;
+    QTest::newRow("u umlaut") << u"lü"_s << u" M"_s << u"lü4"_s << u"lǜ"_s;
+    QTest::newRow("no tones") << u"ma"_s << u"  "_s << u"ma"_s << u"ma"_s;
+}
+
+void TestLettres::pinyinWithToneMarks()
+{
+    QFETCH(QString, letters);
+    QFETCH(QString, tones);
+    QFETCH(QString, typed);
+    QFETCH(QString, marked);
+    QCOMPARE(PinyinAccentue(letters, tones), marked);
+    QCOMPARE(PinyinDesChiffres(typed), marked);
+    for (const QChar c : marked) {
+        const int ton = TonDeLettre(c);
+        QVERIFY(ton >= 0 && ton <= 4);
+    }
+    QCOMPARE(TonDeLettre(u'ǎ'), 3);
+    QCOMPARE(TonDeLettre(u'a'), 0);
 }
 
 void TestLettres::extraitMots_data()

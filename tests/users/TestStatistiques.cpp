@@ -32,6 +32,8 @@ private Q_SLOTS:
     void summariesFollowEveryWriter();
     void progressHasAFewHundredPointsAtMost_data();
     void progressHasAFewHundredPointsAtMost();
+    void progressIsDatedAndEndsWithThePresentSession_data();
+    void progressIsDatedAndEndsWithThePresentSession();
     void aSessionIsFiledOnItsRealAnswers_data();
     void aSessionIsFiledOnItsRealAnswers();
     void theEndOfASessionGoesToItsLearner();
@@ -354,6 +356,75 @@ void TestStatistiques::progressHasAFewHundredPointsAtMost()
     }
     QCOMPARE(minutes, 10.0 * sessions);
     QCOMPARE(QDate::fromJulianDay(qint64(p.points.first().x)).dayOfWeek(), 1);
+}
+
+// Each session's point knows when it was, to the minute; the present session, not filed yet, ends the
+// progress: a point of its own, or added to the point of its day, week or weeks.
+void TestStatistiques::progressIsDatedAndEndsWithThePresentSession_data()
+{
+    QTest::addColumn<int>("sessions"); // filed from a Monday, at 10:30, each 30 % and 10 minutes
+    QTest::addColumn<int>("perDay");
+    QTest::addColumn<int>("joursParPoint");
+    QTest::addColumn<int>("daysAfter"); // the present session's day, after the last filed one
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("lastSessions");
+    QTest::addColumn<double>("lastResult");
+    QTest::addColumn<double>("lastMinutes");
+    QTest::newRow("none filed") << 0 << 1 << 0 << 0 << 1 << 1 << 90.0 << 25.0;
+    QTest::newRow("a point each") << 3 << 1 << 0 << 0 << 4 << 1 << 90.0 << 25.0;
+    QTest::newRow("the same day as the last, by day") << 400 << 2 << 1 << 0 << 200 << 3 << 50.0 << 45.0;
+    QTest::newRow("the next day, by day") << 400 << 2 << 1 << 1 << 201 << 1 << 90.0 << 25.0;
+    // 400 days from Monday 6 January 2020 end on Monday 8 February 2021, alone in its week.
+    QTest::newRow("the same week, by week") << 400 << 1 << 7 << 6 << 58 << 2 << 60.0 << 35.0;
+    QTest::newRow("the next week, by week") << 400 << 1 << 7 << 7 << 59 << 1 << 90.0 << 25.0;
+}
+
+void TestStatistiques::progressIsDatedAndEndsWithThePresentSession()
+{
+    QFETCH(int, sessions);
+    QFETCH(int, perDay);
+    QFETCH(int, joursParPoint);
+    QFETCH(int, daysAfter);
+    QFETCH(int, points);
+    QFETCH(int, lastSessions);
+    QFETCH(double, lastResult);
+    QFETCH(double, lastMinutes);
+    const QDate debut(2020, 1, 6);
+    QStringList statements {u"BEGIN"_s};
+    for (int i = 0; i < sessions; ++i)
+        statements << u"INSERT INTO StatistiquesTable VALUES (1, 'Utilisateur1', 30, 300, 10, '%1T10:30:00')"_s.arg(
+            debut.addDays(i / perDay).toString(Qt::ISODate));
+    statements << u"COMMIT"_s;
+    QVERIFY(sql(statements));
+    Progression p = LitProgression(*m_store, u"Utilisateur1"_s);
+    QCOMPARE(p.joursParPoint, sessions > Progression::kPlusDePoints ? joursParPoint : 0);
+    if (p.joursParPoint == 0) {
+        for (qsizetype i = 0; i < p.points.size(); ++i) {
+            QCOMPARE(p.points[i].x, double(i + 1));
+            QCOMPARE(p.points[i].jour, debut.addDays(i).toJulianDay() + 10.5 / 24);
+        }
+    } else {
+        for (const PointProgres& point : p.points)
+            QCOMPARE(point.jour, point.x);
+    }
+    QVERIFY(!p.presente);
+    const QDateTime maintenant(debut.addDays(std::max(0, sessions - 1) / perDay + daysAfter), QTime(18, 0));
+    AjouteSessionPresente(p, 90, 25, maintenant);
+    QVERIFY(p.presente);
+    QCOMPARE(p.points.size(), points);
+    const PointProgres& last = p.points.last();
+    QCOMPARE(last.sessions, lastSessions);
+    QCOMPARE(last.resultat, lastResult);
+    QCOMPARE(last.minutes, lastMinutes);
+    if (p.joursParPoint == 0) {
+        QCOMPARE(last.x, double(points));
+        QCOMPARE(last.jour, JourDe(maintenant));
+        QCOMPARE(last.jour, maintenant.date().toJulianDay() + 0.75);
+    } else {
+        // The point starts the period the present session falls in.
+        QVERIFY(last.x <= maintenant.date().toJulianDay());
+        QVERIFY(maintenant.date().toJulianDay() < last.x + p.joursParPoint);
+    }
 }
 
 // The result display starts at 10 of 10 so as to read 100 % before any answer; the session is filed on

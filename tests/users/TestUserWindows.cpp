@@ -27,7 +27,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -47,6 +49,10 @@ private Q_SLOTS:
     void cleanup();
     void closeRequestShowsTheClosingWindow();
     void closingWindowSumsEveryUsersSessions();
+    void closingWindowNamesTheLearnerAndPlotsHisSessions_data();
+    void closingWindowNamesTheLearnerAndPlotsHisSessions();
+    void progressPlotOverDates_data();
+    void progressPlotOverDates();
     void flagClickStopsAndRestartsTheFlags();
     void changeOfUser_data();
     void changeOfUser();
@@ -237,6 +243,138 @@ void TestUserWindows::closingWindowSumsEveryUsersSessions()
     QCOMPARE(w->label2(14)->text(), u"15 ''"_s);
     QCOMPARE(w->label2(12)->text(), u"52%"_s);
     QCOMPARE(w->label2(15)->text(), u"76%"_s);
+}
+
+void TestUserWindows::closingWindowNamesTheLearnerAndPlotsHisSessions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a name") << u"Zoé"_s << u"Session de Zoé"_s;
+    QTest::newRow("a vowel first") << u"Élodie"_s << u"Session d'Élodie"_s;
+    QTest::newRow("an ampersand as typed") << u"Léa & Tom"_s << u"Session de Léa & Tom"_s;
+    QTest::newRow("markup as typed") << u"<b>Max</b>"_s << u"Session de <b>Max</b>"_s;
+    QTest::newRow("a long name, cut") << QString(200, u'm') << QString();
+}
+
+void TestUserWindows::closingWindowNamesTheLearnerAndPlotsHisSessions()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    const QDateTime t0(QDate(2025, 12, 1), QTime(18, 0));
+    QList<EnregistrementSession> stored;
+    stored << FicheDeSession(u"Utilisateur1"_s, 50, t0, t0.addSecs(600))
+           << FicheDeSession(u"Utilisateur2"_s, 70, t0, t0.addSecs(1200))
+           << FicheDeSession(u"Utilisateur1"_s, 90, t0.addDays(3), t0.addDays(3).addSecs(1800));
+    prepare({{name, 1}}, stored);
+    QVERIFY(start());
+    answered(3, 4);
+    m_f->fakes.clock.advance(3930s);
+    QVERIFY(!m_main->close());
+    auto* w = window<FermetureFrm>();
+    QVERIFY(w);
+
+    // Whose session it is, above the figures; a long name is cut and told whole in its tip.
+    auto* nom = w->findChild<QLabel*>(u"NomSession"_s);
+    QVERIFY(nom && nom->isVisible());
+    QCOMPARE(nom->textFormat(), Qt::PlainText);
+    if (shown.isEmpty()) {
+        QVERIFY(nom->text().startsWith(u"Session de mmm"_s));
+        QVERIFY(nom->text().endsWith(u"…"_s));
+        QCOMPARE(nom->toolTip(), u"Session de "_s + name);
+    } else {
+        QCOMPARE(nom->text(), shown);
+        QVERIFY(nom->toolTip().isEmpty());
+    }
+    QVERIFY(w->rect().contains(QRect(nom->mapTo(w, QPoint()), nom->size())));
+
+    // The plot, opened with the mouse: his two sessions and this one, over their dates, this one marked.
+    auto* tabs = w->findChild<QTabWidget*>(u"TabStrip1"_s);
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(2).center());
+    auto* courbe = w->findChild<CourbeProgres*>();
+    QVERIFY(courbe && courbe->isVisible());
+    QCOMPARE(courbe->sessionCount(), 2);
+    QCOMPARE(courbe->pointCount(), 3);
+    QVERIFY(courbe->parDate());
+    QCOMPARE(courbe->pointMarque(), 2);
+    QCOMPARE(courbe->texteMarque(), u"Cette session : 75 %, 65 min"_s);
+    QVERIFY(courbe->marquesHorizontales().contains(t0.date().toString(u"dd/MM/yy"_s)));
+    // Two plots, the results above the minutes, each point on its own, later sessions further right.
+    const QRect r = courbe->zoneResultats();
+    const QRect m = courbe->zoneMinutes();
+    QVERIFY(!r.isEmpty() && !m.isEmpty());
+    QVERIFY(r.bottom() < m.top());
+    QVERIFY(courbe->rect().contains(r) && courbe->rect().contains(m));
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(r.contains(courbe->pointResultat(i).toPoint()));
+        QVERIFY(m.contains(courbe->pointMinutes(i).toPoint()));
+        if (i > 0)
+            QVERIFY(courbe->pointResultat(i).x() > courbe->pointResultat(i - 1).x());
+    }
+    QCOMPARE(courbe->pointResultat(1).y(), r.bottom() - 0.9 * r.height());
+    // The mark is drawn on both plots.
+    const QImage image = courbe->grab().toImage();
+    const auto marked = [&image](QPointF at) {
+        for (int y = int(at.y()) - 6; y <= int(at.y()) + 6; ++y)
+            for (int x = int(at.x()) - 6; x <= int(at.x()) + 6; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 170 && c.green() < 90 && c.blue() < 90)
+                    return true;
+            }
+        return false;
+    };
+    QVERIFY(marked(courbe->pointResultat(2)));
+    QVERIFY(marked(courbe->pointMinutes(2)));
+    QVERIFY(!marked(courbe->pointResultat(0)));
+}
+
+// The sessions are placed at their dates, the scale marked in whole days, weeks or more, as many as fit;
+// sessions without a date are placed by their rank.
+void TestUserWindows::progressPlotOverDates_data()
+{
+    QTest::addColumn<QList<int>>("days"); // of each session from Monday 1 December 2025; -1: no date
+    QTest::addColumn<bool>("byDate");
+    QTest::addColumn<QString>("firstMark");
+    QTest::newRow("one day") << QList<int> {0, 0, 0} << true << u"01/12/25"_s;
+    QTest::newRow("a week") << QList<int> {0, 2, 6} << true << u"01/12/25"_s;
+    // Weeks or more: a Monday after the first session, whichever step the type leaves room for.
+    QTest::newRow("a year") << QList<int> {3, 100, 200, 365} << true << QString();
+    QTest::newRow("one without a date") << QList<int> {0, -1, 4} << false << u"1"_s;
+    QTest::newRow("a clock set back") << QList<int> {5, 0, 6} << true << u"06/12/25"_s;
+}
+
+void TestUserWindows::progressPlotOverDates()
+{
+    QFETCH(QList<int>, days);
+    QFETCH(bool, byDate);
+    QFETCH(QString, firstMark);
+    const QDateTime t0(QDate(2025, 12, 1), QTime(9, 0));
+    QList<EnregistrementSession> sessions;
+    for (int d : days) {
+        EnregistrementSession s;
+        s.resultat = 60;
+        s.tempspasse = 10;
+        s.date = d < 0 ? QDateTime() : t0.addDays(d).addSecs(3600 * int(sessions.size()));
+        sessions << s;
+    }
+    CourbeProgres courbe;
+    courbe.resize(600, 360);
+    courbe.setSessions(sessions, u"Léa"_s);
+    QCOMPARE(courbe.parDate(), byDate);
+    const QStringList marks = courbe.marquesHorizontales();
+    QVERIFY(marks.size() >= 2);
+    if (!firstMark.isEmpty()) {
+        QCOMPARE(marks.first(), firstMark);
+    } else {
+        const QDate first = QDate::fromString(marks.first(), u"dd/MM/yy"_s).addYears(100);
+        QCOMPARE(first.dayOfWeek(), 1);
+        QVERIFY(first >= t0.date().addDays(days.first()));
+    }
+    // No two marks alike, and they fit side by side under the plot.
+    QCOMPARE(QSet<QString>(marks.begin(), marks.end()).size(), marks.size());
+    QVERIFY(marks.size() * QFontMetrics(courbe.font()).horizontalAdvance(u"00/00/00"_s) < courbe.zoneMinutes().width());
+    for (int i = 1; i < int(days.size()); ++i)
+        QVERIFY(courbe.pointMinutes(i).x() >= courbe.pointMinutes(i - 1).x());
+    QCOMPARE(courbe.texteMarque(), u"Dernière session : 60 %, 10 min"_s);
 }
 
 void TestUserWindows::flagClickStopsAndRestartsTheFlags()
