@@ -256,19 +256,10 @@ void everyWindow(const QString& config, const QString& resources)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: vocarelle-shots-users OUT CONFIG RESOURCES\n");
-        return 2;
-    }
-    QStandardPaths::setTestModeEnabled(true);
-    // The start changes the current directory: the pictures go where they were asked for.
-    g_out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    try {
-        everyWindow(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-    } catch (const Failed& f) {
-        std::fprintf(stderr, "échec : %s\n", qPrintable(f.what));
-        return 1;
-    }
-    return 0;
+    return Shots::run(argc, argv, "vocarelle-shots-users",
+                      [](const QString& out, const QString& config, const QString& resources) {
+                          // The start changes the current directory: the pictures go where they were asked for.
+                          g_out = QDir(out).absolutePath();
+                          everyWindow(config, resources);
+                      });
 }

@@ -217,9 +217,9 @@ void CourbeProgres::paintEvent(QPaintEvent*)
     p.setFont(gras);
     p.setPen(Qt::black);
     // A long name is cut to the plot's width and read whole in the tool tip.
-    const QString titre = PlainText::elided(m_titre, QFontMetrics(gras), width() - 2 * kMarge);
-    setToolTip(titre == m_titre ? QString() : PlainText::toolTip(m_titre));
-    p.drawText(QRect(0, kMarge, width(), d.hautTitre), Qt::AlignCenter, titre);
+    const QString titreVu = PlainText::elided(m_titre, QFontMetrics(gras), width() - 2 * kMarge);
+    setToolTip(titreVu == m_titre ? QString() : PlainText::toolTip(m_titre));
+    p.drawText(QRect(0, kMarge, width(), d.hautTitre), Qt::AlignCenter, titreVu);
     p.setFont(font());
 
     const QString minutes = m_joursParPoint == 0 ? u"Minutes"_s
