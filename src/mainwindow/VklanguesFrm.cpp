@@ -200,6 +200,14 @@ void VklanguesFrm::buildFurniture()
         m_session, m_services, m_files, m_scale, m_openWindows,
         [this] { return m_corpus ? &m_corpus->database() : nullptr; }, this);
     m_writing->watchColumn(m_caligraphie);
+    // A character traced goes to the learner's records of its text, as a game's text does: each stroke
+    // that had to be shown counts as a row given up.
+    connect(m_writing, &WritingLauncher::traced, this, [this](int num, int hints, int strokes, bool) {
+        if (m_review) {
+            const TextOutcome outcome {num, strokes - hints, 0, 0, hints, WritingLauncher::kTraceGame};
+            m_review->record(m_session.UtilisateurCourant, outcome, m_services.clock.wallNow());
+        }
+    });
 }
 
 void VklanguesFrm::buildStatusBar()

@@ -5,6 +5,7 @@
 #include "ui/OpenWindows.h"
 #include "writing/ChineseText.h"
 #include "writing/StrokeLibrary.h"
+#include "writing/TraceMatcher.h"
 #include "writing/WritingWindow.h"
 
 #include <QFileInfo>
@@ -59,6 +60,8 @@ bool WritingLauncher::open(int num, int index, QWidget* from)
     QWidget* parent = from ? from->window() : m_host;
     auto* w = new WritingWindow(m_session, m_services, m_scale, lib, std::move(text), index, parent);
     m_window = w;
+    connect(w, &WritingWindow::tracingStarted, this,
+            [this](TraceQuiz* quiz) { connect(quiz, &TraceQuiz::traced, this, &WritingLauncher::traced); });
     if (m_windows) {
         m_windows->showSingle<WritingWindow>([w] { return w; });
         m_windows->wait(w, {});

@@ -48,6 +48,14 @@ public:
     std::shared_ptr<const StrokeLibrary> library();
     WritingWindow* window() const;
 
+    // The number a character traced goes to the learner's records under, after the eight games'.
+    static constexpr int kTraceGame = 9;
+
+Q_SIGNALS:
+    // A character of text `num` traced to its end in any window opened here: `hints` of its `strokes`
+    // had to be shown.
+    void traced(int num, int hints, int strokes, bool success);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -9,6 +9,8 @@
 #include "consult/VoirFrm.h"
 #include "core/Session.h"
 #include "games/CharacterPicture.h"
+#include "store/Review.h"
+#include "store/SettingsStore.h"
 #include "writing/CharacterStrip.h"
 #include "writing/StrokeLibrary.h"
 #include "writing/TraceMatcher.h"
@@ -370,6 +372,25 @@ void TestWritingWindow::columnClickOpensTheCharacterClicked()
     w = MainWindowUnderTest::visible<WritingWindow>(main).value(0);
     QVERIFY(w);
     QCOMPARE(w->character(), U'书');
+    // Traced to its end, with no stroke shown: the text's record gains the trace, as a game's would.
+    QTest::keyClick(w->windowHandle(), Qt::Key_V, Qt::AltModifier); // "À vous"
+    QTRY_VERIFY(w->tracing());
+    auto* box = w->findChild<WritingBox*>(u"writingBox"_s);
+    const Traits::CharacterStrokes shi = StrokeFixture::parsed(StrokeFixture::kShi);
+    draw(box, shi.strokes[0].median);
+    draw(box, shi.strokes[1].median);
+    QCOMPARE(w->message(), u"Bravo"_s);
+    {
+        auto store = SettingsStore::open(m_f->config + u"/VKini.mdb"_s);
+        QVERIFY(store);
+        ReviewMemory memory(*store);
+        const auto history = memory.history(m_f->session.UtilisateurCourant, num);
+        QCOMPARE(history.size(), 1);
+        QCOMPARE(history.first().second.game, WritingLauncher::kTraceGame);
+        QCOMPARE(history.first().second.right, 2);
+        QCOMPARE(history.first().second.revealed, 0);
+        QVERIFY(memory.states(m_f->session.UtilisateurCourant).contains(num));
+    }
     // Back on the main window, the writing window goes.
     QVERIFY(isActive(w));
     QVERIFY(MainWindowUnderTest::activate(main));
