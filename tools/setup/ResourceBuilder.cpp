@@ -300,7 +300,11 @@ BuildReport ResourceBuilder::run()
         return report;
     }
 
-    // 2. What the tree should hold.
+    // 2. What the tree should hold. The ready-made tree's manifest and the stroke package's fault are
+    // read once, for the plan and for the links.
+    const Manifest ready = o.readyMade.isEmpty() ? Manifest() : Manifest::load(o.readyMade);
+    const QString strokeFault
+        = o.pictures && !o.strokeSource.isEmpty() ? StrokeExtraction::fault(o.strokeSource) : QString();
     QList<Product> products;
     const SpeechSettings& sp = o.speech;
     if (o.corpus) {
@@ -416,8 +420,7 @@ BuildReport ResourceBuilder::run()
     if (o.pictures && !o.strokeSource.isEmpty()) {
         // An installed program has no npm package: the stroke data of the ready-made tree is then taken
         // as it is (a teacher's character it lacks keeps its still picture).
-        const bool noPackage = !StrokeExtraction::fault(o.strokeSource).isEmpty();
-        const Manifest ready = noPackage && !o.readyMade.isEmpty() ? Manifest::load(o.readyMade) : Manifest();
+        const bool noPackage = !strokeFault.isEmpty();
         for (const StrokeExtraction::File& f : StrokeExtraction::files(o.strokeSource, corpus.texts)) {
             Product p;
             p.path = f.path;
@@ -466,7 +469,6 @@ BuildReport ResourceBuilder::run()
     // Files made beforehand from the same recipe are linked to, not made again.
     QList<QPair<qsizetype, QString>> links;
     if (!o.readyMade.isEmpty() && QFileInfo(o.readyMade).canonicalFilePath() != QFileInfo(root).canonicalFilePath()) {
-        const Manifest ready = Manifest::load(o.readyMade);
         QList<qsizetype> rest;
         for (qsizetype i : std::as_const(todo)) {
             const Product& p = products[i];
@@ -492,8 +494,8 @@ BuildReport ResourceBuilder::run()
         if (!p.font.isEmpty())
             neededFamilies << p.font;
         if (p.kind == Kind::StrokeData && report.faults.isEmpty()) {
-            if (const QString why = StrokeExtraction::fault(o.strokeSource); !why.isEmpty())
-                report.faults << why;
+            if (!strokeFault.isEmpty())
+                report.faults << strokeFault;
         }
     }
     if (!neededVoices.isEmpty()) {
