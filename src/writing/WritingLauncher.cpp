@@ -110,7 +110,9 @@ bool WritingLauncher::columnShowsText() const
 
 bool WritingLauncher::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_column && event->type() == QEvent::MouseButtonPress) {
+    // The event's type first: while the column is being destroyed it is no longer a CharacterPicture, and
+    // comparing it through the guarded pointer would cast it to one.
+    if (event->type() == QEvent::MouseButtonPress && watched == m_column) {
         const auto* e = static_cast<QMouseEvent*>(event);
         if (e->button() == Qt::LeftButton && columnShowsText() && m_column->height() > 0) {
             const int row = int(e->position().y() * kColumnRows / m_column->height());
