@@ -4,8 +4,10 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -14,6 +16,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 #include <sys/stat.h>
 
@@ -155,6 +159,8 @@ private Q_SLOTS:
     void damagedOrHostileInput();
     void damagedFile_data();
     void damagedFile();
+    void markupShownAsText_data();
+    void markupShownAsText();
 
 private:
     struct Run
@@ -770,6 +776,68 @@ void TestStartup::damagedFile()
     QCOMPARE(configAfter, configBefore);
     QCOMPARE(stateOf(m_resources), resourcesBefore);
     QCOMPARE(QDir(m_tmp).entryList({u"vocarelle-*"_s}, QDir::AllEntries | QDir::Hidden), QStringList());
+}
+
+// Learners' names and corpus texts written as markup (a picture that reads a device, a heading, an
+// ampersand), shown by the windows that show them: the program shows them as they are written, never
+// loads what they name, and is ended by the end of the desktop session as usual.
+void TestStartup::markupShownAsText_data()
+{
+    QTest::addColumn<bool>("names");
+    QTest::addColumn<bool>("texts");
+    QTest::addColumn<QStringList>("arguments");
+    const QStringList view {u"--start-game"_s, u"1"_s, u"--open"_s, u"MnuVoir4"_s};
+    QTest::newRow("names: the information window") << true << false << QStringList {u"--open"_s, u"MnuInfoUtilisateur"_s};
+    QTest::newRow("names: the names window") << true << false << QStringList {u"--open"_s, u"MnuDefinirUtilisateur"_s};
+    QTest::newRow("names: the choice of learner") << true << false << QStringList {u"--open"_s, u"MnuChangerUtilisateur"_s};
+    QTest::newRow("texts: a game and the French view") << false << true << view;
+    QTest::newRow("texts: the picture game") << false << true << QStringList {u"--start-game"_s, u"8"_s};
+    QTest::newRow("texts: the screen-less mode's window")
+        << false << true << QStringList {u"--open"_s, u"MnuSansEcranActivation"_s};
+}
+
+void TestStartup::markupShownAsText()
+{
+    QFETCH(bool, names);
+    QFETCH(bool, texts);
+    QFETCH(QStringList, arguments);
+    const QString markup = u"<img src='/dev/zero'><h1>Léa & Tom</h1>"_s;
+    if (names) {
+        auto store = SettingsStore::open(settings());
+        QVERIFY(store);
+        for (int slot = 1; slot <= 2; ++slot)
+            QVERIFY(store->Ecrit(Reglage::nomUtilisateur(slot), slot == 1 ? markup : u"<b>Mei</b>"_s));
+    }
+    // Added at the end of every French text, so that its key words keep their places.
+    if (texts)
+        QVERIFY(DamagedFiles::runSql(
+            corpus(), {u"UPDATE VKTextes SET TFR = TFR || ' <img src=''/dev/zero''> <b>&</b>' WHERE TFR <> ''"_s}));
+
+    QProcess program;
+    program.setProcessEnvironment(m_env);
+    program.start(m_program, QStringList {u"--config"_s, m_config, u"--resources"_s, m_resources,
+                                          u"--messages-terminal"_s, u"--announce-ready"_s}
+                                 + arguments);
+    QVERIFY(program.waitForStarted());
+    QElapsedTimer waited;
+    waited.start();
+    QByteArray said;
+    while (!said.contains("ready\n") && waited.elapsed() < 90000 && program.state() == QProcess::Running) {
+        program.waitForReadyRead(100);
+        said += program.readAllStandardOutput();
+    }
+    QVERIFY2(said.contains("ready\n"), program.readAllStandardError().constData());
+    // The windows opened have drawn themselves (a picture named in markup would be read then).
+    const QDeadlineTimer drawn(1500);
+    while (!drawn.hasExpired() && program.state() == QProcess::Running)
+        program.waitForFinished(100);
+    QVERIFY2(program.state() == QProcess::Running, program.readAllStandardError().constData());
+    ::kill(pid_t(program.processId()), SIGTERM);
+    QVERIFY(program.waitForFinished(60000));
+    const QString err = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(program.exitStatus() == QProcess::CrashExit && program.exitCode() == SIGTERM,
+             qPrintable(u"status %1, code %2\n"_s.arg(int(program.exitStatus())).arg(program.exitCode()) + err));
+    QVERIFY2(!err.contains(u"bad_alloc"_s) && !err.contains(u"QImage"_s), qPrintable(err));
 }
 
 QTEST_GUILESS_MAIN(TestStartup)
