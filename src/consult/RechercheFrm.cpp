@@ -212,8 +212,8 @@ void RechercheFrm::CHoixLangueCb_Click()
     const int r = Recherche::rangDe(m_choixLangue->currentText());
     if (r == 0)
         return;
-    m_btDrapeau[0]->setIcon(
-        InterfacePictures::loadOrDraw(m_files, Recherche::drapeauLangue(r), m_btDrapeau[0]->size(), devicePixelRatioF()));
+    m_btDrapeau[0]->setIcon(InterfacePictures::loadOrDraw(m_files, Recherche::drapeauLangue(r), m_btDrapeau[0]->size(),
+                                                          devicePixelRatioF()));
 }
 
 void RechercheFrm::BtRecherche_Click()

@@ -325,8 +325,8 @@ void SentenceBoardView::paintEvent(QPaintEvent*)
     if (const QPixmap shown = shownPicture(); !shown.isNull()) {
         const QRect picture = pictureRect();
         const QSizeF size = shown.deviceIndependentSize();
-        p.drawPixmap(QRectF(QPointF(picture.left() + (picture.width() - size.width()) / 2, picture.top()), size),
-                     shown, QRectF(shown.rect()));
+        p.drawPixmap(QRectF(QPointF(picture.left() + (picture.width() - size.width()) / 2, picture.top()), size), shown,
+                     QRectF(shown.rect()));
     }
     for (const Tile& tile : wordTiles()) {
         auto effect = effectOf(AnswerFeedback::Place::Label, tile.label);

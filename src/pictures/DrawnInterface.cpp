@@ -9,9 +9,8 @@ namespace Pictures {
 
 bool isMarble(const QString& name)
 {
-    return std::any_of(kMarbleFiles.begin(), kMarbleFiles.end(), [&](const char16_t* file) {
-        return name.compare(QStringView(file), Qt::CaseInsensitive) == 0;
-    });
+    return std::any_of(kMarbleFiles.begin(), kMarbleFiles.end(),
+                       [&](const char16_t* file) { return name.compare(QStringView(file), Qt::CaseInsensitive) == 0; });
 }
 
 QImage interfacePicture(const QString& fileName, const PictureFonts& fonts, double scale)

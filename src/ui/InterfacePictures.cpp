@@ -31,8 +31,8 @@ QPixmap InterfacePictures::draw(const QString& name, QSize size, qreal dpr)
             const QSize pixels = (QSizeF(size) * dpr).toSize();
             if (dpr > 1.0 && !Pictures::isMarble(name)) {
                 // Drawn with at least as many pixels as shown, then brought to the size exactly.
-                const double scale = std::max(double(pixels.width()) / picture->width(),
-                                              double(pixels.height()) / picture->height());
+                const double scale
+                    = std::max(double(pixels.width()) / picture->width(), double(pixels.height()) / picture->height());
                 image = Pictures::interfacePicture(name, PictureFonts(), scale);
                 image.setDevicePixelRatio(1.0);
             }
