@@ -25,7 +25,8 @@ inline QByteArray drawing()
 }
 
 // A package folder holding the drawings of `files` ("1f415.svg"), its package.json and its licence.
-inline bool writePackage(const QString& dir, const QStringList& files, const QString& version = QStringLiteral("15.0.0"))
+inline bool writePackage(const QString& dir, const QStringList& files,
+                         const QString& version = QStringLiteral("15.0.0"))
 {
     if (!QDir().mkpath(dir))
         return false;
@@ -33,7 +34,8 @@ inline bool writePackage(const QString& dir, const QStringList& files, const QSt
         QFile f(QDir(dir).filePath(name));
         return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
     };
-    bool ok = write(QStringLiteral("package.json"), R"({"name": "@twemoji/svg", "version": ")" + version.toUtf8() + R"("})")
+    bool ok
+        = write(QStringLiteral("package.json"), R"({"name": "@twemoji/svg", "version": ")" + version.toUtf8() + R"("})")
         && write(QStringLiteral("license"), "MIT License\n\nCopyright (c) 2023 (essai)\n");
     for (const QString& name : files)
         ok = ok && write(name, drawing());
@@ -52,7 +54,8 @@ inline double sharpness(const QImage& picture)
         for (int x = 1; x < image.width(); ++x) {
             const QRgb a = image.pixel(x - 1, y);
             const QRgb b = image.pixel(x, y);
-            const double d = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            const double d
+                = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
             if (d > 8) {
                 sum += d * d;
                 ++edges;

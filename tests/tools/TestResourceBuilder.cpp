@@ -1,9 +1,9 @@
 #include "Audio.h"
 #include "EmojiFixture.h"
+#include "EmojiSvg.h"
 #include "Manifest.h"
 #include "ResourceBuilder.h"
 #include "ResourceNames.h"
-#include "EmojiSvg.h"
 #include "StrokeExtraction.h"
 #include "StrokeFixture.h"
 #include "VoiceScripts.h"
@@ -234,7 +234,8 @@ void TestResourceBuilder::soundsAndPicturesAreWellFormed()
     QFile notice(QDir(m_root).filePath(ResourceNames::emojiNoticePath()));
     QVERIFY(notice.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(notice.readAll());
-    QVERIFY(text.contains(u"CC-BY 4.0"_s) && text.contains(u"@twemoji/svg 15.0.0"_s) && text.contains(u"MIT License"_s));
+    QVERIFY(text.contains(u"CC-BY 4.0"_s) && text.contains(u"@twemoji/svg 15.0.0"_s)
+            && text.contains(u"MIT License"_s));
 }
 
 void TestResourceBuilder::voicesKeepWithinTheirTime()
@@ -393,14 +394,15 @@ void TestResourceBuilder::faultWritesNothing_data()
     QTest::newRow("voice missing") << QString() << QString() << QString() << u"zz-nulle-part"_s << QString()
                                    << QByteArray() << u"installez le paquet Debian espeak-ng-data"_s;
     QTest::newRow("stroke data not installed")
-        << QString() << QString() << QString() << QString() << u"node_modules/hanzi-writer-data"_s
-        << QByteArray() << u"introuvables dans node_modules/hanzi-writer-data : lancez "
+        << QString() << QString() << QString() << QString() << u"node_modules/hanzi-writer-data"_s << QByteArray()
+        << u"introuvables dans node_modules/hanzi-writer-data : lancez "
            u"scripts/install-deps.sh"_s;
     // The emoji of an image without its drawing, or with one that is no drawing: the text's file, the
     // package's file and why.
-    QTest::newRow("emoji drawing missing") << QString() << QString() << QString() << QString() << QString()
-                                           << QByteArray("") << u"01-essai.txt:21: emoji « 🐇 » : fichier 1f407.svg "
-                                                                u"du paquet @twemoji/svg : fichier introuvable"_s;
+    QTest::newRow("emoji drawing missing")
+        << QString() << QString() << QString() << QString() << QString() << QByteArray("")
+        << u"01-essai.txt:21: emoji « 🐇 » : fichier 1f407.svg "
+           u"du paquet @twemoji/svg : fichier introuvable"_s;
     QTest::newRow("emoji drawing unreadable")
         << QString() << QString() << QString() << QString() << QString() << QByteArray("<svg><rect")
         << u"01-essai.txt:21: emoji « 🐇 » : fichier 1f407.svg du paquet @twemoji/svg : dessin SVG illisible"_s;
@@ -432,7 +434,8 @@ void TestResourceBuilder::faultWritesNothing()
     if (!strokes.isEmpty())
         o.strokeSource = strokes;
     if (!rabbit.isNull()) {
-        o.emojiSource = m_dir.filePath(u"twemoji-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+        o.emojiSource
+            = m_dir.filePath(u"twemoji-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
         QVERIFY(EmojiFixture::writePackage(o.emojiSource, {u"1f415.svg"_s}));
         QFile f(o.emojiSource + u"/1f407.svg"_s);
         QVERIFY(rabbit.isEmpty() || (f.open(QIODevice::WriteOnly) && f.write(rabbit) == rabbit.size()));

@@ -64,7 +64,7 @@ QString read(const QString& packageDir, const QString& emoji, QByteArray* svg)
         lu = LitFichierRegulier(JoinPath(packageDir, bare), kMaxDrawingBytes, svg);
     if (lu != Lecture::Ok)
         return u"fichier %1 du paquet %2 : %3"_s.arg(name, QString::fromUtf16(kPackage),
-                                                       RaisonLecture(lu, kMaxDrawingBytes));
+                                                     RaisonLecture(lu, kMaxDrawingBytes));
     if (!QSvgRenderer(*svg).isValid())
         return u"fichier %1 du paquet %2 : dessin SVG illisible"_s.arg(name, QString::fromUtf16(kPackage));
     return {};

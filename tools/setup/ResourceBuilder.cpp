@@ -639,7 +639,8 @@ BuildReport ResourceBuilder::run()
     // 5. Make the files.
     QFile::remove(stamp);
     for (const Product& p : std::as_const(products)) {
-        if (!p.supersedes.isEmpty() && (manifest.contains(p.supersedes) || QFileInfo::exists(JoinPath(root, p.supersedes)))) {
+        if (!p.supersedes.isEmpty()
+            && (manifest.contains(p.supersedes) || QFileInfo::exists(JoinPath(root, p.supersedes)))) {
             QFile::remove(JoinPath(root, p.supersedes));
             manifest.remove(p.supersedes);
         }

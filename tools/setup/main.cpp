@@ -156,8 +156,8 @@ int main(int argc, char* argv[])
         QStringLiteral(VOCARELLE_SOURCE_DIR) + u"/data/traits/node_modules/hanzi-writer-data"_s);
     const QCommandLineOption emojiSource(
         u"emoji-source"_s,
-        u"Paquet npm @twemoji/svg des dessins des emoji des images (installé par scripts/install-deps.sh)."_s,
-        u"DIR"_s, QStringLiteral(VOCARELLE_SOURCE_DIR) + u"/data/traits/node_modules/@twemoji/svg"_s);
+        u"Paquet npm @twemoji/svg des dessins des emoji des images (installé par scripts/install-deps.sh)."_s, u"DIR"_s,
+        QStringLiteral(VOCARELLE_SOURCE_DIR) + u"/data/traits/node_modules/@twemoji/svg"_s);
     const QCommandLineOption teacher(u"corpus"_s,
                                      u"Textes de l'enseignant (au format du corpus, ou tableurs enregistrés en CSV "
                                      u"ou TSV) à compiler avec les textes livrés dans le dossier de l'élève "
