@@ -1,6 +1,7 @@
 // The five sentence games played in the real main window, offscreen, on a small corpus, with scripted
 // random draws and virtual time, through real mouse events: clicks on the grid and the words, pieces
 // dragged with the button held down, the flags.
+#include "EmojiFixture.h"
 #include "Fixtures.h"
 #include "KeyboardPlay.h"
 #include "MainWindowUnderTest.h"
@@ -16,6 +17,7 @@
 #include "games/SentenceBoardView.h"
 #include "mainwindow/Demarage.h"
 #include "mainwindow/VklanguesFrm.h"
+#include "pictures/Pictures.h"
 #include "store/SettingsStore.h"
 #include "text/Lettres.h"
 
@@ -59,6 +61,7 @@ private Q_SLOTS:
     void pieceReleasedOverAnotherPieceIsNotLeftLit();
     void rebuiltBrokenWordIsDrawnAsOneWord();
     void toneMarksStandOverTheirLettersAsDrawn();
+    void pictureIsDrawnFromItsDrawingAtTheSizeShown();
 
 private:
     VklanguesFrm* start(const QList<CorpusText>& texts = {});
@@ -801,6 +804,34 @@ void TestSentenceGames::toneMarksStandOverTheirLettersAsDrawn()
     }
     // laoshi, jiangke, hen, hao: two marks, two, one, one.
     QCOMPARE(checked, 6);
+}
+
+// The picture game draws a text's picture from the emoji's drawing beside its file, at the size it shows
+// it, rather than the 400 × 300 file scaled up; a picture without a drawing is its file.
+void TestSentenceGames::pictureIsDrawnFromItsDrawingAtTheSizeShown()
+{
+    VklanguesFrm* main = start();
+    QVERIFY(main);
+    const QDir images(m_f->session.RepImages);
+    QVERIFY(QDir().mkpath(images.path()));
+    QImage grey(Pictures::kImageWidth, Pictures::kImageHeight, QImage::Format_RGB32);
+    grey.fill(Qt::gray);
+    for (int n = 1; n <= 12; ++n) {
+        QVERIFY(grey.save(images.filePath(u"Img%1.BMP"_s.arg(n, 3, 10, QChar(u'0'))), "BMP"));
+        QFile svg(images.filePath(u"Img%1.svg"_s.arg(n, 3, 10, QChar(u'0'))));
+        QVERIFY(n == 12 || (svg.open(QIODevice::WriteOnly) && svg.write(EmojiFixture::drawing()) > 0));
+    }
+    reseed(8);
+    action(u"MnuJeux8"_s)->trigger();
+    SentenceBoardView* v = view();
+    QVERIFY(v && v->showsPicture());
+    const QRect area = v->pictureRect();
+    const QPixmap shown = v->shownPicture();
+    QCOMPARE(shown.deviceIndependentSize(), QSizeF(QSize(4, 3).scaled(area.size(), Qt::KeepAspectRatio)));
+    QVERIFY(shown.width() > Pictures::kImageWidth);
+    const QImage drawn = shown.toImage();
+    const QColor middle = drawn.pixelColor(drawn.width() / 2, drawn.height() * 2 / 5);
+    QCOMPARE(middle, m_f->session.NumTexte == 12 ? QColor(Qt::gray) : EmojiFixture::kRed);
 }
 
 QTEST_MAIN(TestSentenceGames)
