@@ -4,7 +4,7 @@
 set -eu
 
 PACKAGES="build-essential cmake make pkg-config git \
-qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-multimedia-dev libqt6multimedia6 \
+qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-multimedia-dev libqt6multimedia6 qt6-svg-dev \
 libgl-dev libvulkan-dev \
 gstreamer1.0-plugins-base gstreamer1.0-plugins-good \
 libespeak-ng-dev espeak-ng-data libsndfile1-dev \
@@ -13,7 +13,8 @@ xvfb xauth clang-format clang libclang-rt-14-dev libxcb1-dev \
 appstream desktop-file-utils librsvg2-bin man-db dpkg-dev \
 optipng pngquant sqlite3 lintian"
 
-# npm installs the stroke data of the Chinese characters; Debian's is taken only when there is none.
+# npm installs the stroke data of the Chinese characters and the emoji drawings; Debian's npm is taken
+# only when there is none.
 if ! command -v npm >/dev/null 2>&1; then
     PACKAGES="$PACKAGES npm"
 fi

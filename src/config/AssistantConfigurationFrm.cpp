@@ -223,7 +223,7 @@ void AssistantConfigurationFrm::AssistantDrapeau(const QString& langue)
 {
     const QString fichier = Assistant::drapeau(langue);
     if (!fichier.isEmpty())
-        m_drapeau->setPixmap(InterfacePictures::loadOrDraw(m_files, fichier, kTailleDrapeau));
+        m_drapeau->setPixmap(InterfacePictures::loadOrDraw(m_files, fichier, kTailleDrapeau, devicePixelRatioF()));
 }
 
 void AssistantConfigurationFrm::BtTerminer_Click()

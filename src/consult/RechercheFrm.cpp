@@ -109,7 +109,8 @@ void RechercheFrm::buildUi()
         drapeau->setGeometry(
             m_scale.rect(kGaucheDrapeau, kHautsDrapeau[i - 1], kLargeurDrapeau, r == 5 ? 450 : kHauteurDrapeau));
         drapeau->setIconSize(flagSize - QSize(6, 6));
-        drapeau->setIcon(InterfacePictures::loadOrDraw(m_files, Recherche::drapeauLangue(r), flagSize));
+        drapeau->setIcon(
+            InterfacePictures::loadOrDraw(m_files, Recherche::drapeauLangue(r), flagSize, devicePixelRatioF()));
         m_btDrapeau[i] = drapeau;
     }
     m_caligraphie = new QLabel(this);
@@ -141,7 +142,8 @@ void RechercheFrm::buildUi()
     m_btDrapeau[0]->setObjectName(u"BtDrapeau0"_s);
     place(m_btDrapeau[0], kDrapeauRecherche);
     m_btDrapeau[0]->setIconSize(m_btDrapeau[0]->size() - QSize(6, 6));
-    m_btDrapeau[0]->setIcon(InterfacePictures::loadOrDraw(m_files, u"DFR.BMP"_s, m_btDrapeau[0]->size()));
+    m_btDrapeau[0]->setIcon(
+        InterfacePictures::loadOrDraw(m_files, u"DFR.BMP"_s, m_btDrapeau[0]->size(), devicePixelRatioF()));
 
     auto* labelTexte = new QLabel(u"Tapez le texte à rechercher"_s, this);
     labelTexte->setObjectName(u"Label1_0"_s);
@@ -210,8 +212,8 @@ void RechercheFrm::CHoixLangueCb_Click()
     const int r = Recherche::rangDe(m_choixLangue->currentText());
     if (r == 0)
         return;
-    m_btDrapeau[0]->setIcon(
-        InterfacePictures::loadOrDraw(m_files, Recherche::drapeauLangue(r), m_btDrapeau[0]->size()));
+    m_btDrapeau[0]->setIcon(InterfacePictures::loadOrDraw(m_files, Recherche::drapeauLangue(r), m_btDrapeau[0]->size(),
+                                                          devicePixelRatioF()));
 }
 
 void RechercheFrm::BtRecherche_Click()

@@ -119,8 +119,7 @@ void VoirFrm::Form_Load()
     if (drapeau.isEmpty())
         return;
     const QSize size = m_drapeau->size();
-    m_drapeau->setPixmap(InterfacePictures::loadOrDraw(m_files, drapeau, size)
-                             .scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_drapeau->setPixmap(InterfacePictures::fitted(m_files, drapeau, size, devicePixelRatioF()));
     // The text the game is on, found by its number: the game's own cursor stays where it is.
     PlainText::set(m_voirTexte, m_corpus ? TexteAffiche(*m_corpus, m_session.NumTexte, m_langueVue) : QString());
     showCharacters();

@@ -41,10 +41,7 @@ void BoardFlags::place(const QSize& size, const std::function<int(int slot)>& to
         const Drapeaux::Drapeau& d = m_drapeaux.flag(slot);
         if (d.image != m_images[std::size_t(slot - 1)]) {
             m_images[std::size_t(slot - 1)] = d.image;
-            const QPixmap pm = InterfacePictures::load(m_files, d.image);
-            // "DFR.BMP" names the flag of "FR".
-            const QString code = d.image.mid(1, 2).toUpper();
-            f->setPixmap(pm.isNull() ? InterfacePictures::drawFlag(code, size) : pm);
+            f->setPixmap(InterfacePictures::loadOrDraw(m_files, d.image, size, f->devicePixelRatioF()));
         }
         f->setGeometry(0, top(slot), size.width(), size.height());
         f->setVisible(d.visible && !d.image.isEmpty());

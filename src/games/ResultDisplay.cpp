@@ -49,8 +49,8 @@ void ResultDisplay::setScale(const TwipScale& scale)
     m_figure->setFont(f);
     f.setPixelSize(std::max(8, side / 6));
     m_percent->setFont(f);
-    if (m_picture.isNull() || m_picture.size() != size())
-        m_picture = InterfacePictures::drawResultPicture(size());
+    if (m_picture.isNull() || m_picture.deviceIndependentSize() != QSizeF(size()))
+        m_picture = InterfacePictures::drawResultPicture(size(), devicePixelRatioF());
     placeLabels();
     update();
 }
@@ -75,7 +75,7 @@ QString ResultDisplay::figure() const
 
 void ResultDisplay::setPicture(const QPixmap& picture)
 {
-    m_picture = picture.isNull() ? InterfacePictures::drawResultPicture(size()) : picture;
+    m_picture = picture.isNull() ? InterfacePictures::drawResultPicture(size(), devicePixelRatioF()) : picture;
     update();
 }
 

@@ -130,7 +130,16 @@ void SentenceBoardView::loadPicture()
         return;
     m_pictureFile = file;
     // Only a regular file is read: a FIFO or a device in the tree must not hold the game.
-    m_picture = file.isEmpty() ? QPixmap() : InterfacePictures::loadFile(file);
+    if (file.isEmpty())
+        m_picture.clear();
+    else
+        m_picture.load(m_files, file);
+}
+
+QPixmap SentenceBoardView::shownPicture()
+{
+    const QRect picture = pictureRect();
+    return picture.isEmpty() ? QPixmap() : m_picture.at(picture.size(), devicePixelRatioF());
 }
 
 QRect SentenceBoardView::labelRect(int t) const
@@ -312,10 +321,12 @@ void SentenceBoardView::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     paintGrid(p);
-    const QRect picture = pictureRect();
-    if (!picture.isEmpty() && !m_picture.isNull()) {
-        const QPixmap scaled = m_picture.scaled(picture.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        p.drawPixmap(picture.topLeft() + QPoint((picture.width() - scaled.width()) / 2, 0), scaled);
+    // The picture with the screen's pixels: drawn from its vector source at that size when it has one.
+    if (const QPixmap shown = shownPicture(); !shown.isNull()) {
+        const QRect picture = pictureRect();
+        const QSizeF size = shown.deviceIndependentSize();
+        p.drawPixmap(QRectF(QPointF(picture.left() + (picture.width() - size.width()) / 2, picture.top()), size), shown,
+                     QRectF(shown.rect()));
     }
     for (const Tile& tile : wordTiles()) {
         auto effect = effectOf(AnswerFeedback::Place::Label, tile.label);

@@ -2,6 +2,7 @@
 
 #include "games/AnswerAnimation.h"
 #include "games/SentenceBoard.h"
+#include "ui/TextPicture.h"
 #include "ui/TwipScale.h"
 
 #include <QPixmap>
@@ -82,8 +83,10 @@ public:
     QRect piecesPanelRect() const;
     QRect pictureRect() const;
     QLabel* flag(int slot) const;
-    // Whether a picture is painted in the picture game.
+    // Whether a picture is painted in the picture game, and the picture painted there (its pixels those
+    // of the screen).
     bool showsPicture() const { return !m_picture.isNull(); }
+    QPixmap shownPicture();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -127,7 +130,7 @@ private:
     int m_hoverPiece {-1};
     bool m_dragging {false};
     QPoint m_dragPos; // the top left of the dragged piece's outline
-    QPixmap m_picture;
+    TextPicture m_picture;
     QString m_pictureFile;
     BoardFlags* m_flagLabels {nullptr};
     AnswerAnimation* m_animation {nullptr};

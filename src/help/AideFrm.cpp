@@ -92,7 +92,7 @@ void AideFrm::buildUi()
     m_paPot->setObjectName(u"PaPot"_s);
     m_paPot->setGeometry(px(5640), px(120), px(1335), px(2535));
     m_paPot->setScaledContents(true);
-    m_paPot->setPixmap(InterfacePictures::loadOrDraw(m_files, u"papote1.BMP"_s, m_paPot->size()));
+    m_paPot->setPixmap(InterfacePictures::loadOrDraw(m_files, u"papote1.BMP"_s, m_paPot->size(), devicePixelRatioF()));
     m_paPot->installEventFilter(this);
 
     const auto bouton = [this](const QString& text, const QString& name, int left, int top, int width) {
@@ -128,7 +128,7 @@ void AideFrm::connectSignals()
     connect(m_btQuitter, &QPushButton::clicked, this, &DialogWindow::requestClose);
     connect(m_aide, &AideVocale::changed, this, &AideFrm::refresh);
     connect(m_aide, &AideVocale::image, this, [this](const QString& name) {
-        m_paPot->setPixmap(InterfacePictures::loadOrDraw(m_files, name, m_paPot->size()));
+        m_paPot->setPixmap(InterfacePictures::loadOrDraw(m_files, name, m_paPot->size(), devicePixelRatioF()));
     });
 }
 

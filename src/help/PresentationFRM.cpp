@@ -87,7 +87,7 @@ void PresentationFRM::buildUi()
     m_paPot->setObjectName(u"PaPot"_s);
     m_paPot->setGeometry(px(3240), px(240), px(1335), px(2535));
     m_paPot->setScaledContents(true);
-    m_paPot->setPixmap(InterfacePictures::loadOrDraw(m_files, u"papote1.BMP"_s, m_paPot->size()));
+    m_paPot->setPixmap(InterfacePictures::loadOrDraw(m_files, u"papote1.BMP"_s, m_paPot->size(), devicePixelRatioF()));
 
     m_check1 = new QCheckBox(u"Ne plus afficher au démarrage"_s, this);
     m_check1->setObjectName(u"Check1"_s);
@@ -129,7 +129,7 @@ void PresentationFRM::connectSignals()
     connect(m_check1, &QCheckBox::clicked, m_presentation, &Presentation::Check1_Click);
     connect(m_presentation, &Presentation::sujetsChanged, this, &PresentationFRM::refresh);
     connect(m_presentation, &Presentation::image, this, [this](const QString& name) {
-        m_paPot->setPixmap(InterfacePictures::loadOrDraw(m_files, name, m_paPot->size()));
+        m_paPot->setPixmap(InterfacePictures::loadOrDraw(m_files, name, m_paPot->size(), devicePixelRatioF()));
     });
     connect(m_presentation, &Presentation::finished, this, &DialogWindow::requestClose);
 }

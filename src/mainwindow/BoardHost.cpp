@@ -277,8 +277,9 @@ void BoardHost::showJokerPictures(const QString& fichier1, const QString& fichie
 {
     QLabel* first = m_furniture.jokers[0];
     const QSize size = first->size().isEmpty() ? QSize(40, 40) : first->size();
-    first->setPixmap(InterfacePictures::loadOrDraw(m_files, fichier1, size));
-    m_furniture.jokers[1]->setPixmap(InterfacePictures::loadOrDraw(m_files, fichier2, size));
+    const qreal dpr = first->devicePixelRatioF();
+    first->setPixmap(InterfacePictures::loadOrDraw(m_files, fichier1, size, dpr));
+    m_furniture.jokers[1]->setPixmap(InterfacePictures::loadOrDraw(m_files, fichier2, size, dpr));
 }
 
 void BoardHost::popupMenu(PopupMenu menu)

@@ -55,21 +55,22 @@ QString nomLogo(int image)
 }
 
 // The window's background picture: night-blue glass with the program's name and the five flags.
-QPixmap dessineFond(QSize size)
+QPixmap dessineFond(QSize size, qreal dpr)
 {
-    QPixmap pm(size);
+    QPixmap pm((QSizeF(size) * dpr).toSize());
+    pm.setDevicePixelRatio(dpr);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, size.height());
     sky.setColorAt(0.0, QColor(0x1d, 0x2f, 0x5e));
     sky.setColorAt(0.55, QColor(0x24, 0x4a, 0x7f));
     sky.setColorAt(1.0, QColor(0x13, 0x22, 0x45));
-    p.fillRect(pm.rect(), sky);
+    p.fillRect(QRect(QPoint(), size), sky);
     // Soft light behind the logo and the name.
     QRadialGradient glow(QPointF(size.width() * 0.3, 40), size.width() * 0.6);
     glow.setColorAt(0.0, QColor(255, 255, 255, 60));
     glow.setColorAt(1.0, QColor(255, 255, 255, 0));
-    p.fillRect(pm.rect(), glow);
+    p.fillRect(QRect(QPoint(), size), glow);
     // A band of light under the name.
     p.setPen(QPen(QColor(255, 255, 255, 70), 1));
     p.drawLine(kTitre.left(), kTitre.bottom() + 10, size.width() - 20, kTitre.bottom() + 10);
@@ -97,7 +98,7 @@ QPixmap dessineFond(QSize size)
     for (const char16_t* langue : CorpusLangues::kCodes) {
         const QString code = QString::fromUtf16(langue);
         p.setPen(QPen(QColor(255, 255, 255, 120), 1));
-        p.drawPixmap(x, y, InterfacePictures::drawFlag(code, flag));
+        p.drawPixmap(x, y, InterfacePictures::drawFlag(code, flag, dpr));
         p.drawRect(QRect(QPoint(x, y), flag).adjusted(0, 0, -1, -1));
         x += flag.width() + 8;
     }
@@ -267,9 +268,11 @@ QPixmap DemarageFrm::logoFrame(int image)
 {
     QPixmap& pm = m_frames[std::size_t(image - 1)];
     if (pm.isNull()) {
-        pm = InterfacePictures::loadOrDraw(m_files, nomLogo(image), kPicture1.size());
-        if (pm.width() > kPicture1.width() || pm.height() > kPicture1.height())
-            pm = pm.scaled(kPicture1.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const qreal dpr = m_picture1->devicePixelRatioF();
+        pm = InterfacePictures::loadOrDraw(m_files, nomLogo(image), kPicture1.size(), dpr);
+        if (pm.deviceIndependentSize().width() > kPicture1.width()
+            || pm.deviceIndependentSize().height() > kPicture1.height())
+            pm = InterfacePictures::fitted(m_files, nomLogo(image), kPicture1.size(), dpr);
     }
     return pm;
 }
@@ -312,7 +315,7 @@ bool DemarageFrm::eventFilter(QObject* watched, QEvent* event)
     // The window's pictures are drawn at its first paint, not when it is made: the splash comes up that
     // much sooner, and the drawing falls in the second it waits anyway.
     if (watched == m_image1 && event->type() == QEvent::Paint && m_image1->pixmap().isNull()) {
-        m_image1->setPixmap(dessineFond(kFenetre));
+        m_image1->setPixmap(dessineFond(kFenetre, m_image1->devicePixelRatioF()));
         if (m_picture1->pixmap().isNull())
             montreLogo(m_etape);
     }

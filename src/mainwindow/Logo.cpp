@@ -79,8 +79,7 @@ QPixmap Logo::frame(int n)
     QPixmap& pm = m_frames[std::size_t(n)];
     if (pm.isNull()) {
         const QSize area = size().isEmpty() ? QSize(80, 80) : size();
-        pm = InterfacePictures::loadOrDraw(m_files, u"LOGOT%1.BMP"_s.arg(n), area)
-                 .scaled(area, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        pm = InterfacePictures::fitted(m_files, u"LOGOT%1.BMP"_s.arg(n), area, devicePixelRatioF());
     }
     return pm;
 }

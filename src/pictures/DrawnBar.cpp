@@ -13,12 +13,12 @@ using namespace Qt::StringLiterals;
 
 namespace Pictures::Drawn {
 
-QImage bar(int frame)
+QImage bar(int frame, double scale)
 {
     constexpr int kW = 180;
     constexpr int kH = 20;
     constexpr int kPeriod = 24;
-    QImage image = canvas(kW, kH);
+    QImage image = canvas(kW, kH, scale);
     QPainter p(&image);
     antialias(p);
     const QRectF r(1, 1, kW - 2, kH - 2);

@@ -82,10 +82,10 @@ static void drawAlarmClock(QPainter& p, double s, const QColor& body, bool ringi
     }
 }
 
-QImage timer(const QString& name)
+QImage timer(const QString& name, double scale)
 {
     constexpr int kSize = 80;
-    QImage image = canvas(kSize, kSize);
+    QImage image = canvas(kSize, kSize, scale);
     QPainter p(&image);
     antialias(p);
     drawPlaque(p, QRectF(0, 0, kSize, kSize), kCream, QColor(0xE6, 0xDA, 0xBE));

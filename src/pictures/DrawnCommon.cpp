@@ -2,11 +2,14 @@
 
 #include <QLinearGradient>
 
+#include <cmath>
+
 namespace Pictures::Drawn {
 
-QImage canvas(int w, int h)
+QImage canvas(int w, int h, double scale)
 {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage image(int(std::ceil(w * scale)), int(std::ceil(h * scale)), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(kCream);
     return image;
 }

@@ -104,11 +104,11 @@ static void drawFlag(QPainter& p, const QString& code, double w, double h)
 }
 
 // A small flat flag with a thin dark edge and a light gloss (beside the game rows).
-QImage smallFlag(const QString& code)
+QImage smallFlag(const QString& code, double scale)
 {
     constexpr int kW = 60;
     constexpr int kH = 40;
-    QImage image = canvas(kW, kH);
+    QImage image = canvas(kW, kH, scale);
     QPainter p(&image);
     antialias(p);
     drawFlag(p, code, kW, kH);
@@ -124,20 +124,22 @@ QImage smallFlag(const QString& code)
 }
 
 // A larger flag waving on a gold pole, on the cream field of the plaques.
-QImage wavingFlag(const QString& code)
+QImage wavingFlag(const QString& code, double scale)
 {
     constexpr int kW = 120;
     constexpr int kH = 84;
     constexpr int kFlagW = 100;
     constexpr int kFlagH = 64;
-    QImage flat(kFlagW, kFlagH, QImage::Format_ARGB32_Premultiplied);
+    // The flat flag, then its cloth, in pixels of the scale; the painters draw in points.
+    QImage flat(int(std::ceil(kFlagW * scale)), int(std::ceil(kFlagH * scale)), QImage::Format_ARGB32_Premultiplied);
+    flat.setDevicePixelRatio(scale);
     flat.fill(Qt::transparent);
     {
         QPainter f(&flat);
         antialias(f);
         drawFlag(f, code, kFlagW, kFlagH);
     }
-    QImage image = canvas(kW, kH);
+    QImage image = canvas(kW, kH, scale);
     QPainter p(&image);
     antialias(p);
     drawPlaque(p, QRectF(0, 0, kW, kH), kCream, kCream.darker(110));
@@ -150,21 +152,24 @@ QImage wavingFlag(const QString& code)
     p.setBrush(kGold);
     p.drawEllipse(QPointF(10, 7), 3.5, 3.5);
     // The cloth: columns of the flat flag shifted by a wave and shaded by its slope.
-    QImage cloth(kW, kH, QImage::Format_ARGB32_Premultiplied);
+    QImage cloth(image.size(), QImage::Format_ARGB32_Premultiplied);
+    cloth.setDevicePixelRatio(scale);
     cloth.fill(Qt::transparent);
     constexpr int kLeft = 12;
     constexpr int kTop = 10;
-    for (int x = 0; x < kFlagW; ++x) {
-        const double t = double(x) / kFlagW;
-        const double wave = std::sin(t * 2.0 * kPi * 1.25) * 3.5 * t;
+    const int left = int(std::lround(kLeft * scale));
+    const int top = int(std::lround(kTop * scale));
+    for (int x = 0; x < flat.width(); ++x) {
+        const double t = double(x) / flat.width();
+        const double wave = std::sin(t * 2.0 * kPi * 1.25) * 3.5 * t * scale;
         const double slope = std::cos(t * 2.0 * kPi * 1.25);
         const double shade = 1.0 + 0.18 * slope * std::min(1.0, t * 3);
-        for (int y = 0; y < kFlagH; ++y) {
-            const int ty = kTop + y + int(std::lround(wave));
-            if (ty < 0 || ty >= kH)
+        for (int y = 0; y < flat.height(); ++y) {
+            const int ty = top + y + int(std::lround(wave));
+            if (ty < 0 || ty >= cloth.height() || left + x >= cloth.width())
                 continue;
             const QRgb c = flat.pixel(x, y);
-            cloth.setPixel(kLeft + x, ty,
+            cloth.setPixel(left + x, ty,
                            qRgba(std::min(255, int(qRed(c) * shade)), std::min(255, int(qGreen(c) * shade)),
                                  std::min(255, int(qBlue(c) * shade)), qAlpha(c)));
         }

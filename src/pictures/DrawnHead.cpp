@@ -13,11 +13,11 @@ using namespace Qt::StringLiterals;
 
 namespace Pictures::Drawn {
 
-QImage talkingHead(int frame)
+QImage talkingHead(int frame, double scale)
 {
     constexpr int kW = 89;
     constexpr int kH = 169;
-    QImage image = canvas(kW, kH);
+    QImage image = canvas(kW, kH, scale);
     QPainter p(&image);
     antialias(p);
     drawPlaque(p, QRectF(0, 0, kW, kH), QColor(0xDC, 0xE8, 0xF5), QColor(0xB4, 0xC9, 0xE2));

@@ -144,10 +144,10 @@ static void drawShell(QPainter& p, double s, const QColor& shell)
     p.drawPath(ears);
 }
 
-QImage joker(int set, int which)
+QImage joker(int set, int which, double scale)
 {
     constexpr int kSize = 64;
-    QImage image = canvas(kSize, kSize);
+    QImage image = canvas(kSize, kSize, scale);
     QPainter p(&image);
     antialias(p);
     drawPlaque(p, QRectF(0, 0, kSize, kSize), kCream, QColor(0xE6, 0xDA, 0xBE));

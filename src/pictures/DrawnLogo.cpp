@@ -94,10 +94,10 @@ static void drawCoin(QPainter& p, QPointF centre, double radius, double turn, co
     p.restore();
 }
 
-QImage logoTurn(int frame, const PictureFonts& fonts)
+QImage logoTurn(int frame, const PictureFonts& fonts, double scale)
 {
     constexpr int kSize = 96;
-    QImage image = canvas(kSize, kSize);
+    QImage image = canvas(kSize, kSize, scale);
     QPainter p(&image);
     antialias(p);
     drawPlaque(p, QRectF(0, 0, kSize, kSize), kNavy, kNavyDark);
@@ -106,10 +106,10 @@ QImage logoTurn(int frame, const PictureFonts& fonts)
     return image;
 }
 
-QImage logoSwing(int frame, const PictureFonts& fonts)
+QImage logoSwing(int frame, const PictureFonts& fonts, double scale)
 {
     constexpr int kSize = 160;
-    QImage image = canvas(kSize, kSize);
+    QImage image = canvas(kSize, kSize, scale);
     QPainter p(&image);
     antialias(p);
     drawPlaque(p, QRectF(0, 0, kSize, kSize), kNavy, kNavyDark);

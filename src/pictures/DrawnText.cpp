@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRadialGradient>
+#include <QSvgRenderer>
 
 #include <cmath>
 #include <random>
@@ -96,21 +97,67 @@ QImage characters(const QString& hanzi, const PictureFonts& fonts)
 }
 
 namespace {
-// The picture game's frame: a soft light backdrop, lighter at the centre, framed by a thin gold line.
-QImage imageBackdrop()
+// The picture game's frame: a soft light backdrop, lighter at the centre, framed by a thin gold line. At
+// any size the frame is the 400 × 300 one scaled, so that every size shows the same picture.
+QImage imageBackdrop(QSize size = {kImageWidth, kImageHeight})
 {
-    QImage image(kImageWidth, kImageHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    QRadialGradient glow(QPointF(kImageWidth / 2.0, kImageHeight / 2.0), kImageWidth * 0.62);
+    p.scale(double(size.width()) / kImageWidth, double(size.height()) / kImageHeight);
+    const QRectF frame(0, 0, kImageWidth, kImageHeight);
+    QRadialGradient glow(frame.center(), kImageWidth * 0.62);
     glow.setColorAt(0.0, QColor(0xFF, 0xFD, 0xF6));
     glow.setColorAt(0.7, QColor(0xF1, 0xE9, 0xD4));
     glow.setColorAt(1.0, QColor(0xDD, 0xD0, 0xB0));
-    p.fillRect(image.rect(), glow);
+    p.fillRect(frame, glow);
     p.setPen(QPen(QColor(0xB8, 0x8A, 0x2E), 3.0));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(image.rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    p.drawRect(frame.adjusted(1.5, 1.5, -1.5, -1.5));
     return image;
+}
+
+// Where a picture of the proportions of `shown` stands in the 400 × 300 frame (centred, 70 % of its
+// width or 78 % of its height), its soft shadow drawn under it.
+QRectF placeOnShadow(QPainter& p, QSizeF shown)
+{
+    const double scale = std::min(kImageWidth * 0.7 / shown.width(), kImageHeight * 0.78 / shown.height());
+    const QSizeF size(shown.width() * scale, shown.height() * scale);
+    const QRectF target(QPointF((kImageWidth - size.width()) / 2, (kImageHeight - size.height()) / 2), size);
+    const QPointF foot(target.center().x(), target.bottom() - 2);
+    QRadialGradient shadow(foot, size.width() * 0.45);
+    shadow.setColorAt(0.0, QColor(0, 0, 0, 60));
+    shadow.setColorAt(1.0, QColor(0, 0, 0, 0));
+    p.save();
+    p.translate(foot);
+    p.scale(1.0, 0.18);
+    p.translate(-foot);
+    p.setPen(Qt::NoPen);
+    p.setBrush(shadow);
+    p.drawEllipse(foot, size.width() * 0.45, size.width() * 0.45);
+    p.restore();
+    return target;
+}
+
+// The bounds of the pixels an image draws (alpha above a trace), or an empty rectangle.
+QRect drawnBounds(const QImage& image)
+{
+    int left = image.width();
+    int top = image.height();
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) > 8) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return right >= left && bottom >= top ? QRect(QPoint(left, top), QPoint(right, bottom)) : QRect();
 }
 } // namespace
 
@@ -156,41 +203,46 @@ QImage emojiImage(const QString& emojiText, const PictureFonts& fonts)
         g.setFont(font);
         g.drawText(QPointF(4 - bounds.left(), 4 - bounds.top()), emoji);
     }
-    // Crop to the drawn pixels so that the emoji is centred on what it shows.
-    int left = glyph.width();
-    int top = glyph.height();
-    int right = -1;
-    int bottom = -1;
-    for (int y = 0; y < glyph.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(glyph.constScanLine(y));
-        for (int x = 0; x < glyph.width(); ++x) {
-            if (qAlpha(line[x]) > 8) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
+    // Cropped to the drawn pixels so that the emoji is centred on what it shows.
+    if (const QRect drawn = drawnBounds(glyph); !drawn.isEmpty()) {
+        const QImage shown = glyph.copy(drawn);
+        p.drawImage(placeOnShadow(p, shown.size()), shown);
     }
-    if (right >= left && bottom >= top) {
-        const QImage shown = glyph.copy(left, top, right - left + 1, bottom - top + 1);
-        const double scale = std::min(kImageWidth * 0.7 / shown.width(), kImageHeight * 0.78 / shown.height());
-        const QSizeF size(shown.width() * scale, shown.height() * scale);
-        const QRectF target(QPointF((kImageWidth - size.width()) / 2, (kImageHeight - size.height()) / 2), size);
-        // A soft shadow under the picture.
-        QRadialGradient shadow(QPointF(target.center().x(), target.bottom() - 2), size.width() * 0.45);
-        shadow.setColorAt(0.0, QColor(0, 0, 0, 60));
-        shadow.setColorAt(1.0, QColor(0, 0, 0, 0));
-        p.save();
-        p.translate(target.center().x(), target.bottom() - 2);
-        p.scale(1.0, 0.18);
-        p.translate(-target.center().x(), -(target.bottom() - 2));
-        p.setPen(Qt::NoPen);
-        p.setBrush(shadow);
-        p.drawEllipse(QPointF(target.center().x(), target.bottom() - 2), size.width() * 0.45, size.width() * 0.45);
-        p.restore();
-        p.drawImage(target, shown);
+    p.end();
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage svgEmojiImage(const QByteArray& svg, QSize size)
+{
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid() || size.isEmpty())
+        return {};
+    // What the drawing covers of its view box, found on a small rendering: the emoji is then drawn from
+    // its vector source straight into its place, centred on what it shows, at the size asked.
+    const QRectF box = renderer.viewBoxF();
+    if (box.isEmpty())
+        return {};
+    constexpr int kProbe = 256;
+    const QSize probeSize = box.size().scaled(kProbe, kProbe, Qt::KeepAspectRatio).toSize().expandedTo({1, 1});
+    QImage probe(probeSize, QImage::Format_ARGB32_Premultiplied);
+    probe.fill(Qt::transparent);
+    {
+        QPainter g(&probe);
+        renderer.render(&g);
     }
+    const QRect drawn = drawnBounds(probe);
+    if (drawn.isEmpty())
+        return {};
+    const double unitX = box.width() / probeSize.width();
+    const double unitY = box.height() / probeSize.height();
+    renderer.setViewBox(QRectF(box.left() + drawn.left() * unitX, box.top() + drawn.top() * unitY,
+                               (drawn.width() + 1) * unitX, (drawn.height() + 1) * unitY));
+
+    QImage image = imageBackdrop(size);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(double(size.width()) / kImageWidth, double(size.height()) / kImageHeight);
+    renderer.render(&p, placeOnShadow(p, renderer.viewBoxF().size()));
     p.end();
     return image.convertToFormat(QImage::Format_RGB32);
 }

@@ -51,8 +51,7 @@ void AproposFrm::buildUi()
 
     auto* image1 = new QLabel(this);
     image1->setObjectName(u"Image1"_s);
-    image1->setPixmap(InterfacePictures::loadOrDraw(m_files, u"LOGOT0.BMP"_s, kPictureSize)
-                          .scaled(kPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    image1->setPixmap(InterfacePictures::fitted(m_files, u"LOGOT0.BMP"_s, kPictureSize, devicePixelRatioF()));
     auto* titre = new QLabel(u"Vocarelle"_s, this);
     titre->setObjectName(u"Label1"_s);
     QFont f = titre->font();
@@ -67,7 +66,9 @@ void AproposFrm::buildUi()
     texte->setWordWrap(true);
     auto* traits = new QLabel(u"Tracé des caractères chinois : données de Make Me a Hanzi (paquet hanzi-writer-data), "
                               u"tirées des polices d'Arphic Technology, sous la licence publique Arphic "
-                              u"(Traits/ARPHICPL.TXT)."_s,
+                              u"(Traits/ARPHICPL.TXT). Images du jeu Image : emoji de Twemoji (paquet @twemoji/svg), "
+                              u"de Twitter, Inc et ses contributeurs, sous licence CC-BY 4.0 "
+                              u"(Images/Twemoji-LICENCE.txt)."_s,
                               this);
     traits->setObjectName(u"LabelTraits"_s);
     traits->setWordWrap(true);
@@ -128,6 +129,5 @@ void AproposFrm::TimerDrapeau_Timer()
 
 void AproposFrm::showFlag()
 {
-    m_drapeau->setPixmap(InterfacePictures::loadOrDraw(m_files, flagFile(m_flag), kFlagSize)
-                             .scaled(kFlagSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_drapeau->setPixmap(InterfacePictures::fitted(m_files, flagFile(m_flag), kFlagSize, devicePixelRatioF()));
 }

@@ -193,7 +193,8 @@ void InfosysFrm::TimerBar_Timer()
 
 void InfosysFrm::showBar(int n)
 {
-    m_pictureBar->setPixmap(InterfacePictures::loadOrDraw(m_files, u"Bar%1.BMP"_s.arg(n), kBarSize));
+    m_pictureBar->setPixmap(
+        InterfacePictures::loadOrDraw(m_files, u"Bar%1.BMP"_s.arg(n), kBarSize, devicePixelRatioF()));
 }
 
 bool InfosysFrm::eventFilter(QObject* watched, QEvent* event)

@@ -93,8 +93,8 @@ void TimeurAlerteFrm::connectSignals()
 void TimeurAlerteFrm::TimeurAlerteTimer_Timer()
 {
     m_txtHeure->setText(m_timeur.heureSysteme());
-    m_picture1->setPixmap(InterfacePictures::loadOrDraw(m_files, Timeur::ImageLogo(true, m_frame), kLogoSize)
-                              .scaled(kLogoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_picture1->setPixmap(
+        InterfacePictures::fitted(m_files, Timeur::ImageLogo(true, m_frame), kLogoSize, devicePixelRatioF()));
     if (m_frame == Timeur::kFrameSonnerie)
         JoueSon(m_services.sound, FichierRessource(Timeur::fichierSonnerie()));
     m_frame = (m_frame + 1) % 6;

@@ -224,8 +224,7 @@ void TimeurFrm::TimeurTimLogo_Timer()
 
 void TimeurFrm::showLogo(const QString& file)
 {
-    m_picture1->setPixmap(InterfacePictures::loadOrDraw(m_files, file, kLogoSize)
-                              .scaled(kLogoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_picture1->setPixmap(InterfacePictures::fitted(m_files, file, kLogoSize, devicePixelRatioF()));
 }
 
 void TimeurFrm::Form_Unload()

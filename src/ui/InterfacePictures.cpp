@@ -13,22 +13,33 @@
 
 using namespace Qt::StringLiterals;
 
-// The picture the setup program writes as `name`, drawn here because the file is missing, at the size
-// asked. Drawn once per name (a marble takes a while) and scaled once per size; the windows ask again
+// The picture the setup program writes as `name`, drawn here because the file is missing or holds too few
+// pixels, at the size asked. Drawn once per name and size (a marble takes a while); the windows ask again
 // at every tick of the logo.
-QPixmap InterfacePictures::draw(const QString& name, QSize size)
+QPixmap InterfacePictures::draw(const QString& name, QSize size, qreal dpr)
 {
     static QHash<QString, QImage> pictures;
     static QHash<QString, QImage> scaled;
-    const QString key = u"%1|%2x%3"_s.arg(name).arg(size.width()).arg(size.height());
+    const QString key = u"%1|%2x%3|%4"_s.arg(name).arg(size.width()).arg(size.height()).arg(dpr);
     auto it = scaled.constFind(key);
     if (it == scaled.constEnd()) {
         auto picture = pictures.constFind(name);
         if (picture == pictures.constEnd())
             picture = pictures.insert(name, Pictures::interfacePicture(name, PictureFonts()));
-        QImage image = picture->isNull() || size.isEmpty() || picture->size() == size
-            ? *picture
-            : picture->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage image = *picture;
+        if (!image.isNull() && !size.isEmpty()) {
+            const QSize pixels = (QSizeF(size) * dpr).toSize();
+            if (dpr > 1.0 && !Pictures::isMarble(name)) {
+                // Drawn with at least as many pixels as shown, then brought to the size exactly.
+                const double scale
+                    = std::max(double(pixels.width()) / picture->width(), double(pixels.height()) / picture->height());
+                image = Pictures::interfacePicture(name, PictureFonts(), scale);
+                image.setDevicePixelRatio(1.0);
+            }
+            if (image.size() != pixels)
+                image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            image.setDevicePixelRatio(dpr);
+        }
         it = scaled.insert(key, image);
     }
     return QPixmap::fromImage(*it);
@@ -55,10 +66,36 @@ QPixmap loadFile(const QString& path)
     return pm;
 }
 
-QPixmap loadOrDraw(FileLookup& files, const QString& name, QSize size)
+QPixmap loadOrDraw(FileLookup& files, const QString& name, QSize size, qreal dpr)
 {
     const QPixmap pm = load(files, name);
-    return pm.isNull() ? draw(name, size) : pm;
+    if (pm.isNull())
+        return draw(name, size, dpr);
+    if (dpr <= 1.0)
+        return pm;
+    const QPixmap sharp = draw(name, pm.size(), dpr);
+    if (!sharp.isNull())
+        return sharp;
+    // A picture the program does not draw: its file, scaled.
+    QPixmap scaled = pm.scaled((QSizeF(pm.size()) * dpr).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(dpr);
+    return scaled;
+}
+
+QPixmap fitted(FileLookup& files, const QString& name, QSize size, qreal dpr)
+{
+    const QPixmap pm = loadOrDraw(files, name, size);
+    if (pm.isNull() || size.isEmpty())
+        return pm;
+    const QSize shown = pm.size().scaled(size, Qt::KeepAspectRatio);
+    if (dpr > 1.0) {
+        const QPixmap sharp = draw(name, shown, dpr);
+        if (!sharp.isNull())
+            return sharp;
+    }
+    QPixmap scaled = pm.scaled((QSizeF(shown) * dpr).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(dpr);
+    return scaled;
 }
 
 QString marbleFile(int choix)
@@ -68,14 +105,15 @@ QString marbleFile(int choix)
     return QString::fromUtf16(Pictures::kMarbleFiles[std::size_t(choix - 1)]);
 }
 
-QPixmap drawFlag(const QString& code, QSize size)
+QPixmap drawFlag(const QString& code, QSize size, qreal dpr)
 {
-    return draw(u"D%1.BMP"_s.arg(code.toUpper()), size);
+    return draw(u"D%1.BMP"_s.arg(code.toUpper()), size, dpr);
 }
 
-QPixmap drawResultPicture(QSize size)
+QPixmap drawResultPicture(QSize size, qreal dpr)
 {
-    QPixmap pm(size);
+    QPixmap pm((QSizeF(size) * dpr).toSize());
+    pm.setDevicePixelRatio(dpr);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     const double w = size.width();
@@ -86,7 +124,7 @@ QPixmap drawResultPicture(QSize size)
     sky.setColorAt(0.6, QColor(0xff, 0xe0, 0x8a));
     sky.setColorAt(0.61, QColor(0x2b, 0x7b, 0xc0));
     sky.setColorAt(1, QColor(0x12, 0x3f, 0x7a));
-    p.fillRect(pm.rect(), sky);
+    p.fillRect(QRectF(0, 0, w, h), sky);
     QRadialGradient sun(QPointF(w / 2, h * 0.6), w * 0.3);
     sun.setColorAt(0, QColor(0xff, 0xff, 0xe0));
     sun.setColorAt(0.7, QColor(0xff, 0xd2, 0x3f));

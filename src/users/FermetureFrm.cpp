@@ -213,7 +213,8 @@ void FermetureFrm::Form_Load(const QDateTime& maintenant)
 void FermetureFrm::TimerDrapeau_Timer()
 {
     const int etat = ((m_etatDrapeau % 5) + 5) % 5;
-    m_drapeau->setPixmap(InterfacePictures::loadOrDraw(m_files, kDrapeaux[std::size_t(etat)], kTailleDrapeau));
+    m_drapeau->setPixmap(
+        InterfacePictures::loadOrDraw(m_files, kDrapeaux[std::size_t(etat)], kTailleDrapeau, devicePixelRatioF()));
     m_etatDrapeau = (etat + 1) % 5;
 }
 

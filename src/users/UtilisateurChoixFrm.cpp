@@ -156,7 +156,8 @@ void UtilisateurChoixFrm::Option1_Click(int index)
     for (int i = 0; i < 3; ++i) {
         const QString fichier = Langues::fichierDrapeau(p.codes[std::size_t(i)]);
         if (!fichier.isEmpty())
-            m_drapeau[std::size_t(i + 1)]->setPixmap(InterfacePictures::loadOrDraw(m_files, fichier, kTailleDrapeau));
+            m_drapeau[std::size_t(i + 1)]->setPixmap(
+                InterfacePictures::loadOrDraw(m_files, fichier, kTailleDrapeau, devicePixelRatioF()));
         m_label1[std::size_t(2 * i)]->setText(p.langues[std::size_t(i)]);
         m_label1[std::size_t(2 * i + 1)]->setText(p.niveaux[std::size_t(i)]);
     }

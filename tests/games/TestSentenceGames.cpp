@@ -1,13 +1,17 @@
 // The five sentence games played in the real main window, offscreen, on a small corpus, with scripted
 // random draws and virtual time, through real mouse events: clicks on the grid and the words, pieces
 // dragged with the button held down, the flags.
+#include "EmojiFixture.h"
 #include "GameWindowFixture.h"
 #include "games/Fouillis.h"
 #include "games/JeuImage.h"
 #include "games/Jeux.h"
 #include "games/OuEstLeMot.h"
+#include "pictures/Pictures.h"
 #include "text/Lettres.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QStandardPaths>
 
@@ -28,6 +32,7 @@ private Q_SLOTS:
     void flagRevealsARowWithoutScoring();
     void unplayableTextsEndInTheNoTextMessage_data();
     void unplayableTextsEndInTheNoTextMessage();
+    void pictureIsDrawnFromItsDrawingAtTheSizeShown();
 
 private:
     // One answer of the game through the mouse: the right one, or a wrong one.
@@ -325,6 +330,34 @@ void TestSentenceGames::unplayableTextsEndInTheNoTextMessage()
     QVERIFY(action(u"MnuJeux1"_s)->isEnabled());
     action(u"MnuJeux1"_s)->trigger();
     QCOMPARE(m_f->session.JeuEnCours, u"LE PENDU"_s);
+}
+
+// The picture game draws a text's picture from the emoji's drawing beside its file, at the size it shows
+// it, rather than the 400 × 300 file scaled up; a picture without a drawing is its file.
+void TestSentenceGames::pictureIsDrawnFromItsDrawingAtTheSizeShown()
+{
+    VklanguesFrm* main = start();
+    QVERIFY(main);
+    const QDir images(m_f->session.RepImages);
+    QVERIFY(QDir().mkpath(images.path()));
+    QImage grey(Pictures::kImageWidth, Pictures::kImageHeight, QImage::Format_RGB32);
+    grey.fill(Qt::gray);
+    for (int n = 1; n <= 12; ++n) {
+        QVERIFY(grey.save(images.filePath(u"Img%1.BMP"_s.arg(n, 3, 10, QChar(u'0'))), "BMP"));
+        QFile svg(images.filePath(u"Img%1.svg"_s.arg(n, 3, 10, QChar(u'0'))));
+        QVERIFY(n == 12 || (svg.open(QIODevice::WriteOnly) && svg.write(EmojiFixture::drawing()) > 0));
+    }
+    reseed(8);
+    action(u"MnuJeux8"_s)->trigger();
+    SentenceBoardView* v = view();
+    QVERIFY(v && v->showsPicture());
+    const QRect area = v->pictureRect();
+    const QPixmap shown = v->shownPicture();
+    QCOMPARE(shown.deviceIndependentSize(), QSizeF(QSize(4, 3).scaled(area.size(), Qt::KeepAspectRatio)));
+    QVERIFY(shown.width() > Pictures::kImageWidth);
+    const QImage drawn = shown.toImage();
+    const QColor middle = drawn.pixelColor(drawn.width() / 2, drawn.height() * 2 / 5);
+    QCOMPARE(middle, m_f->session.NumTexte == 12 ? QColor(Qt::gray) : EmojiFixture::kRed);
 }
 
 QTEST_MAIN(TestSentenceGames)

@@ -1,4 +1,6 @@
 #include "Audio.h"
+#include "EmojiFixture.h"
+#include "EmojiSvg.h"
 #include "Manifest.h"
 #include "ResourceBuilder.h"
 #include "ResourceNames.h"
@@ -101,6 +103,7 @@ private Q_SLOTS:
     void strokeDataHoldsTheCharactersThePackageHas();
     void strokeDataMadeAgainForAnotherPackage();
     void readyMadeFilesAreLinkedNotMade();
+    void withoutTheEmojiPackageImagesAreDrawnWithTheFont();
     void partialRunTakesTheMarkOfAWholeTreeAway();
     void teacherTextsJoinOrReplaceTheShippedOnes_data();
     void teacherTextsJoinOrReplaceTheShippedOnes();
@@ -112,6 +115,7 @@ private:
     QString m_corpus;
     QString m_voices;
     QString m_strokes;
+    QString m_emoji;
     QString m_root;
     QList<CorpusText> m_texts;
     BuildReport m_first;
@@ -124,6 +128,7 @@ BuildOptions TestResourceBuilder::options() const
     o.corpusSource = m_corpus;
     o.voiceSource = m_voices;
     o.strokeSource = m_strokes;
+    o.emojiSource = m_emoji;
     o.requireCompleteCorpus = false;
     return o;
 }
@@ -137,6 +142,9 @@ void TestResourceBuilder::initTestCase()
     // Strokes for two of the six characters of the corpus only.
     m_strokes = m_dir.filePath(u"hanzi-writer-data"_s);
     QVERIFY(StrokeFixture::writePackage(m_strokes, {U'小', U'子'}));
+    // The drawings of the dog and the rabbit.
+    m_emoji = m_dir.filePath(u"twemoji-svg"_s);
+    QVERIFY(EmojiFixture::writePackage(m_emoji, {u"1f415.svg"_s, u"1f407.svg"_s}));
     QVERIFY(QDir().mkpath(m_corpus));
     QVERIFY(QDir().mkpath(m_voices));
     QVERIFY(writeText(m_corpus + u"/01-essai.txt"_s, QString::fromUtf16(kCorpus)));
@@ -215,6 +223,19 @@ void TestResourceBuilder::soundsAndPicturesAreWellFormed()
     const QRgb centre = image.pixel(image.width() / 2, image.height() / 2);
     const QRgb corner = image.pixel(10, 10);
     QVERIFY(centre != corner);
+    // The image is drawn from the emoji's drawing, which stands beside it as the package has it, with the
+    // drawings' licence.
+    QCOMPARE(image.convertToFormat(QImage::Format_RGB32),
+             Pictures::svgEmojiImage(EmojiFixture::drawing()).convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(image.pixelColor(image.width() / 2, image.height() * 2 / 5), EmojiFixture::kRed);
+    QFile drawing(QDir(m_root).filePath(ResourceNames::imageDrawingPath(1)));
+    QVERIFY(drawing.open(QIODevice::ReadOnly));
+    QCOMPARE(drawing.readAll(), EmojiFixture::drawing());
+    QFile notice(QDir(m_root).filePath(ResourceNames::emojiNoticePath()));
+    QVERIFY(notice.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(notice.readAll());
+    QVERIFY(text.contains(u"CC-BY 4.0"_s) && text.contains(u"@twemoji/svg 15.0.0"_s)
+            && text.contains(u"MIT License"_s));
 }
 
 void TestResourceBuilder::voicesKeepWithinTheirTime()
@@ -362,19 +383,29 @@ void TestResourceBuilder::faultWritesNothing_data()
     QTest::addColumn<QString>("cjkFont");
     QTest::addColumn<QString>("voice");
     QTest::addColumn<QString>("strokes"); // the stroke data's folder, when not the fixture's
+    QTest::addColumn<QByteArray>("rabbit"); // the rabbit's drawing in the emoji package, when not the fixture's
     QTest::addColumn<QString>("expected"); // in one of the faults
     QTest::newRow("corpus source fault") << u"\n= 4\nfr: sans les autres langues | 2\n"_s << QString() << QString()
-                                         << QString() << QString() << u"01-essai.txt:"_s;
+                                         << QString() << QString() << QByteArray() << u"01-essai.txt:"_s;
     QTest::newRow("voice script fault") << QString() << u"= AideXX.WAV\npour: rien\n"_s << QString() << QString()
-                                        << QString() << u"99-faute.txt:1"_s;
+                                        << QString() << QByteArray() << u"99-faute.txt:1"_s;
     QTest::newRow("font missing") << QString() << QString() << u"Police Absente Partout"_s << QString() << QString()
-                                  << u"installez le paquet Debian fonts-noto-cjk"_s;
+                                  << QByteArray() << u"installez le paquet Debian fonts-noto-cjk"_s;
     QTest::newRow("voice missing") << QString() << QString() << QString() << u"zz-nulle-part"_s << QString()
-                                   << u"installez le paquet Debian espeak-ng-data"_s;
+                                   << QByteArray() << u"installez le paquet Debian espeak-ng-data"_s;
     QTest::newRow("stroke data not installed")
-        << QString() << QString() << QString() << QString() << u"node_modules/hanzi-writer-data"_s
+        << QString() << QString() << QString() << QString() << u"node_modules/hanzi-writer-data"_s << QByteArray()
         << u"introuvables dans node_modules/hanzi-writer-data : lancez "
            u"scripts/install-deps.sh"_s;
+    // The emoji of an image without its drawing, or with one that is no drawing: the text's file, the
+    // package's file and why.
+    QTest::newRow("emoji drawing missing")
+        << QString() << QString() << QString() << QString() << QString() << QByteArray("")
+        << u"01-essai.txt:21: emoji « 🐇 » : fichier 1f407.svg "
+           u"du paquet @twemoji/svg : fichier introuvable"_s;
+    QTest::newRow("emoji drawing unreadable")
+        << QString() << QString() << QString() << QString() << QString() << QByteArray("<svg><rect")
+        << u"01-essai.txt:21: emoji « 🐇 » : fichier 1f407.svg du paquet @twemoji/svg : dessin SVG illisible"_s;
 }
 
 void TestResourceBuilder::faultWritesNothing()
@@ -384,6 +415,7 @@ void TestResourceBuilder::faultWritesNothing()
     QFETCH(QString, cjkFont);
     QFETCH(QString, voice);
     QFETCH(QString, strokes);
+    QFETCH(QByteArray, rabbit);
     QFETCH(QString, expected);
     const QString corpusFile = m_corpus + u"/01-essai.txt"_s;
     const QString faultFile = m_voices + u"/99-faute.txt"_s;
@@ -401,6 +433,13 @@ void TestResourceBuilder::faultWritesNothing()
         o.speech.voice = voice;
     if (!strokes.isEmpty())
         o.strokeSource = strokes;
+    if (!rabbit.isNull()) {
+        o.emojiSource
+            = m_dir.filePath(u"twemoji-"_s + QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+        QVERIFY(EmojiFixture::writePackage(o.emojiSource, {u"1f415.svg"_s}));
+        QFile f(o.emojiSource + u"/1f407.svg"_s);
+        QVERIFY(rabbit.isEmpty() || (f.open(QIODevice::WriteOnly) && f.write(rabbit) == rabbit.size()));
+    }
     const BuildReport r = ResourceBuilder(o).run();
 
     QFile::remove(faultFile);
@@ -506,10 +545,13 @@ void TestResourceBuilder::readyMadeFilesAreLinkedNotMade()
     installed.root = m_dir.filePath(u"linked-without-package"_s);
     installed.readyMade = m_root;
     installed.strokeSource = m_dir.filePath(u"no-package"_s);
+    installed.emojiSource = m_dir.filePath(u"no-package"_s);
     const BuildReport withoutPackage = ResourceBuilder(installed).run();
     QVERIFY2(withoutPackage.ok(), qPrintable((withoutPackage.faults + withoutPackage.failures).join(u"\n"_s)));
     QCOMPARE(withoutPackage.linked, withoutPackage.planned);
+    QVERIFY(withoutPackage.warnings.isEmpty());
     QVERIFY(QFileInfo(QDir(installed.root).filePath(u"Traits/Traits.tsv"_s)).isSymLink());
+    QVERIFY(QFileInfo(QDir(installed.root).filePath(ResourceNames::imageDrawingPath(1))).isSymLink());
 
     // One script changed: its voice is made here, in place of the link; the first tree keeps its own.
     const QString ready = QDir(m_root).filePath(u"AidePE.WAV"_s);
@@ -531,6 +573,34 @@ void TestResourceBuilder::readyMadeFilesAreLinkedNotMade()
     const QFileInfo made(QDir(o.root).filePath(u"AidePE.WAV"_s));
     QVERIFY(made.isFile() && !made.isSymLink());
     QCOMPARE(digestOf(ready), readyDigest);
+}
+
+// Without the emoji package and with no tree made beforehand, the images are drawn with the emoji font, as
+// the run warns; a drawing left beside an image from a run with the package goes, or the program would show
+// it instead of the image.
+void TestResourceBuilder::withoutTheEmojiPackageImagesAreDrawnWithTheFont()
+{
+    BuildOptions o = options();
+    o.root = m_dir.filePath(u"font-images"_s);
+    o.corpus = o.sounds = o.voices = false;
+    QVERIFY(ResourceBuilder(o).run().ok());
+    const QString drawing = QDir(o.root).filePath(ResourceNames::imageDrawingPath(1));
+    QVERIFY(QFile::exists(drawing));
+
+    o.emojiSource = m_dir.filePath(u"no-package"_s);
+    const BuildReport r = ResourceBuilder(o).run();
+    QVERIFY2(r.ok(), qPrintable((r.faults + r.failures).join(u"\n"_s)));
+    QVERIFY(r.madePaths.contains(ResourceNames::imagePath(1)));
+    QCOMPARE(r.warnings.size(), 1);
+    QVERIFY2(r.warnings[0].contains(u"2 image(s) dessinée(s) avec la police « Noto Color Emoji »"_s)
+                 && r.warnings[0].contains(u"introuvables dans"_s),
+             qPrintable(r.warnings[0]));
+    QVERIFY(!QFile::exists(drawing));
+    QVERIFY(!Manifest::load(o.root).contains(ResourceNames::imageDrawingPath(1)));
+    const QImage image(QDir(o.root).filePath(ResourceNames::imagePath(1)));
+    QCOMPARE(image.size(), QSize(Pictures::kImageWidth, Pictures::kImageHeight));
+    QVERIFY(image.convertToFormat(QImage::Format_RGB32)
+            != Pictures::svgEmojiImage(EmojiFixture::drawing()).convertToFormat(QImage::Format_RGB32));
 }
 
 // A run of some parts only that makes anything leaves the tree without its mark: only a run of every

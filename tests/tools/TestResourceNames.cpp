@@ -1,5 +1,7 @@
+#include "EmojiFixture.h"
 #include "ResourceNames.h"
 #include "audio/Sons.h"
+#include "core/FileLookup.h"
 #include "core/Session.h"
 #include "games/Drapeaux.h"
 #include "games/GameBoard.h"
@@ -10,7 +12,9 @@
 #include "text/Caracteres.h"
 #include "ui/InterfacePictures.h"
 
+#include <QDir>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -29,6 +33,8 @@ private Q_SLOTS:
     void textFilesAreWhereTheProgramLooks();
     void missingPictureIsTheOneTheSetupWrites_data();
     void missingPictureIsTheOneTheSetupWrites();
+    void pictureOfADenseScreenHasItsPixels_data();
+    void pictureOfADenseScreenHasItsPixels();
 };
 
 namespace {
@@ -132,6 +138,58 @@ void TestResourceNames::missingPictureIsTheOneTheSetupWrites()
     QCOMPARE(drawn.size(), size);
     const QImage expected = made.scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QCOMPARE(drawn.toImage().convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+}
+
+void TestResourceNames::pictureOfADenseScreenHasItsPixels_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"Jocker11.BMP", "DFR.BMP", "DrapeauC.BMP", "LOGOT2.BMP", "LOGODem3.BMP", "TIMER2.BMP",
+                             "papote2.BMP", "Bar3.BMP"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// On a screen of two pixels to the point, a picture the setup writes (its file there or not) is drawn
+// again with two pixels to each of the file's: the same picture at the same size in points, sharper
+// than the file scaled up.
+void TestResourceNames::pictureOfADenseScreenHasItsPixels()
+{
+    QFETCH(QString, name);
+    const QImage file = Pictures::interfacePicture(name, PictureFonts());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(file.save(dir.filePath(name), "BMP"));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    FileLookup files;
+    const QPixmap dense = InterfacePictures::loadOrDraw(files, name, QSize(10, 10), 2.0);
+    const QPixmap fitted = InterfacePictures::fitted(files, name, file.size() / 2, 2.0);
+    QVERIFY(QDir::setCurrent(before));
+
+    QCOMPARE(dense.devicePixelRatio(), 2.0);
+    QCOMPARE(dense.deviceIndependentSize(), QSizeF(file.size()));
+    QCOMPARE(fitted.devicePixelRatio(), 2.0);
+    const QSize half = file.size().scaled(file.size() / 2, Qt::KeepAspectRatio);
+    QCOMPARE(fitted.deviceIndependentSize(), QSizeF(half));
+    QCOMPARE(fitted.size(), half * 2);
+    // The same picture: brought back to the file's pixels, it differs from it by a shade at most.
+    const QImage back = dense.toImage().scaled(file.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage a = back.convertToFormat(QImage::Format_RGB32);
+    const QImage b = file.convertToFormat(QImage::Format_RGB32);
+    double difference = 0.0;
+    for (int y = 0; y < b.height(); ++y) {
+        for (int x = 0; x < b.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            difference += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    difference /= 3.0 * b.width() * b.height();
+    QVERIFY2(difference < 12.0, qPrintable(u"%1"_s.arg(difference)));
+    // Sharper than the file scaled up.
+    const QImage scaled = file.scaled(file.size() * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double sharp = EmojiFixture::sharpness(dense.toImage());
+    const double soft = EmojiFixture::sharpness(scaled);
+    QVERIFY2(sharp > 1.2 * soft, qPrintable(u"%1 / %2"_s.arg(sharp).arg(soft)));
 }
 
 QTEST_MAIN(TestResourceNames)

@@ -2,6 +2,7 @@
 
 #include "Audio.h"
 #include "Effects.h"
+#include "EmojiSvg.h"
 #include "Manifest.h"
 #include "Speaker.h"
 #include "StrokeExtraction.h"
@@ -57,6 +58,9 @@ struct Product
     bool textSound {false};
     // Painter: makes the file's bytes.
     std::function<QByteArray()> paint;
+    // A file of the tree that must not stay beside this one (an emoji's drawing beside an image now
+    // drawn otherwise, which the program would show instead): removed when the tree is made.
+    QString supersedes;
 };
 
 struct Outcome
@@ -205,6 +209,33 @@ QHash<int, QByteArray> readPictureFiles(const QList<CorpusText>& texts, QStringL
     return pictures;
 }
 
+// Whether a text's image is drawn from its emoji.
+bool imageOfEmoji(const CorpusText& t)
+{
+    return t.image > 0 && t.imageFile.isEmpty() && !t.emoji.isEmpty();
+}
+
+// Reads the drawing of every emoji of the texts' images from the emoji package (when `packageFault`
+// says it can serve); a fault, with the text's file and line, for each one it lacks or cannot give.
+QHash<QString, QByteArray> readEmojiDrawings(const QString& package, const QString& packageFault,
+                                             const QList<CorpusText>& texts, QStringList* faults)
+{
+    QHash<QString, QByteArray> drawings;
+    if (!packageFault.isEmpty())
+        return drawings;
+    for (const CorpusText& t : texts) {
+        if (!imageOfEmoji(t) || drawings.contains(t.emoji))
+            continue;
+        QByteArray svg;
+        const QString why = EmojiSvg::read(package, t.emoji, &svg);
+        if (why.isEmpty())
+            drawings.insert(t.emoji, svg);
+        else
+            *faults << u"%1:%2: emoji « %3 » : %4"_s.arg(t.file).arg(t.line).arg(t.emoji, why);
+    }
+    return drawings;
+}
+
 // Replaces whatever is at `path` under `root` by a link to `target`, in one rename.
 bool linkFile(const QString& root, const QString& path, const QString& target, QString* error)
 {
@@ -237,6 +268,10 @@ CorpusCheck checkCorpus(const BuildOptions& options)
         check.faults << f.toString();
     if (check.faults.isEmpty())
         check.pictureFiles = readPictureFiles(corpus.texts, &check.faults);
+    if (check.faults.isEmpty() && options.pictures && !options.emojiSource.isEmpty()) {
+        check.emojiFault = EmojiSvg::fault(options.emojiSource);
+        check.emojiDrawings = readEmojiDrawings(options.emojiSource, check.emojiFault, corpus.texts, &check.faults);
+    }
     check.texts = corpus.texts;
     return check;
 }
@@ -363,6 +398,8 @@ BuildReport ResourceBuilder::run()
         }
     }
     const PictureFonts fonts = o.fonts;
+    const QString emojiPackage = QString::fromUtf16(EmojiSvg::kPackage) + u' ' + QString::fromUtf16(EmojiSvg::kVersion);
+    int emojiDrawn = 0;
     if (o.pictures) {
         for (const QString& name : ResourceNames::interfacePictures()) {
             Product p;
@@ -403,16 +440,59 @@ BuildReport ResourceBuilder::run()
                 p.paint = [bytes] {
                     return Pictures::toBmp(Pictures::framedImage(QImage::fromData(bytes)));
                 };
+                p.supersedes = ResourceNames::imageDrawingPath(t.num);
                 products << p;
                 continue;
             }
             if (t.emoji.isEmpty())
                 continue;
+            // Drawn from the emoji's drawing, which goes into the tree beside the image. Without the
+            // package, what the ready-made tree holds from the same drawing is linked to (the recipe names
+            // the pinned version, not what is installed); the rest is drawn with the emoji font.
+            Product drawing;
+            drawing.path = ResourceNames::imageDrawingPath(t.num);
+            drawing.kind = Kind::TextImage;
+            drawing.recipe = digest(u"image-svg|%1 %2|%3"_s.arg(emojiPackage, t.emoji));
+            p.recipe = digest(u"image|svg|%1|%2|%3"_s.arg(Pictures::kVersion).arg(emojiPackage, t.emoji));
+            if (const auto svg = corpus.emojiDrawings.constFind(t.emoji); svg != corpus.emojiDrawings.constEnd()) {
+                const QByteArray bytes = *svg;
+                p.paint = [bytes] {
+                    return Pictures::toBmp(Pictures::svgEmojiImage(bytes));
+                };
+                drawing.paint = [bytes] {
+                    return bytes;
+                };
+                products << p << drawing;
+                ++emojiDrawn;
+                continue;
+            }
+            if (ready.recipe(p.path) == p.recipe && ready.recipe(drawing.path) == drawing.recipe) {
+                // Linked to: nothing to draw them from here.
+                p.paint = drawing.paint = [] {
+                    return QByteArray();
+                };
+                products << p << drawing;
+                ++emojiDrawn;
+                continue;
+            }
             p.font = fonts.emoji;
             p.recipe = digest(u"image|%1|%2|%3"_s.arg(Pictures::kVersion).arg(fonts.emoji, t.emoji));
             const QString e = t.emoji;
             p.paint = [e, fonts] {
                 return Pictures::toBmp(Pictures::emojiImage(e, fonts));
+            };
+            p.supersedes = drawing.path;
+            products << p;
+        }
+        if (emojiDrawn > 0) {
+            // The drawings' authors and licence, beside them.
+            Product p;
+            p.path = ResourceNames::emojiNoticePath();
+            p.kind = Kind::TextImage;
+            p.recipe = digest(u"image-notice|%1"_s.arg(emojiPackage));
+            const QString package = o.emojiSource;
+            p.paint = [package] {
+                return EmojiSvg::notice(package);
             };
             products << p;
         }
@@ -487,8 +567,11 @@ BuildReport ResourceBuilder::run()
     QSet<QString> neededFamilies;
     QSet<uint> cjkChars;
     QSet<QString> emojis;
+    int byFontToMake = 0;
     for (qsizetype i : std::as_const(todo)) {
         const Product& p = products[i];
+        if (p.kind == Kind::TextImage && p.font == fonts.emoji)
+            ++byFontToMake;
         if (p.engine == Engine::Speech)
             neededVoices << p.voice;
         if (!p.font.isEmpty())
@@ -498,6 +581,9 @@ BuildReport ResourceBuilder::run()
                 report.faults << strokeFault;
         }
     }
+    if (byFontToMake > 0 && !o.emojiSource.isEmpty())
+        report.warnings << u"%1 image(s) dessinée(s) avec la police « %2 », moins nettes : %3"_s.arg(byFontToMake)
+                               .arg(fonts.emoji, corpus.emojiFault);
     if (!neededVoices.isEmpty()) {
         QString error;
         if (!speaker.start(&error)) {
@@ -552,6 +638,13 @@ BuildReport ResourceBuilder::run()
 
     // 5. Make the files.
     QFile::remove(stamp);
+    for (const Product& p : std::as_const(products)) {
+        if (!p.supersedes.isEmpty()
+            && (manifest.contains(p.supersedes) || QFileInfo::exists(JoinPath(root, p.supersedes)))) {
+            QFile::remove(JoinPath(root, p.supersedes));
+            manifest.remove(p.supersedes);
+        }
+    }
     for (const QString& d : ResourceNames::directories())
         QDir(root).mkpath(d);
     for (const auto& [i, target] : std::as_const(links)) {

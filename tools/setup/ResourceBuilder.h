@@ -29,6 +29,10 @@ struct BuildOptions
     QString voiceSource; // data/voices
     // The npm package of the characters' stroke data, extracted with the pictures; empty: none made.
     QString strokeSource;
+    // The npm package of the emoji's drawings (@twemoji/svg) the images are drawn from. Without it, an
+    // image the ready-made tree holds from the same emoji is linked to, and the others are drawn with
+    // the emoji font.
+    QString emojiSource;
     // A teacher's folder of texts (corpus format, or spreadsheets saved as CSV or TSV), compiled with
     // the texts of corpusSource, or instead of them when replaceShipped is set. Empty: none.
     QString teacherSource;
@@ -68,11 +72,15 @@ struct BuildReport
 };
 
 // The texts a run compiles, read and checked as a whole (the shipped ones, or a teacher's with them or
-// instead of them), the picture files a teacher's texts name read too; every fault with its file and line.
+// instead of them), the picture files a teacher's texts name read too, and the drawing of every emoji
+// of an image when the emoji package is there; every fault with its file and line.
 struct CorpusCheck
 {
     QList<CorpusText> texts;
     QHash<int, QByteArray> pictureFiles; // by text number
+    // The drawing of each emoji of the texts' images, when the emoji package is installed.
+    QHash<QString, QByteArray> emojiDrawings;
+    QString emojiFault; // why the emoji package cannot serve, or empty
     QStringList faults;
 };
 CorpusCheck checkCorpus(const BuildOptions& options);

@@ -1,5 +1,6 @@
 #include "ResourceNames.h"
 
+#include "EmojiSvg.h"
 #include "StrokeExtraction.h"
 #include "audio/Sons.h"
 #include "core/Session.h"
@@ -175,11 +176,22 @@ QString imagePath(int num)
     return imageDir() + u"/Img%1.BMP"_s.arg(num, 3, 10, QChar(u'0'));
 }
 
-QStringList expectedFiles(const QList<CorpusText>& texts, bool strokes)
+QString imageDrawingPath(int num)
+{
+    return imageDir() + u"/Img%1.svg"_s.arg(num, 3, 10, QChar(u'0'));
+}
+
+QString emojiNoticePath()
+{
+    return imageDir() + u'/' + QString::fromUtf16(EmojiSvg::kNoticeName);
+}
+
+QStringList expectedFiles(const QList<CorpusText>& texts, bool strokes, bool emojiDrawings)
 {
     QStringList files = bareNames();
     if (strokes)
         files << StrokeExtraction::paths();
+    bool drawings = false;
     files << QString::fromUtf16(kCorpus) << characterPicturePath(0);
     for (const CorpusText& t : texts) {
         for (const char16_t* code : CorpusLangues::kCodes)
@@ -187,7 +199,13 @@ QStringList expectedFiles(const QList<CorpusText>& texts, bool strokes)
         files << characterPicturePath(t.num);
         if (t.image > 0)
             files << imagePath(t.num);
+        if (emojiDrawings && t.image > 0 && t.imageFile.isEmpty() && !t.emoji.isEmpty()) {
+            files << imageDrawingPath(t.num);
+            drawings = true;
+        }
     }
+    if (drawings)
+        files << emojiNoticePath();
     return files;
 }
 

@@ -49,11 +49,15 @@ QString textSoundPath(const QString& code, int num);
 QString characterPicturePath(int num);
 // "Images/Img007.BMP".
 QString imagePath(int num);
+// "Images/Img007.svg": the emoji's drawing the program draws the image from at any size.
+QString imageDrawingPath(int num);
+// "Images/Twemoji-LICENCE.txt": the authors and licence of those drawings.
+QString emojiNoticePath();
 
 // Every path, relative to the root, that the program may open for this corpus: the bare names, the
 // probe, the corpus database, the text sounds in five languages, the character pictures (and the
 // neutral one) and the images of the texts that have one; with `strokes`, the characters' stroke data
-// and its licence.
-QStringList expectedFiles(const QList<CorpusText>& texts, bool strokes = true);
+// and its licence; with `emojiDrawings`, the drawing beside each image of an emoji and their licence.
+QStringList expectedFiles(const QList<CorpusText>& texts, bool strokes = true, bool emojiDrawings = true);
 
 } // namespace ResourceNames

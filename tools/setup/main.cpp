@@ -154,6 +154,10 @@ int main(int argc, char* argv[])
         u"stroke-source"_s,
         u"Paquet npm hanzi-writer-data des traits des caractères (installé par scripts/install-deps.sh)."_s, u"DIR"_s,
         QStringLiteral(VOCARELLE_SOURCE_DIR) + u"/data/traits/node_modules/hanzi-writer-data"_s);
+    const QCommandLineOption emojiSource(
+        u"emoji-source"_s,
+        u"Paquet npm @twemoji/svg des dessins des emoji des images (installé par scripts/install-deps.sh)."_s, u"DIR"_s,
+        QStringLiteral(VOCARELLE_SOURCE_DIR) + u"/data/traits/node_modules/@twemoji/svg"_s);
     const QCommandLineOption teacher(u"corpus"_s,
                                      u"Textes de l'enseignant (au format du corpus, ou tableurs enregistrés en CSV "
                                      u"ou TSV) à compiler avec les textes livrés dans le dossier de l'élève "
@@ -180,8 +184,8 @@ int main(int argc, char* argv[])
                                           u"Écrit dans FILE (PNG) une planche de toutes les images du répertoire "
                                           u"des ressources déjà préparé, sans rien préparer."_s,
                                           u"FILE"_s);
-    parser.addOptions({config, resources, only, source, voiceSource, strokeSource, teacher, replace, removeTeacher,
-                       readyMade, check, force, threads, progressLines, contactSheet});
+    parser.addOptions({config, resources, only, source, voiceSource, strokeSource, emojiSource, teacher, replace,
+                       removeTeacher, readyMade, check, force, threads, progressLines, contactSheet});
     parser.process(app);
 
     Terminal term;
@@ -189,6 +193,7 @@ int main(int argc, char* argv[])
     BuildOptions options;
     options.corpusSource = parser.value(source);
     options.voiceSource = parser.value(voiceSource);
+    options.emojiSource = parser.value(emojiSource);
     options.teacherSource = parser.value(teacher);
     options.replaceShipped = parser.isSet(replace);
     if (options.replaceShipped && options.teacherSource.isEmpty()) {
