@@ -78,7 +78,7 @@ void VoirFrm::buildUi()
     m_voirTexte->setFont(f);
     place(m_voirTexte, kTexte);
 
-    m_btEntendre = new QPushButton(u"Ecouter"_s, this);
+    m_btEntendre = new QPushButton(u"Écouter"_s, this);
     m_btEntendre->setObjectName(u"VoirBtEntendre"_s);
     m_btEntendre->setToolTip(u"permet d'entendre le texte en cours de jeu dans la langue choisie"_s);
     place(m_btEntendre, kEntendre);

@@ -139,7 +139,7 @@ void TestConsultWindows::viewShowsAndPlaysTheTextOfTheGame()
     QTest::mouseClick(voir->findChild<QPushButton*>(u"VoirBtEntendre"_s), Qt::LeftButton);
     QCOMPARE(m_f->fakes.sound.played.size(), 1);
     QCOMPARE(m_f->fakes.sound.played.first().section(u'/', -1), son);
-    // The menu's own "Ecouter" plays the same text.
+    // The menu's own "Écouter" plays the same text.
     action(u"MnuEcouter%1"_s.arg(langue))->trigger();
     QCOMPARE(m_f->fakes.sound.played.last(), m_f->fakes.sound.played.first());
 }
@@ -154,7 +154,7 @@ void TestConsultWindows::viewChangesLanguageFromItsFlagMenu()
     QVERIFY(voir);
     QAction* allemand = voir->findChild<QAction*>(u"MnuVoirQui2"_s);
     QVERIFY(allemand);
-    QCOMPARE(allemand->text(), u"Alemand"_s);
+    QCOMPARE(allemand->text(), u"Allemand"_s);
     allemand->trigger();
     QCOMPARE(voir->LangueVue(), 2);
     QCOMPARE(voir->texte(), u"das Wort 17"_s);
@@ -319,8 +319,8 @@ void TestConsultWindows::emptySearchSaysSoAndLeavesEveryText()
     QVERIFY(w);
     QTest::mouseClick(w->findChild<QPushButton*>(u"BtRecherche0"_s), Qt::LeftButton);
     QCOMPARE(m_f->fakes.messages.texts,
-             (QStringList {u"Vous devez remplir la case de recherche.Recherche Annulée tout les enregistrements sont "
-                           "accéssibles."_s}));
+             (QStringList {u"Vous devez remplir la case de recherche. Recherche Annulée tous les enregistrements sont "
+                           "accessibles."_s}));
     QCOMPARE(m_f->fakes.messages.titles, (QStringList {u"Attention"_s}));
     QCOMPARE(w->findChild<QLabel*>(u"DataRechercheLegende"_s)->text(), u"42 Texte(s) Trouvé(s) / position :1"_s);
     QVERIFY(w->findChild<QWidget*>(u"DataRecherche"_s)->isVisible());
