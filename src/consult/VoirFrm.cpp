@@ -121,8 +121,6 @@ void VoirFrm::Form_Load()
     const QSize size = m_drapeau->size();
     m_drapeau->setPixmap(InterfacePictures::loadOrDraw(m_files, drapeau, size)
                              .scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    // The text the game is on, found by its number: the game's own cursor stays where it is.
-    PlainText::set(m_voirTexte, m_corpus ? TexteAffiche(*m_corpus, m_session.NumTexte, m_langueVue) : QString());
     showCharacters();
 }
 
@@ -144,6 +142,12 @@ void VoirFrm::showCharacters()
             writable << lib->contains(c);
         m_caracteres->setCharacters(text.characters, writable);
     }
+    // The text the game is on, found by its number: the game's own cursor stays where it is. The
+    // characters are shown once: in the strip when it is there, the label then giving their pinyin.
+    if (shown)
+        PlainText::set(m_voirTexte, text.pinyin);
+    else
+        PlainText::set(m_voirTexte, m_corpus ? TexteAffiche(*m_corpus, m_session.NumTexte, m_langueVue) : QString());
     m_caracteres->setVisible(shown);
     const double(&g)[4] = shown ? kTexteChinois : kTexte;
     m_voirTexte->setGeometry(m_scale.rect(g[0], g[1], g[2], g[3]));

@@ -42,7 +42,8 @@ private:
     void buildUi();
     void connectSignals();
     void Form_Load();
-    // The text's characters under its pinyin, in Chinese only.
+    // The text in the language shown; in Chinese, the text's characters under its pinyin when they can
+    // be written, else both in the label.
     void showCharacters();
 
     const Session& m_session;
