@@ -4,11 +4,11 @@
 // the eight games' status bars, every page of the wizard and of the voice help), the messages of the
 // sources (their strings that read as French), and the voice scripts the setup speaks. A failure lists
 // each word the dictionary does not know, where it was seen and in what text.
+#include "CharacterFiles.h"
 #include "EveryWindow.h"
 #include "FrenchSpelling.h"
 #include "MainWindowUnderTest.h"
 #include "StartupFixture.h"
-#include "StrokeFixture.h"
 #include "VoiceScripts.h"
 #include "mainwindow/DemarageFrm.h"
 #include "sysinfo/InfoSysteme.h"
@@ -23,7 +23,6 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -219,18 +218,8 @@ VklanguesFrm* TestFrenchSpelling::start()
         textes << fixtureText(num, 1 + (num - 1) % 9);
     if (!writeCorpus(m_f->resources + u"/VKData.mdb"_s, textes))
         return nullptr;
-    QImage image(20, 240, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    for (int num = 1; num <= 42; ++num) {
-        if (!image.save(m_f->resources + u"/Caracteres/CH%1.Bmp"_s.arg(num, 3, 10, QChar(u'0')), "BMP"))
-            return nullptr;
-    }
-    QFile traits(m_f->resources + u"/Traits/Traits.tsv"_s);
-    const QByteArray bytes = StrokeFixture::library({U'书'});
-    if (!QDir(m_f->resources).mkpath(u"Traits"_s) || !traits.open(QIODevice::WriteOnly)
-        || traits.write(bytes) != bytes.size())
+    if (!writeCharacterFiles(m_f->resources, 42))
         return nullptr;
-    traits.close();
     // The texts of the corpus and what the machine reports are the learner's data, not the program's
     // French.
     QStringList donnees;
