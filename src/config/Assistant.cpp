@@ -65,10 +65,10 @@ QString Assistant::aide(int page)
 {
     switch (page) {
     case 1:
-        return u"Aide : choisissez la langue que vous connaissez le mieu. Vous n'avez pas de niveau de difficulté "
+        return u"Aide : choisissez la langue que vous connaissez le mieux. Vous n'avez pas de niveau de difficulté "
                "sur cette langue. "_s;
     case 2:
-        return u"Aide : choisissez la langue que vous désirez apprendre. Vous devez définier un niveau de "
+        return u"Aide : choisissez la langue que vous désirez apprendre. Vous devez définir un niveau de "
                "difficulté sur cette langue. "_s;
     default:
         return u"Aide : choisissez la deuxième langue que vous désirez apprendre. Vous devez définir un niveau de "

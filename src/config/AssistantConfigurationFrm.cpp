@@ -101,7 +101,7 @@ void AssistantConfigurationFrm::buildUi()
             choix->addWidget(m_oui);
             choix->addWidget(m_non);
             choix->addStretch();
-            form->addRow(u"Utitiliser la troisième langue"_s, choix);
+            form->addRow(u"Utiliser la troisième langue"_s, choix);
             m_review = new QCheckBox(ConfigTextes::reviewFirstCaption(), frame);
             m_review->setObjectName(u"ReviewFirstChk"_s);
             m_review->setToolTip(ConfigTextes::reviewFirstHelp());

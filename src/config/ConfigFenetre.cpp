@@ -92,7 +92,7 @@ void ConfigFenetre::BtAnnuler_Click()
 
 bool ConfigFenetre::demandeEnregistrement()
 {
-    switch (m_services.messages.show(u"Voulez-vous enregistrer les modifications apportés à la configuration ?"_s,
+    switch (m_services.messages.show(u"Voulez-vous enregistrer les modifications apportées à la configuration ?"_s,
                                      u"Demande de confirmation"_s, MessageBoxes::Buttons::YesNoCancel)) {
     case MessageBoxes::Answer::Yes:
         if (!enregistre())

@@ -7,7 +7,7 @@ using namespace Qt::StringLiterals;
 namespace {
 const std::array<QString, 8> kNoms {u"Le Pendu"_s,     u"L'Anagramme"_s, u"La Chenille"_s,   u"Le Fouillis"_s,
                                     u"Le Mot Brisé"_s, u"Le Puzzle"_s,   u"Où est le Mot"_s, u"Image"_s};
-const std::array<QString, 3> kOptions {u"Normal (donne un jocker)"_s, u"Débutant (donne deux jockers)"_s, u"Expert"_s};
+const std::array<QString, 3> kOptions {u"Normal (donne un joker)"_s, u"Débutant (donne deux jokers)"_s, u"Expert"_s};
 constexpr std::array<int, 3> kJockers {1, 2, 0};
 } // namespace
 

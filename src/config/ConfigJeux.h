@@ -15,8 +15,8 @@ inline constexpr int kJeux = 8;
 // Game names as the random-choice window lists them.
 QString nomJeu(int g);
 
-// Level options of a game page, in their order: 0 "Normal (donne un jocker)" (1 joker),
-// 1 "Débutant (donne deux jockers)" (2), 2 "Expert" (0).
+// Level options of a game page, in their order: 0 "Normal (donne un joker)" (1 joker),
+// 1 "Débutant (donne deux jokers)" (2), 2 "Expert" (0).
 QString nomOption(int option);
 int jockersDeOption(int option);
 // The option of a joker count, or -1 for any other count (no option is then selected).

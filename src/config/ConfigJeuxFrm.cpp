@@ -57,8 +57,8 @@ void ConfigJeuxFrm::buildUi()
         m_tabs->addTab(page, kOnglets[std::size_t(g - 1)]);
     }
     contenu()->addWidget(m_tabs);
-    setAide(u"Choisissez le niveau d'utilisation du jeu. Un Jocker vous permet de faire une erreur sans être "
-            "sanctionné pas un mauvais point.L'aléatoire Oui/Non vous permet de savoir si le jeu est utilisé dans "
+    setAide(u"Choisissez le niveau d'utilisation du jeu. Un Joker vous permet de faire une erreur sans être "
+            "sanctionné par un mauvais point. L'aléatoire Oui/Non vous permet de savoir si le jeu est utilisé dans "
             "l'aléatoire."_s);
     resize(780, 340);
 }

@@ -16,7 +16,7 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kAideActives = u"  Vous pouvez choisir les langues que vous voulez utiliser. Eventuelement en utiliser "
+const QString kAideActives = u"  Vous pouvez choisir les langues que vous voulez utiliser. Éventuellement en utiliser "
                              "deux ou trois, en cochant 'utiliser' pour activer la troisième langue."_s;
 const QString kAideLangue = u"  Vous pouvez choisir d'entendre le texte après avoir découvert le texte en cochant "
                             "'Entendre le texte à chaque résultat bon'. Le reste est donné à titre d'information."_s;
@@ -81,7 +81,7 @@ void ConfigLanguesFrm::buildUi()
         g->addWidget(m_lgActifTxt[at], 0, 1);
         g->addWidget(new QLabel(u"Niveau :"_s, page), 1, 0);
         g->addWidget(m_lgNiveauTxt[at], 1, 1);
-        g->addWidget(new QLabel(u"Sons activé :"_s, page), 2, 0);
+        g->addWidget(new QLabel(u"Sons activés :"_s, page), 2, 0);
         g->addWidget(m_lgSonActifTxt[at], 2, 1);
         g->addWidget(m_lgSonChk[at], 3, 0, 1, 2);
         if (i == 1) {
@@ -156,7 +156,7 @@ void ConfigLanguesFrm::RemplitLangues()
 void ConfigLanguesFrm::LangueActiveChoix_Click(int k)
 {
     if (!m_config->choisit(k, m_langueActiveChoix[std::size_t(k)]->currentText()))
-        m_services.messages.show(u"Vous ne pouvez sélectionner une langue déja choisie !"_s, u"Mauvais choix!"_s,
+        m_services.messages.show(u"Vous ne pouvez sélectionner une langue déjà choisie !"_s, u"Mauvais choix!"_s,
                                  MessageBoxes::Buttons::Ok);
     RemplitLangues();
 }

@@ -37,7 +37,8 @@ QString drapeau(int langue)
 
 QString nomMenu(int langue)
 {
-    static constexpr std::array<const char16_t*, 5> noms {u"Chinois", u"Alemand", u"Espagnol", u"Français", u"Anglais"};
+    static constexpr std::array<const char16_t*, 5> noms {u"Chinois", u"Allemand", u"Espagnol", u"Français",
+                                                          u"Anglais"};
     return valide(langue) ? QString::fromUtf16(noms[std::size_t(langue - 1)]) : QString();
 }
 } // namespace Voir
@@ -289,10 +290,10 @@ Recherche::Issue Recherche::cherche(int row, const QString& texte)
 
 QString Recherche::message(Issue issue)
 {
-    const QString suite = u"Recherche Annulée tout les enregistrements sont accéssibles."_s;
+    const QString suite = u"Recherche Annulée tous les enregistrements sont accessibles."_s;
     switch (issue) {
     case Issue::Vide:
-        return u"Vous devez remplir la case de recherche."_s + suite;
+        return u"Vous devez remplir la case de recherche. "_s + suite;
     case Issue::Aucun:
         return u"Il n'y a pas de texte correspondant à votre demande. "_s + suite;
     case Issue::Trouve:

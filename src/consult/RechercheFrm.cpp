@@ -58,7 +58,7 @@ RechercheFrm* RechercheFrm::ouvre(const Session& session, Services& services, Da
     auto* w = new RechercheFrm(session, services, files, scale, parent);
     if (!corpus || !w->m_recherche.charge(*corpus)) {
         delete w;
-        services.messages.show(u"Un problème c'est produit, veuillez incérer le CD Rom, merçi"_s,
+        services.messages.show(u"Un problème s'est produit, veuillez insérer le CD Rom, merci"_s,
                                u"Erreur fichier Data introuvable"_s, MessageBoxes::Buttons::Ok);
         return nullptr;
     }
@@ -115,7 +115,7 @@ void RechercheFrm::buildUi()
     }
     m_caligraphie = new QLabel(this);
     m_caligraphie->setObjectName(u"CaligraphieRecherche"_s);
-    m_caligraphie->setToolTip(u"Affiche les caractéres chinois"_s);
+    m_caligraphie->setToolTip(u"Affiche les caractères chinois"_s);
     m_caligraphie->setFrameShape(QFrame::Box);
     m_caligraphie->setScaledContents(true);
     m_caligraphie->installEventFilter(this);

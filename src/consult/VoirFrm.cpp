@@ -78,7 +78,7 @@ void VoirFrm::buildUi()
     m_voirTexte->setFont(f);
     place(m_voirTexte, kTexte);
 
-    m_btEntendre = new QPushButton(u"Ecouter"_s, this);
+    m_btEntendre = new QPushButton(u"Écouter"_s, this);
     m_btEntendre->setObjectName(u"VoirBtEntendre"_s);
     m_btEntendre->setToolTip(u"permet d'entendre le texte en cours de jeu dans la langue choisie"_s);
     place(m_btEntendre, kEntendre);
@@ -120,8 +120,6 @@ void VoirFrm::Form_Load()
         return;
     const QSize size = m_drapeau->size();
     m_drapeau->setPixmap(InterfacePictures::fitted(m_files, drapeau, size, devicePixelRatioF()));
-    // The text the game is on, found by its number: the game's own cursor stays where it is.
-    PlainText::set(m_voirTexte, m_corpus ? TexteAffiche(*m_corpus, m_session.NumTexte, m_langueVue) : QString());
     showCharacters();
 }
 
@@ -143,6 +141,12 @@ void VoirFrm::showCharacters()
             writable << lib->contains(c);
         m_caracteres->setCharacters(text.characters, writable);
     }
+    // The text the game is on, found by its number: the game's own cursor stays where it is. The
+    // characters are shown once: in the strip when it is there, the label then giving their pinyin.
+    if (shown)
+        PlainText::set(m_voirTexte, text.pinyin);
+    else
+        PlainText::set(m_voirTexte, m_corpus ? TexteAffiche(*m_corpus, m_session.NumTexte, m_langueVue) : QString());
     m_caracteres->setVisible(shown);
     const double(&g)[4] = shown ? kTexteChinois : kTexte;
     m_voirTexte->setGeometry(m_scale.rect(g[0], g[1], g[2], g[3]));

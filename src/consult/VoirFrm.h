@@ -16,7 +16,7 @@ struct Session;
 class WritingLauncher;
 
 // "Voir texte": the text the game is on, in one of the five languages whatever the learner's, with its
-// flag; a click on the flag chooses another language, "Ecouter" plays it. In Chinese, the text's
+// flag; a click on the flag chooses another language, "Écouter" plays it. In Chinese, the text's
 // characters stand under its pinyin, and a click on one opens the writing window on it. Closes on "Ok"
 // and as soon as it loses the focus.
 class VoirFrm : public DialogWindow
@@ -42,7 +42,8 @@ private:
     void buildUi();
     void connectSignals();
     void Form_Load();
-    // The text's characters under its pinyin, in Chinese only.
+    // The text in the language shown; in Chinese, the text's characters under its pinyin when they can
+    // be written, else both in the label.
     void showCharacters();
 
     const Session& m_session;

@@ -38,7 +38,7 @@ const std::array<JeuInfo, 8>& listeDesJeux()
          u"AideAN.WAV"_s, 21, true, false, u"Anagramme"_s, u"Anagramme"_s, u"Lance le jeu 'Anagramme'"_s,
          &lettres<Anagramme>},
         {kChenille, u"La CHENILLE"_s,
-         u"Remplacez les lettres représentées par un '?' encadré, en cliquant sur les lettres encadrés du bas."_s,
+         u"Remplacez les lettres représentées par un '?' encadré, en cliquant sur les lettres encadrées du bas."_s,
          u"AideCH.WAV"_s, 18, false, false, u"La Chenille"_s, u"Chenille"_s, u"Lance le jeu 'La Chenille'"_s,
          &lettres<Chenille>},
         {kFouillis, u"Le Fouillis"_s,
@@ -49,12 +49,12 @@ const std::array<JeuInfo, 8>& listeDesJeux()
          "des phrases."_s,
          u"AideBR.WAV"_s, 30, false, true, u"Mot brisé"_s, u"Mot Brisé"_s, u"Lance le jeu 'Mot Brisé'"_s,
          &phrases<MotBrise>},
-        {kPuzzle, u"Le Puzzle"_s, u"Reconstituez les phrases, en faisant glissez les mots à leur place."_s,
+        {kPuzzle, u"Le Puzzle"_s, u"Reconstituez les phrases, en faisant glisser les mots à leur place."_s,
          u"AidePU.WAV"_s, 30, false, true, u"Puzzle"_s, u"Puzzle"_s, u"Lance le jeu 'Puzzle'"_s, &phrases<Puzzle>},
         {kOuEstLeMot, u"Où est le Mot"_s, u"Trouvez le mot souligné dans les autres langues en cliquant dessus."_s,
          u"AideOU.WAV"_s, 30, false, false, u"Où est le mot"_s, u"Le mot caché"_s, u"Lance le jeu 'Le mot caché'"_s,
          &phrases<OuEstLeMot>},
-        {kImage, u"Image"_s, u"Trouvez le(s) mot(s) corespondant à l'image en cliquant dessus."_s, u"AideIM.WAV"_s, 30,
+        {kImage, u"Image"_s, u"Trouvez le(s) mot(s) correspondant à l'image en cliquant dessus."_s, u"AideIM.WAV"_s, 30,
          false, false, u"Image"_s, u"Image"_s, u"Lance le jeu 'Image'"_s, &phrases<JeuImage>},
     }};
     return jeux;
@@ -84,7 +84,7 @@ std::unique_ptr<GameBoard> fabriqueJeu(int numero, const BoardContext& context)
 
 QString keyHelp(int numero)
 {
-    static const QString kCommun = u"F5 F6 F7 : écouter une langue, Maj+F5 F6 F7 : la donner, F9 : les jockers."_s;
+    static const QString kCommun = u"F5 F6 F7 : écouter une langue, Maj+F5 F6 F7 : la donner, F9 : les jokers."_s;
     switch (numero) {
     case kPendu:
     case kAnagramme:

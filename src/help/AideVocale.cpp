@@ -36,7 +36,7 @@ const QHash<QString, Items>& pages()
                        {5, u"Timeur"_s},
                        {6, u"Consultation (Voir,Entendre,Rechercher)"_s},
                        {8, u"Mode sans écran"_s},
-                       {9, u"Ecran (ce que vous voyez à l'écran)"_s}}));
+                       {9, u"Écran (ce que vous voyez à l'écran)"_s}}));
         t.insert(u"01"_s,
                  page({{1, u"Pendu"_s},
                        {2, u"Anagramme"_s},
@@ -46,14 +46,14 @@ const QHash<QString, Items>& pages()
                        {6, u"Puzzle"_s},
                        {7, u"Où est le Mot"_s},
                        {8, u"Image"_s},
-                       {10, u"Alèatoire"_s}}));
-        const Items clavier = page({{1, u"But du Jeux"_s},
+                       {10, u"Aléatoire"_s}}));
+        const Items clavier = page({{1, u"But du Jeu"_s},
                                     {2, u"Les drapeaux"_s},
                                     {4, u"Les claviers"_s},
                                     {5, u"La configuration"_s},
-                                    {7, u"Les Jockers"_s}});
+                                    {7, u"Les Jokers"_s}});
         const Items sansClavier
-            = page({{1, u"But du Jeux"_s}, {2, u"Les drapeaux"_s}, {5, u"La configuration"_s}, {7, u"Les Jockers"_s}});
+            = page({{1, u"But du Jeu"_s}, {2, u"Les drapeaux"_s}, {5, u"La configuration"_s}, {7, u"Les Jokers"_s}});
         t.insert(u"011"_s, clavier);
         t.insert(u"012"_s, clavier);
         for (int j = 3; j <= 8; ++j)
@@ -62,12 +62,12 @@ const QHash<QString, Items>& pages()
         t.insert(u"06"_s, page({{1, u"Voir"_s}, {2, u"Entendre"_s}, {5, u"rechercher"_s}}));
         t.insert(u"09"_s,
                  page({{1, u"Horloge"_s},
-                       {2, u"Jocker"_s},
+                       {2, u"Joker"_s},
                        {3, u"Bouton pause"_s},
                        {4, u"Logo"_s},
-                       {5, u"Resultat"_s},
+                       {5, u"Résultat"_s},
                        {6, u"Caractère Chinois"_s},
-                       {7, u"Icones"_s},
+                       {7, u"Icônes"_s},
                        {8, u"Barre d'état"_s},
                        {9, u"Les claviers"_s},
                        {10, u"Les drapeaux"_s}}));

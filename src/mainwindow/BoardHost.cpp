@@ -94,7 +94,7 @@ void BoardHost::applyOption(const SettingDef& setting, Options::Cause cause)
     } else if (&setting == &Reglage::CaractereVoir) {
         m_furniture.characters->setVisible(m_session.CaractereVoir != 0);
     } else if (&setting == &Reglage::AideEnLigneActif && cause == Options::Cause::Chosen) {
-        AideStatut(isTrue(m_session.AideEnLigneActif) ? u"Aide Activée"_s : u"Aide désactivé"_s);
+        AideStatut(isTrue(m_session.AideEnLigneActif) ? u"Aide Activée"_s : u"Aide désactivée"_s);
     }
 }
 
@@ -158,7 +158,7 @@ void BoardHost::GereMenuIconJeu(int numero)
 void BoardHost::AideStatut(const QString& text)
 {
     m_helpGiven = true;
-    m_furniture.helpPanel->setText(isTrue(m_session.AideEnLigneActif) ? text : u"Aide désactivé"_s);
+    m_furniture.helpPanel->setText(isTrue(m_session.AideEnLigneActif) ? text : u"Aide désactivée"_s);
 }
 
 void BoardHost::AfficheTitreJeu(const QString& name)

@@ -64,7 +64,7 @@ BaseIni VerifieBaseIni(Session& session, const Locations& locations, Services& s
     if (!setup.isEmpty() && startProgram
         && startProgram(setup, {u"--config"_s, session.RepWindows, u"--resources"_s, locations.resourceRoot()}))
         return BaseIni::SetupLaunched;
-    services.messages.show(u"Un problème c'est produit, veuillez incérer le CD Rom, merçi"_s,
+    services.messages.show(u"Un problème s'est produit, veuillez insérer le CD Rom, merci"_s,
                            u"Erreur fichier setup introuvable"_s, MessageBoxes::Buttons::Ok);
     return BaseIni::Missing;
 }

@@ -209,7 +209,7 @@ void DemarageFrm::buildUi()
     m_image1->setGeometry(QRect(QPoint(), kFenetre));
     // Drawn when it is first painted (see eventFilter).
     m_image1->installEventFilter(this);
-    m_image1->setToolTip(u"Image de la fenêtre de démarage (effectue des tests)"_s);
+    m_image1->setToolTip(u"Image de la fenêtre de démarrage (effectue des tests)"_s);
 
     m_picture1 = new QLabel(this);
     m_picture1->setObjectName(u"Picture1"_s);
@@ -236,8 +236,8 @@ void DemarageFrm::buildUi()
     m_passer->setObjectName(u"DemarageBtSansTest"_s);
     m_passer->setGeometry(kPasser);
     m_passer->setDefault(true);
-    m_passer->setToolTip(u"Effectu un démarage sans vérification, il y a des risques de problèmes si vous avez "
-                         u"éffacé des fichiers"_s);
+    m_passer->setToolTip(u"Effectue un démarrage sans vérification, il y a des risques de problèmes si vous avez "
+                         u"effacé des fichiers"_s);
 
     m_timer = new QTimer(this);
     m_timer->setObjectName(u"DemarageTimer"_s);

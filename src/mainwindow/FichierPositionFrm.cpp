@@ -40,7 +40,7 @@ void FichierPositionFrm::buildUi()
     const Row rows[] = {
         {0, u"Sons Chinois :", 8, m_session.RepSonsCH},   {1, u"Sons Allemand :", 9, m_session.RepSonsDL},
         {2, u"Sons Espagnol :", 10, m_session.RepSonsES}, {3, u"Sons Français :", 11, m_session.RepSonsFR},
-        {4, u"Sons Anglais :", 12, m_session.RepSonsGB},  {5, u"Caratéres Chinois :", 13, m_session.RepCaracteres},
+        {4, u"Sons Anglais :", 12, m_session.RepSonsGB},  {5, u"Caractères Chinois :", 13, m_session.RepCaracteres},
         {6, u"Images :", 14, m_session.RepImages},        {7, u"Ressources :", 15, m_session.RepRessources},
         {17, u"Data :", 16, m_session.PathData},
     };

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QShortcut>
 #include <QToolBar>
 
 #include <algorithm>
@@ -77,17 +78,17 @@ const std::vector<MenuRow> kRows {
     command(u"Timeur", u"MnuTimeur", &W::MnuTimeur_Click)
         .withKey(4, u"Timeur", u"Pour ouvrir la fenêtre de configuration du Timeur", u"T"),
     separator(),
-    command(u"Acivation du Mode Sans Ecran", u"MnuSansEcranActivation", &W::MnuSansEcran_Click, 4, Qt::Key_F3),
+    command(u"Activation du Mode Sans Écran", u"MnuSansEcranActivation", &W::MnuSansEcran_Click, 4, Qt::Key_F3),
     command(u"Réalisation de cassette ou CD audio", u"MnuCassette", &W::MnuCassette_Click, 0, Qt::Key_F8),
     separator(),
     command(u"Quitter", u"MnuQuitter", &W::MnuQuitter_Click),
 
-    menu(u"&Edition", u"MnuEdition"),
-    command(u"Ecouter en Chinois", u"MnuEcouter1", &W::MnuEcouter_Click, 1),
-    command(u"Ecouter en Allemand", u"MnuEcouter2", &W::MnuEcouter_Click, 2),
-    command(u"Ecouter en Espagnol", u"MnuEcouter3", &W::MnuEcouter_Click, 3),
-    command(u"Ecouter en Français", u"MnuEcouter4", &W::MnuEcouter_Click, 4),
-    command(u"Ecouter en Anglais", u"MnuEcouter5", &W::MnuEcouter_Click, 5),
+    menu(u"&Édition", u"MnuEdition"),
+    command(u"Écouter en Chinois", u"MnuEcouter1", &W::MnuEcouter_Click, 1),
+    command(u"Écouter en Allemand", u"MnuEcouter2", &W::MnuEcouter_Click, 2),
+    command(u"Écouter en Espagnol", u"MnuEcouter3", &W::MnuEcouter_Click, 3),
+    command(u"Écouter en Français", u"MnuEcouter4", &W::MnuEcouter_Click, 4),
+    command(u"Écouter en Anglais", u"MnuEcouter5", &W::MnuEcouter_Click, 5),
     separator(),
     command(u"Voir en Chinois", u"MnuVoir1", &W::MnuVoir_Click, 1),
     command(u"Voir en Allemand", u"MnuVoir2", &W::MnuVoir_Click, 2),
@@ -102,7 +103,7 @@ const std::vector<MenuRow> kRows {
     subMenu(u"Type de Résultat", u"MenuResultat"),
     options(u"MenuResultat"),
     endSubMenu(),
-    subMenu(u"Jocker", u"MnuJocker"),
+    subMenu(u"Joker", u"MnuJocker"),
     options(u"MnuJocker"),
     endSubMenu(),
     subMenu(u"Logo", u"MnuLogo"),
@@ -139,7 +140,8 @@ const std::vector<MenuRow> kRows {
              .name = u"MnuAleatoire",
              .handler = &W::MnuAleatoire_Click,
              .pressed = true}
-        .withKey(21, u"Aleatoire", u"Mise en fonction du mode Aléatoire", u"?!"),
+        .withKey(21, u"Aleatoire", u"Mise en fonction du mode Aléatoire", u"?!")
+        .shownAs(u"Aléatoire"),
     separator(),
     command(u"Jeu sans écran", u"MnuSansEcranJeu", &W::MnuSansEcran_Click, 2),
 
@@ -156,7 +158,7 @@ const std::vector<MenuRow> kRows {
     command(u"Du Timeur", u"MnuDuTimeur", &W::MnuTimeur_Click),
     options(u"MnuEntendreMauvaisresultat"),
     command(u"Assistant de configuration", u"MnuAssistant", &U::MnuAssistant_Click).waitedFor(),
-    command(u"Mode Sans Ecran", u"MnuSansEcranConfiguration", &W::MnuSansEcran_Click, 0),
+    command(u"Mode Sans Écran", u"MnuSansEcranConfiguration", &W::MnuSansEcran_Click, 0),
 
     menu(u"A&ide", u"MnuAideMenu"),
     command(u"Aide", u"MnuAide", &W::MnuAide_Click, 0, Qt::Key_F1)
@@ -169,8 +171,9 @@ const std::vector<MenuRow> kRows {
     command(u"Présentation du logiciel", u"MnuPresentation", &W::MnuPresentation_Click),
     command(u"Information utilisateur", u"MnuInfoUtilisateur", &U::MnuInfoUtilisateur_Click),
     command(u"Information système", u"MnuInfoSysteme", &W::MnuInfoSysteme_Click),
-    command(u"A propos", u"MnuApropos", &W::MnuApropos_Click)
-        .withKey(22, u"A Propos", u"Pour ouvrir la fenêtre A Propos", u"i"),
+    command(u"À propos", u"MnuApropos", &W::MnuApropos_Click)
+        .withKey(22, u"A Propos", u"Pour ouvrir la fenêtre À Propos", u"i")
+        .shownAs(u"À Propos"),
 };
 
 // The tool-bar positions of the eight game keys.
@@ -189,6 +192,23 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
+
+// A menu whose letter carries an accent ("&Édition") also opens with Alt and the letter without it
+// (Alt+E): the key every keyboard types, which the menu had before its title took its accent.
+void ouvreAussiSansAccent(QMainWindow& window, QMenuBar* bar, QMenu* menu)
+{
+    const QString titre = menu->title();
+    const qsizetype esperluette = titre.indexOf(u'&');
+    if (esperluette < 0 || esperluette + 1 >= titre.size())
+        return;
+    const QChar lettre = titre.at(esperluette + 1);
+    const QString decomposee = lettre.decomposition();
+    if (lettre.decompositionTag() != QChar::Canonical || decomposee.isEmpty() || !decomposee.at(0).isLetter())
+        return;
+    const auto touche = Qt::Key(decomposee.at(0).toUpper().unicode());
+    auto* raccourci = new QShortcut(QKeySequence(Qt::ALT | touche), &window);
+    QObject::connect(raccourci, &QShortcut::activated, menu, [bar, menu] { bar->setActiveAction(menu->menuAction()); });
+}
 
 // A tool-bar picture: a few letters on a coloured tile.
 QIcon keyIcon(const QString& text, const QColor& colour)
@@ -297,6 +317,7 @@ void MainMenus::buildMenus()
             top = current = bar->addMenu(row.caption.toString());
             current->setObjectName(row.name.toString());
             m_menus[row.name.toString()] = current;
+            ouvreAussiSansAccent(m_window, bar, current);
             break;
         case Kind::SubMenu:
             current = top->addMenu(row.caption.toString());
@@ -402,7 +423,8 @@ void MainMenus::buildToolBar()
         const QIcon icon = jeu
             ? keyIcon(kGlyphesJeux[std::size_t(k.jeu - 1)].toString(), kCouleursJeux[std::size_t(k.jeu - 1)])
             : keyIcon(row.glyph.toString(), row.pressed ? QColor(0x34, 0x49, 0x5e) : QColor(0x8a, 0x8f, 0x99));
-        QAction* a = m_iconBar->addAction(icon, jeu ? jeu->bouton : row.toolKey.toString());
+        const QStringView texte = row.toolText.isEmpty() ? row.toolKey : row.toolText;
+        QAction* a = m_iconBar->addAction(icon, jeu ? jeu->bouton : texte.toString());
         a->setObjectName(jeu ? u"IconJeu%1"_s.arg(k.jeu) : toolKeyName(row.toolKey));
         a->setToolTip(jeu ? jeu->infoBulle : row.toolTip.toString());
         a->setCheckable(row.pressed);

@@ -42,7 +42,7 @@ const QString kSetupParPaquet
 void VklanguesFrm::MnuSetup_Click()
 {
     if (m_services.messages.show(
-            u"Si vous voulez lancer le setup pour installer des fichiers, veuillez incérer le CD Rom."_s,
+            u"Si vous voulez lancer le setup pour installer des fichiers, veuillez insérer le CD Rom."_s,
             u"Demande de confirmation"_s, MessageBoxes::Buttons::OkCancel)
         != MessageBoxes::Answer::Ok)
         return;

@@ -28,7 +28,7 @@ const std::array kEntries {
     OptionEntry {u"MnuLogo", u"Fixe", u"MnuLogoFixe", &Reglage::LogoPrincipaleFixe, kTrue},
     OptionEntry {u"MnuLogo", u"Mobile  à chaque nouveau jeu", u"MnuLogoMobile", &Reglage::LogoPrincipaleFixe, kFalse},
     // Affichage › Clavier
-    OptionEntry {u"MnuClavier0", u"Aphabétique", u"MnuClavier1", &Reglage::TypeClavier, 1},
+    OptionEntry {u"MnuClavier0", u"Alphabétique", u"MnuClavier1", &Reglage::TypeClavier, 1},
     OptionEntry {u"MnuClavier0", u"Azerty", u"MnuClavier2", &Reglage::TypeClavier, 2},
     OptionEntry {u"MnuClavier0", u"Qwerty", u"MnuClavier3", &Reglage::TypeClavier, 3},
     OptionEntry {u"MnuClavierMarque", u"Ne pas souligner A E I O U", u"MnuClavierMarque0", &Reglage::ClavierMarque,
@@ -47,8 +47,8 @@ const std::array kEntries {
     OptionEntry {u"MnuAnimation", u"Animer les réponses", u"MnuAnimation", &Reglage::AnimateAnswers, kTrue, true},
     // Affichage › Caractères Chinois
     OptionEntry {u"MnuChinois", u"Cacher", u"MnuChinois0", &Reglage::CaractereVoir, 0},
-    OptionEntry {u"MnuChinois", u"Voir au début du jeux", u"MnuChinois1", &Reglage::CaractereVoir, 1},
-    OptionEntry {u"MnuChinois", u"Voir à la fin du jeux", u"MnuChinois2", &Reglage::CaractereVoir, 2},
+    OptionEntry {u"MnuChinois", u"Voir au début du jeu", u"MnuChinois1", &Reglage::CaractereVoir, 1},
+    OptionEntry {u"MnuChinois", u"Voir à la fin du jeu", u"MnuChinois2", &Reglage::CaractereVoir, 2},
     // Affichage › Couleur de fond (a setting of the whole program)
     OptionEntry {u"MnuFond", u"Marbre blanc", u"MnuFond1", &Reglage::CouleurDeFond, 1},
     OptionEntry {u"MnuFond", u"Marbre gris", u"MnuFond2", &Reglage::CouleurDeFond, 2},

@@ -42,11 +42,13 @@ struct MenuRow
     // Ticked (and its tool-bar key pressed) for the game being played, not by its own click.
     bool pressed {false};
     // The tool-bar key: its position (0: none), key, tool tip and the letters of its picture. A key
-    // does what the entry does; a game key uses `toolHandler` when it has one.
+    // does what the entry does; a game key uses `toolHandler` when it has one. The key names the key's
+    // action ("Icon" and the key without spaces) and is its text, unless `toolText` spells it otherwise.
     int toolPosition {0};
     QStringView toolKey {};
     QStringView toolTip {};
     QStringView glyph {};
+    QStringView toolText {};
     Handler toolHandler {};
 
     MenuRow withKey(int position, QStringView key, QStringView tip, QStringView letters) const
@@ -56,6 +58,13 @@ struct MenuRow
         r.toolKey = key;
         r.toolTip = tip;
         r.glyph = letters;
+        return r;
+    }
+    // The key's text where its key, which names it, is not written as French writes it.
+    MenuRow shownAs(QStringView text) const
+    {
+        MenuRow r = *this;
+        r.toolText = text;
         return r;
     }
     MenuRow waitedFor() const

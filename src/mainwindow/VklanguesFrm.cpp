@@ -188,7 +188,7 @@ void VklanguesFrm::buildFurniture()
     for (int i = 0; i < 2; ++i) {
         auto* joker = new QLabel(m_fond);
         joker->setObjectName(u"JockerImage%1"_s.arg(i + 1));
-        joker->setToolTip(u"Jocker : il efface une erreur. Clic : autres images ; clic droit : choisir."_s);
+        joker->setToolTip(u"Joker : il efface une erreur. Clic : autres images ; clic droit : choisir."_s);
         joker->setScaledContents(true);
         joker->installEventFilter(this);
         joker->hide();
@@ -218,7 +218,7 @@ void VklanguesFrm::buildStatusBar()
     m_panelAide->setToolTip(u"Aide pour l'utilisateur"_s);
     m_panelJeu = new QLabel(u"Jeux"_s, this);
     m_panelJeu->setObjectName(u"sbStatusBarPanel2"_s);
-    m_panelJeu->setToolTip(u"Indique le jeu en court"_s);
+    m_panelJeu->setToolTip(u"Indique le jeu en cours"_s);
     m_panelJeu->setAlignment(Qt::AlignCenter);
     QFont f = m_panelJeu->font();
     f.setBold(true);

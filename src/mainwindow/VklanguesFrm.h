@@ -84,7 +84,7 @@ public:
     void MnuSetup_Click();
     void MnuLocalisation_Click();
     void MnuQuitter_Click();
-    // Menu "Edition": the current text heard in language 1 … 5, the view window on it, the search window.
+    // Menu "Édition": the current text heard in language 1 … 5, the view window on it, the search window.
     void MnuEcouter_Click(int langue);
     void MnuVoir_Click(int langue);
     void MnuRechercher_Click();

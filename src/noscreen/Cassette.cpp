@@ -89,7 +89,7 @@ void Cassette::MseBt_Click(int index)
         Q_EMIT fermetureDemandee();
         break;
     default:
-        // "Arreter" shows the configuration at once; the text being heard still has its second sound and
+        // "Arrêter" shows the configuration at once; the text being heard still has its second sound and
         // pause, then the programme ends.
         configurer();
         break;

@@ -68,7 +68,7 @@ public:
     bool boutonActif(int index) const { return index >= 0 && index < 4 && m_boutonActif[std::size_t(index)]; }
     // JouerTxt(0 … 3): the text in language 1, in language 2, the time ("hh:mm:ss"), the count.
     QString jouerTxt(int i) const { return m_jouerTxt[std::size_t(i)]; }
-    // Whether a programme is running (also the end of a text after "Arreter").
+    // Whether a programme is running (also the end of a text after "Arrêter").
     bool enCours() const { return m_enCours; }
     int nombre() const { return m_nombre; }
     int texte() const { return m_texte; }

@@ -168,7 +168,7 @@ void MCassetteFrm::buildUi()
     top->addWidget(ligne(u"Line1_0"_s, this));
 
     auto* boutons = new QHBoxLayout;
-    const std::array<QString, 4> captions {u"Configurer"_s, u"Lancer"_s, u"Quitter"_s, u"Arreter"_s};
+    const std::array<QString, 4> captions {u"Configurer"_s, u"Lancer"_s, u"Quitter"_s, u"Arrêter"_s};
     for (int i = 0; i < 4; ++i) {
         auto* b = new QPushButton(captions[std::size_t(i)], this);
         b->setObjectName(u"MseBt%1"_s.arg(i));

@@ -99,7 +99,7 @@ MSEfrm::~MSEfrm() = default;
 
 void MSEfrm::buildUi()
 {
-    setWindowTitle(u"Mode Sans Ecran"_s);
+    setWindowTitle(u"Mode Sans Écran"_s);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(kStyle);
     setWindowModality(Qt::ApplicationModal);
@@ -113,7 +113,7 @@ void MSEfrm::buildUi()
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(40, 30, 40, 30);
     top->setSpacing(24);
-    m_label1 = new QLabel(u"Mode Sans Ecran"_s, this);
+    m_label1 = new QLabel(u"Mode Sans Écran"_s, this);
     m_label1->setObjectName(u"Label1"_s);
     m_label1->setAlignment(Qt::AlignCenter);
     top->addWidget(m_label1);
@@ -190,7 +190,7 @@ void MSEfrm::connectSignals()
         requestClose();
     });
     connect(m_mode.get(), &ModeSansEcran::echecEnregistrement, this, [this](const QString& detail) {
-        m_services.messages.show(MessageEchecEnregistrement(detail), u"Mode Sans Ecran"_s, MessageBoxes::Buttons::Ok);
+        m_services.messages.show(MessageEchecEnregistrement(detail), u"Mode Sans Écran"_s, MessageBoxes::Buttons::Ok);
     });
 }
 
@@ -205,7 +205,7 @@ void MSEfrm::setReviewTexts(std::function<QList<int>()> texts)
         m_session.mseReview = on ? 1 : 0;
         if (m_settings && !m_settings->Ecrit(Reglage::MseReview, m_session.mseReview))
             m_services.messages.show(MessageEchecEnregistrement(m_settings->database().lastError()),
-                                     u"Mode Sans Ecran"_s, MessageBoxes::Buttons::Ok);
+                                     u"Mode Sans Écran"_s, MessageBoxes::Buttons::Ok);
     });
 }
 

@@ -63,7 +63,7 @@ ModeSansEcran::~ModeSansEcran() = default;
 
 QString ModeSansEcran::nomLangue(int langue)
 {
-    static const std::array<QString, 5> noms {u"CHINOIS"_s, u"ALLEMAND"_s, u"ESPAGNOL"_s, u"FRANCAIS"_s, u"ANGLAIS"_s};
+    static const std::array<QString, 5> noms {u"CHINOIS"_s, u"ALLEMAND"_s, u"ESPAGNOL"_s, u"FRANÇAIS"_s, u"ANGLAIS"_s};
     return langueValide(langue) ? noms[std::size_t(langue - 1)] : QString();
 }
 

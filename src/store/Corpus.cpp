@@ -173,7 +173,7 @@ QString OuvreBaseTextes(Session& session, const Locations& locations, MessageBox
         for (const QString& p : std::as_const(places))
             quoted << u"« %1 »"_s.arg(p);
         messages.show(
-            u"Un problème c'est produit, veuillez incérer le CD Rom, merçi\n\n"
+            u"Un problème s'est produit, veuillez insérer le CD Rom, merci\n\n"
             u"Le fichier des textes %1 est introuvable dans %2."_s.arg(Fichiers::textes(), quoted.join(u" et dans "_s)),
             u"Erreur fichier Data introuvable"_s, MessageBoxes::Buttons::Ok);
         return {};

@@ -21,7 +21,7 @@ const std::array<StartupVerification::Group, StartupVerification::kGroupCount>& 
         {u"Vérification des fichiers sons Espagnol", u"ES", u"Wav", 509, u"ES", &Session::RepSonsES},
         {u"Vérification des fichiers sons Français", u"FR", u"Wav", 509, u"FR", &Session::RepSonsFR},
         {u"Vérification des fichiers sons Anglais", u"GB", u"Wav", 509, u"GB", &Session::RepSonsGB},
-        {u"Vérification des fichiers caratéres Chinois", u"CH", u"Bmp", 509, u"Caracteres", &Session::RepCaracteres},
+        {u"Vérification des fichiers caractères Chinois", u"CH", u"Bmp", 509, u"Caracteres", &Session::RepCaracteres},
     }};
     return table;
 }
@@ -40,7 +40,7 @@ QString StartupVerification::checkedFile(const Session& session, int group, int 
 QString StartupVerification::missingFilesMessage(int missing)
 {
     return u"Attention, "_s + QString::number(missing) + u" erreur(s)"_s
-        + u" lors du chargement des fichiers. Vous devriez "_s + u"reinstaller le logiciel."_s;
+        + u" lors du chargement des fichiers. Vous devriez "_s + u"réinstaller le logiciel."_s;
 }
 
 StartupVerification::StartupVerification(Session& session, Services& services, Locations& locations, QObject* parent)
@@ -57,7 +57,7 @@ StartupVerification::StartupVerification(Session& session, Services& services, L
 
 bool StartupVerification::VerificationDesFichiers()
 {
-    m_loadingText = u"Chargement et vérication du logiciel"_s;
+    m_loadingText = u"Chargement et vérification du logiciel"_s;
     Q_EMIT loadingTextChanged(m_loadingText);
     m_overall = kBarStart;
     m_group = 0.0;

@@ -131,7 +131,7 @@ void InfosysFrm::buildUi()
         ? RapportDisque {indetermine(), indetermine(), indetermine(), indetermine()}
         : RapportEspace(m_session.RepWindows);
     m_frames->addWidget(frame(u"Frame5"_s, {u"Disque"_s, u"Total"_s, u"Utilisés"_s, u"Libre"_s},
-                              {u"Progamme"_s, u"Windows"_s},
+                              {u"Programme"_s, u"Windows"_s},
                               {{programme.disque, reglages.disque},
                                {programme.total, reglages.total},
                                {programme.utilise, reglages.utilise},

@@ -69,7 +69,7 @@ MainClock::MainClock(Session& session, Services& services, OpenWindows& windows,
     area->installEventFilter(this);
 
     // The readings take the captions the clock shows for them.
-    const std::array<QString, 5> items {u"Heure sytème"_s, u"Timeur dans"_s, u"Ouvert depuis"_s,
+    const std::array<QString, 5> items {u"Heure système"_s, u"Timeur dans"_s, u"Ouvert depuis"_s,
                                         u"Ne pas afficher l'horloge"_s, u"Configurer le timeur"_s};
     for (int i = 1; i <= 5; ++i) {
         if (i == 5)

@@ -99,7 +99,7 @@ std::optional<Timeur::Affichage> Timeur::TexteHorloge(int choix) const
 {
     switch (choix) {
     case 1:
-        return Affichage {m_clock.wallNow().time().toString(u"hh:mm"_s), u"Heure sytème:"_s};
+        return Affichage {m_clock.wallNow().time().toString(u"hh:mm"_s), u"Heure système:"_s};
     case 2:
         return Affichage {isTrue(m_session.TimeurActif) ? hhmm(resteAvantAlarme()) : u"Inactif"_s, u"Timeur dans:"_s};
     case 3:

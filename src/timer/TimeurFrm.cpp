@@ -70,7 +70,7 @@ void TimeurFrm::buildUi()
 
     m_picture1 = new QLabel(this);
     m_picture1->setObjectName(u"Picture1"_s);
-    m_picture1->setToolTip(u"Logo indiquant si le Timeur et activé ou désactivé"_s);
+    m_picture1->setToolTip(u"Logo indiquant si le Timeur est activé ou désactivé"_s);
     m_picture1->setFixedSize(kLogoSize);
     m_picture1->setCursor(Qt::PointingHandCursor);
     m_picture1->installEventFilter(this);

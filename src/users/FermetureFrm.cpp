@@ -67,17 +67,17 @@ void FermetureFrm::buildUi()
         l->setObjectName(u"Label2_%1"_s.arg(i));
         m_label2[std::size_t(i)] = l;
     }
-    const std::array<std::pair<int, QString>, 12> captions {{{6, u"A l'ouverture"_s},
-                                                             {7, u"A la fermeture"_s},
+    const std::array<std::pair<int, QString>, 12> captions {{{6, u"À l'ouverture"_s},
+                                                             {7, u"À la fermeture"_s},
                                                              {8, u"Temps passé"_s},
                                                              {5, u"Heures"_s},
                                                              {4, u"Résultat"_s},
-                                                             {11, u"Nombre d'ouverture"_s},
+                                                             {11, u"Nombre d'ouvertures"_s},
                                                              {10, u"Temps passé"_s},
                                                              {9, u"Temps moyen passé"_s},
                                                              {13, u"Résultat"_s},
                                                              {19, u"Moyenne"_s},
-                                                             {18, u"Moyenne pondéré"_s},
+                                                             {18, u"Moyenne pondérée"_s},
                                                              {3, QString()}}};
     for (const auto& [index, text] : captions)
         m_label2[std::size_t(index)]->setText(text);
@@ -135,7 +135,7 @@ void FermetureFrm::buildUi()
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(u"TabStrip1"_s);
     m_tabs->addTab(cetteSession, u"Cette session"_s);
-    m_tabs->setTabToolTip(0, u"Information sur le temps passé et sur les résultats de cette cession"_s);
+    m_tabs->setTabToolTip(0, u"Information sur le temps passé et sur les résultats de cette session"_s);
     m_tabs->addTab(generale, u"Générale"_s);
     m_tabs->setTabToolTip(1, u"Information sur le temps passé et sur les résultats de tous les utilisateurs"_s);
     m_tabs->addTab(m_courbe, u"Progression"_s);

@@ -37,7 +37,7 @@ void UtilisateurDefinirFrm::buildUi()
 {
     auto* intro = new QLabel(
         u"Indiquez les noms des différents utilisateurs. Si vous le désirez, vous pouvez l'activer et le configurer  "
-        "en lançant: l'ASSITANT DE CONFIGURATION. Si vous ne choisissez qu'un seul utilisateur, il sera utilisé par "
+        "en lançant: l'ASSISTANT DE CONFIGURATION. Si vous ne choisissez qu'un seul utilisateur, il sera utilisé par "
         "défaut."_s,
         this);
     intro->setObjectName(u"Label2"_s);
@@ -157,7 +157,7 @@ void UtilisateurDefinirFrm::UtilisateurBtOk_Click()
 void UtilisateurDefinirFrm::AssistantBt_Click(int index)
 {
     m_check1[std::size_t(index)]->setChecked(true);
-    const QString question = u"Voulez-vous utiliser assistant de configuration pour l'%1 %2."_s.arg(
+    const QString question = u"Voulez-vous utiliser l'assistant de configuration pour l'%1 %2."_s.arg(
         m_label1[std::size_t(index)]->text(), nom(index));
     if (m_services.messages.show(question, u"Assistant de configuration"_s, MessageBoxes::Buttons::YesNo)
         == MessageBoxes::Answer::Yes)

@@ -533,7 +533,7 @@ void TestConfigWindows::wizardForAnotherSlotEndsTheSession()
     m_f->fakes.messages.answers = {MessageBoxes::Answer::Yes};
     click(d, u"AssistantBt2"_s);
     QCOMPARE(m_f->fakes.messages.texts.last(),
-             u"Voulez-vous utiliser assistant de configuration pour l'Utilisateur 3 : ."_s);
+             u"Voulez-vous utiliser l'assistant de configuration pour l'Utilisateur 3 : ."_s);
     auto* w = window<AssistantConfigurationFrm>();
     QVERIFY(w);
     // The previous learner's session is filed before the slot changes.

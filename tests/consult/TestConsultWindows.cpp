@@ -8,6 +8,7 @@
 #include "mainwindow/Demarage.h"
 #include "mainwindow/VklanguesFrm.h"
 #include "store/Corpus.h"
+#include "writing/CharacterStrip.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -104,20 +105,26 @@ QAction* TestConsultWindows::action(const QString& name) const
 void TestConsultWindows::viewShowsAndPlaysTheTextOfTheGame_data()
 {
     QTest::addColumn<int>("langue");
+    QTest::addColumn<bool>("ecriture");
     QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("caracteres");
     QTest::addColumn<QString>("son");
-    // Chinese as the games show it: the characters and the pinyin with its tone marks.
-    QTest::newRow("Voir en Chinois") << 1 << u"书马\nshū mǎ"_s << u"CH017.Wav"_s;
-    QTest::newRow("Voir en Allemand") << 2 << u"das Wort 17"_s << u"DL017.Wav"_s;
-    QTest::newRow("Voir en Espagnol") << 3 << u"la palabra 17"_s << u"ES017.Wav"_s;
-    QTest::newRow("Voir en Français") << 4 << u"l'école du village"_s << u"FR017.Wav"_s;
-    QTest::newRow("Voir en Anglais") << 5 << u"the word 17"_s << u"GB017.Wav"_s;
+    // Chinese as the games show it: the characters and the pinyin with its tone marks, each once. The
+    // characters stand in their strip, where they can be written; without it, in the label.
+    QTest::newRow("Voir en Chinois") << 1 << true << u"shū mǎ"_s << 2 << u"CH017.Wav"_s;
+    QTest::newRow("Voir en Chinois, sans écriture") << 1 << false << u"书马\nshū mǎ"_s << 0 << u"CH017.Wav"_s;
+    QTest::newRow("Voir en Allemand") << 2 << true << u"das Wort 17"_s << 0 << u"DL017.Wav"_s;
+    QTest::newRow("Voir en Espagnol") << 3 << true << u"la palabra 17"_s << 0 << u"ES017.Wav"_s;
+    QTest::newRow("Voir en Français") << 4 << true << u"l'école du village"_s << 0 << u"FR017.Wav"_s;
+    QTest::newRow("Voir en Anglais") << 5 << true << u"the word 17"_s << 0 << u"GB017.Wav"_s;
 }
 
 void TestConsultWindows::viewShowsAndPlaysTheTextOfTheGame()
 {
     QFETCH(int, langue);
+    QFETCH(bool, ecriture);
     QFETCH(QString, texte);
+    QFETCH(int, caracteres);
     QFETCH(QString, son);
     VklanguesFrm* main = start();
     QVERIFY(main);
@@ -132,14 +139,18 @@ void TestConsultWindows::viewShowsAndPlaysTheTextOfTheGame()
     QVERIFY(voir);
     QCOMPARE(voir->windowTitle(), u"Voir texte"_s);
     QCOMPARE(voir->LangueVue(), langue);
+    if (!ecriture)
+        voir->setWriting(nullptr);
     QCOMPARE(voir->findChild<QLabel*>(u"VoirTexte"_s)->text(), texte);
+    const auto* strip = voir->findChild<CharacterStrip*>(u"characterStrip"_s);
+    QCOMPARE(strip->isVisible() ? int(strip->count()) : 0, caracteres);
     QCOMPARE(selection.position(), cursor);
 
     m_f->fakes.sound.played.clear();
     QTest::mouseClick(voir->findChild<QPushButton*>(u"VoirBtEntendre"_s), Qt::LeftButton);
     QCOMPARE(m_f->fakes.sound.played.size(), 1);
     QCOMPARE(m_f->fakes.sound.played.first().section(u'/', -1), son);
-    // The menu's own "Ecouter" plays the same text.
+    // The menu's own "Écouter" plays the same text.
     action(u"MnuEcouter%1"_s.arg(langue))->trigger();
     QCOMPARE(m_f->fakes.sound.played.last(), m_f->fakes.sound.played.first());
 }
@@ -154,7 +165,7 @@ void TestConsultWindows::viewChangesLanguageFromItsFlagMenu()
     QVERIFY(voir);
     QAction* allemand = voir->findChild<QAction*>(u"MnuVoirQui2"_s);
     QVERIFY(allemand);
-    QCOMPARE(allemand->text(), u"Alemand"_s);
+    QCOMPARE(allemand->text(), u"Allemand"_s);
     allemand->trigger();
     QCOMPARE(voir->LangueVue(), 2);
     QCOMPARE(voir->texte(), u"das Wort 17"_s);
@@ -319,8 +330,8 @@ void TestConsultWindows::emptySearchSaysSoAndLeavesEveryText()
     QVERIFY(w);
     QTest::mouseClick(w->findChild<QPushButton*>(u"BtRecherche0"_s), Qt::LeftButton);
     QCOMPARE(m_f->fakes.messages.texts,
-             (QStringList {u"Vous devez remplir la case de recherche.Recherche Annulée tout les enregistrements sont "
-                           "accéssibles."_s}));
+             (QStringList {u"Vous devez remplir la case de recherche. Recherche Annulée tous les enregistrements sont "
+                           "accessibles."_s}));
     QCOMPARE(m_f->fakes.messages.titles, (QStringList {u"Attention"_s}));
     QCOMPARE(w->findChild<QLabel*>(u"DataRechercheLegende"_s)->text(), u"42 Texte(s) Trouvé(s) / position :1"_s);
     QVERIFY(w->findChild<QWidget*>(u"DataRecherche"_s)->isVisible());

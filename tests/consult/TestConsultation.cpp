@@ -152,7 +152,7 @@ void TestConsultation::viewCaptionsAndFlags()
         flags << Voir::drapeau(n);
     }
     // The German entry of the window's own menu is spelt as it always was.
-    QCOMPARE(menu, (QStringList {u"Chinois"_s, u"Alemand"_s, u"Espagnol"_s, u"Français"_s, u"Anglais"_s}));
+    QCOMPARE(menu, (QStringList {u"Chinois"_s, u"Allemand"_s, u"Espagnol"_s, u"Français"_s, u"Anglais"_s}));
     QCOMPARE(
         flags,
         (QStringList {u"DrapeauC.BMP"_s, u"DrapeauD.BMP"_s, u"DrapeauE.BMP"_s, u"DrapeauF.BMP"_s, u"DrapeauG.BMP"_s}));
@@ -278,14 +278,14 @@ void TestConsultation::emptyOrUnmatchedSearchLeavesEveryTextToBrowse_data()
     QTest::addColumn<QString>("texte");
     QTest::addColumn<QString>("message");
     QTest::newRow("empty") << QString()
-                           << u"Vous devez remplir la case de recherche.Recherche Annulée tout les enregistrements "
-                              "sont accéssibles."_s;
+                           << u"Vous devez remplir la case de recherche. Recherche Annulée tous les enregistrements "
+                              "sont accessibles."_s;
     QTest::newRow("blank") << u"   "_s
-                           << u"Vous devez remplir la case de recherche.Recherche Annulée tout les enregistrements "
-                              "sont accéssibles."_s;
+                           << u"Vous devez remplir la case de recherche. Recherche Annulée tous les enregistrements "
+                              "sont accessibles."_s;
     QTest::newRow("found nowhere") << u"zzz"_s
-                                   << u"Il n'y a pas de texte correspondant à votre demande. Recherche Annulée tout "
-                                      "les enregistrements sont accéssibles."_s;
+                                   << u"Il n'y a pas de texte correspondant à votre demande. Recherche Annulée tous "
+                                      "les enregistrements sont accessibles."_s;
 }
 
 void TestConsultation::emptyOrUnmatchedSearchLeavesEveryTextToBrowse()

@@ -68,13 +68,13 @@ void TestAideVocale::leafSpeaksThenReturnsToItsOwnPage_data()
     QTest::newRow("random, item 10") << QList<int> {1, 10} << u"AideALE.WAV"_s << 9 << u"01"_s << u"Sommaire-Jeux"_s
                                      << 0;
     QTest::newRow("screen flags, item 10")
-        << QList<int> {9, 10} << u"AideDRP.WAV"_s << 8 << u"09"_s << u"Sommaire-Ecran"_s << 0;
+        << QList<int> {9, 10} << u"AideDRP.WAV"_s << 8 << u"09"_s << u"Sommaire-Écran"_s << 0;
     QTest::newRow("first-level leaf") << QList<int> {4} << u"AideUTI.WAV"_s << 16 << u"0"_s << u"Sommaire"_s << 0;
     QTest::newRow("assistant, 1 s") << QList<int> {3, 5} << u"AideCFas.WAV"_s << 1 << u"03"_s
                                     << u"Sommaire-Configuration"_s << 0;
     // Sounds longer and shorter than the table's times: the page waits for the end of the sound.
     QTest::newRow("screen flags, a sound of 8.9 s over 8")
-        << QList<int> {9, 10} << u"AideDRP.WAV"_s << 8900 << u"09"_s << u"Sommaire-Ecran"_s << 8900;
+        << QList<int> {9, 10} << u"AideDRP.WAV"_s << 8900 << u"09"_s << u"Sommaire-Écran"_s << 8900;
     QTest::newRow("hangman's goal, a sound of 4.2 s under 6")
         << QList<int> {1, 1, 1} << u"AidePE.WAV"_s << 4200 << u"011"_s << u"Sommaire-Jeux-Pendu"_s << 4200;
 }

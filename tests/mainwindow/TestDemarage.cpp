@@ -133,7 +133,7 @@ void TestDemarage::missingSettingsDatabaseEndsWithItsMessage()
     QVERIFY(QFile::remove(m_f->config + u"/VKini.mdb"_s));
     QCOMPARE(runMain(), ExitCodes::kSettingsMissing);
     QCOMPARE(m_f->fakes.messages.texts,
-             QStringList {u"Un problème c'est produit, veuillez incérer le CD Rom, merçi"_s});
+             QStringList {u"Un problème s'est produit, veuillez insérer le CD Rom, merci"_s});
     QCOMPARE(m_f->fakes.messages.titles, QStringList {u"Erreur fichier setup introuvable"_s});
     QVERIFY(!QFile::exists(m_f->config + u"/VKini.mdb"_s));
 }
@@ -224,7 +224,7 @@ void TestDemarage::missingCorpusEndsWithItsMessage()
     QCOMPARE(m_f->fakes.messages.texts.size(), 1);
     // The usual text, then the file and the folder where it was looked for.
     const QString text = m_f->fakes.messages.texts.constFirst();
-    QVERIFY(text.startsWith(u"Un problème c'est produit, veuillez incérer le CD Rom, merçi\n"_s));
+    QVERIFY(text.startsWith(u"Un problème s'est produit, veuillez insérer le CD Rom, merci\n"_s));
     QVERIFY2(text.contains(u"VKData.mdb"_s) && text.contains(u"« %1 »"_s.arg(m_f->resources)), qPrintable(text));
     QCOMPARE(m_f->fakes.messages.titles, QStringList {u"Erreur fichier Data introuvable"_s});
 }

@@ -109,13 +109,13 @@ void TestDemarageFrm::windowAsLoaded()
     QCOMPARE(m_frm->findChild<QWidget*>(u"Picture3"_s)->toolTip(),
              u"Indique l'évolution de la vérification en cours"_s);
     QCOMPARE(m_frm->findChild<QLabel*>(u"Image1"_s)->toolTip(),
-             u"Image de la fenêtre de démarage (effectue des tests)"_s);
+             u"Image de la fenêtre de démarrage (effectue des tests)"_s);
     const auto* passer = m_frm->findChild<QPushButton*>(u"DemarageBtSansTest"_s);
     QCOMPARE(passer->text(), u"Passer"_s);
     QVERIFY(passer->isDefault());
     QCOMPARE(passer->toolTip(),
-             u"Effectu un démarage sans vérification, il y a des risques de problèmes si vous "
-             u"avez éffacé des fichiers"_s);
+             u"Effectue un démarrage sans vérification, il y a des risques de problèmes si vous "
+             u"avez effacé des fichiers"_s);
 
     // Escape does not close the splash.
     QTest::keyClick(m_frm.get(), Qt::Key_Escape);
@@ -227,16 +227,16 @@ void TestDemarageFrm::captionsAndBarsFollowTheVerification()
     });
     // Every group misses its files: each time, No to the medium and No to reinstalling.
     QVERIFY(m_frm->verifie(m_fakes->services, *m_locations));
-    QCOMPARE(label3->text(), u"Chargement et vérication du logiciel"_s);
+    QCOMPARE(label3->text(), u"Chargement et vérification du logiciel"_s);
     QCOMPARE(captionAt, u"Vérification des fichiers sons Allemand"_s);
     // The bars show the widths of the file before: 254 German files done.
     QCOMPARE(basAt, 10.0 + 254 * 5000.0 / 510);
     QCOMPARE(hautAt, 5000.0 / 6 + 5000.0 / 6 / 510 * 254);
-    QCOMPARE(label4->text(), u"Vérification des fichiers caratéres Chinois"_s);
+    QCOMPARE(label4->text(), u"Vérification des fichiers caractères Chinois"_s);
     QVERIFY(haut->largeur() > 4990.0);
     QVERIFY(bas->largeur() > 4990.0);
     QCOMPARE(m_fakes->messages.titles.count(u"Erreur en accès au CD ROM"_s), 6);
-    QCOMPARE(m_fakes->messages.titles.last(), u"Vérification des fichiers caratéres Chinois"_s);
+    QCOMPARE(m_fakes->messages.titles.last(), u"Vérification des fichiers caractères Chinois"_s);
 }
 
 QTEST_MAIN(TestDemarageFrm)

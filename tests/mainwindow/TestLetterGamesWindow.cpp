@@ -305,7 +305,7 @@ void TestLetterGamesWindow::plainLettersNeverOpenAMenu()
     QCOMPARE(m_f->session.NbResultats, answers + 1);
 
     // Alt with a letter still opens that menu; closed with Escape, the bar keeps the keyboard, and a
-    // plain "e" then is a letter of the game, not the menu "Edition".
+    // plain "e" then is a letter of the game, not the menu "Édition".
     type(Qt::Key_E, Qt::AltModifier);
     QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
     type(Qt::Key_Escape);

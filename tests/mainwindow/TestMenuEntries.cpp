@@ -113,7 +113,7 @@ void TestMenuEntries::optionIsAppliedStoredAndComesBack_data()
     rows(u"LogoPrincipaleFixe"_s, u"Log"_s, {u"MnuLogoFixe"_s, u"MnuLogoMobile"_s},
          {u"Fixe"_s, u"Mobile  à chaque nouveau jeu"_s}, {-1, 0});
     rows(u"TypeClavier"_s, u"Num"_s, {u"MnuClavier1"_s, u"MnuClavier2"_s, u"MnuClavier3"_s},
-         {u"Aphabétique"_s, u"Azerty"_s, u"Qwerty"_s}, {1, 2, 3});
+         {u"Alphabétique"_s, u"Azerty"_s, u"Qwerty"_s}, {1, 2, 3});
     rows(u"ClavierMarque"_s, u"Log"_s, {u"MnuClavierMarque0"_s, u"MnuClavierMarque1"_s},
          {u"Ne pas souligner A E I O U"_s, u"Souligner A E I O U"_s}, {0, -1});
     rows(u"PauseAffichage"_s, u"Log"_s, {u"MnuPause0"_s, u"MnuPause1"_s},
@@ -121,7 +121,7 @@ void TestMenuEntries::optionIsAppliedStoredAndComesBack_data()
     rows(u"PauseTempo"_s, u"Num"_s, {u"MnuPauseTempo1"_s, u"MnuPauseTempo2"_s, u"MnuPauseTempo3"_s},
          {u"3 Secondes"_s, u"5 Secondes"_s, u"7 Secondes"_s}, {3, 5, 7});
     rows(u"CaractereVoir"_s, u"Num"_s, {u"MnuChinois0"_s, u"MnuChinois1"_s, u"MnuChinois2"_s},
-         {u"Cacher"_s, u"Voir au début du jeux"_s, u"Voir à la fin du jeux"_s}, {0, 1, 2});
+         {u"Cacher"_s, u"Voir au début du jeu"_s, u"Voir à la fin du jeu"_s}, {0, 1, 2});
     rows(u"CouleurDeFond"_s, u"GNum"_s,
          {u"MnuFond1"_s, u"MnuFond2"_s, u"MnuFond3"_s, u"MnuFond4"_s, u"MnuFond5"_s, u"MnuFond6"_s, u"MnuFond7"_s},
          {u"Marbre blanc"_s, u"Marbre gris"_s, u"Marbre gris foncé"_s, u"Marbre rose"_s, u"Marbre jaune"_s,
@@ -454,16 +454,16 @@ void TestMenuEntries::statusPanelsToggleTheHelp()
     QVERIFY(w);
     auto* aide = w->findChild<QLabel*>(u"sbStatusBarPanel1"_s);
     QCOMPARE(aide->toolTip(), u"Aide pour l'utilisateur"_s);
-    QCOMPARE(w->findChild<QLabel*>(u"sbStatusBarPanel2"_s)->toolTip(), u"Indique le jeu en court"_s);
+    QCOMPARE(w->findChild<QLabel*>(u"sbStatusBarPanel2"_s)->toolTip(), u"Indique le jeu en cours"_s);
     const bool on = isTrue(m_f->session.AideEnLigneActif);
     QTest::mouseClick(w->findChild<QLabel*>(panel), Qt::LeftButton);
     QCOMPARE(isTrue(m_f->session.AideEnLigneActif), !on);
-    QCOMPARE(aide->text(), on ? u"Aide désactivé"_s : u"Aide Activée"_s);
+    QCOMPARE(aide->text(), on ? u"Aide désactivée"_s : u"Aide Activée"_s);
     QCOMPARE(action(u"MnuAideEnLigne"_s)->isChecked(), !on);
     // Help off: every later help text reads the same.
     if (on) {
         action(u"MnuJeux1"_s)->trigger();
-        QCOMPARE(aide->text(), u"Aide désactivé"_s);
+        QCOMPARE(aide->text(), u"Aide désactivée"_s);
     }
 }
 

@@ -1,4 +1,4 @@
-// The listening programme's rules in virtual time: the order, the count, the end, the tempo, "Arreter"
+// The listening programme's rules in virtual time: the order, the count, the end, the tempo, "Arrêter"
 // and the close, with every sound heard and when; the output held while it plays.
 #include "Fixtures.h"
 #include "audio/Programme.h"
@@ -184,7 +184,7 @@ private Q_SLOTS:
     }
 
     // The random order plays every text of the corpus once, shuffled, then deals them again, and goes on
-    // until "Arreter"; a draw that always gives the same value still never repeats a text within a round.
+    // until "Arrêter"; a draw that always gives the same value still never repeats a text within a round.
     void randomPlaysEveryTextOnceARoundWithoutEnd_data()
     {
         QTest::addColumn<double>("tirage");
@@ -227,7 +227,7 @@ private Q_SLOTS:
         QCOMPARE(b.son.heard, sons({{0, u"FR510.Wav"_s}}));
     }
 
-    // "Arreter" in the first pause: the configuration at once; the text still has its second sound and
+    // "Arrêter" in the first pause: the configuration at once; the text still has its second sound and
     // pause, then nothing more, and the output is given back.
     void stopLetsTheCurrentTextFinish()
     {

@@ -198,7 +198,7 @@ void TestMCassetteFrm::f8OpensTheWindowOnTheStoredLanguages()
     QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
     QCOMPARE(text(u"Label1"_s), u"Enregistrement"_s);
     QCOMPARE(text(u"Label2_0"_s), u"Configurer"_s);
-    const QStringList captions {u"Configurer"_s, u"Lancer"_s, u"Quitter"_s, u"Arreter"_s};
+    const QStringList captions {u"Configurer"_s, u"Lancer"_s, u"Quitter"_s, u"Arrêter"_s};
     const QList<bool> enabled {false, true, true, false};
     for (int i = 0; i < 4; ++i) {
         auto* b = w->findChild<QPushButton*>(u"MseBt%1"_s.arg(i));
@@ -215,7 +215,7 @@ void TestMCassetteFrm::f8OpensTheWindowOnTheStoredLanguages()
             l << c->itemText(i);
         return l;
     };
-    const QStringList langues {u"CHINOIS"_s, u"ALLEMAND"_s, u"ESPAGNOL"_s, u"FRANCAIS"_s, u"ANGLAIS"_s};
+    const QStringList langues {u"CHINOIS"_s, u"ALLEMAND"_s, u"ESPAGNOL"_s, u"FRANÇAIS"_s, u"ANGLAIS"_s};
     QCOMPARE(items(u"Combo1_0"_s), langues);
     QCOMPARE(items(u"Combo1_1"_s), langues);
     QCOMPARE(items(u"Combo1_3"_s), QStringList({u"Descendant"_s, u"Ascendant"_s, u"Aléatoire"_s, u"Révision"_s}));

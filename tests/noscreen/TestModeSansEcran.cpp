@@ -423,7 +423,7 @@ private Q_SLOTS:
         b.a(14.0);
         b.mode->Form_KeyPress(u"2"_s);
         b.mode->Form_KeyPress(u"1"_s);
-        QCOMPARE(b.mode->configTxt(1), u"FRANCAIS"_s);
+        QCOMPARE(b.mode->configTxt(1), u"FRANÇAIS"_s);
         QCOMPARE(b.mode->configTxt(2), u"ANGLAIS"_s);
         b.a(21.0);
         // "0" passes the Chinese offer at once.

@@ -178,7 +178,7 @@ void TestStartupVerification::allFilesPresent()
 
     QVERIFY(m_fakes->messages.texts.isEmpty());
     QVERIFY(m_launches.isEmpty());
-    QCOMPARE(v->loadingText(), u"Chargement et vérication du logiciel"_s);
+    QCOMPARE(v->loadingText(), u"Chargement et vérification du logiciel"_s);
     QStringList shown;
     for (const auto& c : captions)
         shown << c.at(0).toString();
@@ -186,7 +186,7 @@ void TestStartupVerification::allFilesPresent()
         shown,
         (QStringList {u"Vérification des fichiers sons Chinois"_s, u"Vérification des fichiers sons Allemand"_s,
                       u"Vérification des fichiers sons Espagnol"_s, u"Vérification des fichiers sons Français"_s,
-                      u"Vérification des fichiers sons Anglais"_s, u"Vérification des fichiers caratéres Chinois"_s}));
+                      u"Vérification des fichiers sons Anglais"_s, u"Vérification des fichiers caractères Chinois"_s}));
     // Both bars end full: within a file's step of their 5000 twips (the group bar just passes it).
     QVERIFY2(v->overallWidth() > 4990.0 && v->overallWidth() < 5010.0, qPrintable(QString::number(v->overallWidth())));
     QVERIFY2(v->groupWidth() > 4990.0 && v->groupWidth() < 5010.0, qPrintable(QString::number(v->groupWidth())));
@@ -217,7 +217,7 @@ void TestStartupVerification::missingGermanSoundsWithoutMedium()
     QCOMPARE(m_fakes->messages.texts,
              (QStringList {
                  u"Veuillez insérer le CD ROM dans votre lecteur pour accéder à toutes les options."_s,
-                 u"Attention, 3 erreur(s) lors du chargement des fichiers. Vous devriez reinstaller le logiciel."_s}));
+                 u"Attention, 3 erreur(s) lors du chargement des fichiers. Vous devriez réinstaller le logiciel."_s}));
     QCOMPARE(m_fakes->messages.titles,
              (QStringList {u"Erreur en accès au CD ROM"_s, u"Vérification des fichiers sons Allemand"_s}));
     QVERIFY(m_launches.isEmpty());

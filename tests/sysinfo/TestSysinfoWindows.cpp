@@ -79,7 +79,7 @@ bool TestSysinfoWindows::activate(QWidget* w)
 void TestSysinfoWindows::aboutOpensOnceAndClosesOnFocusLoss_data()
 {
     QTest::addColumn<QString>("entry");
-    QTest::newRow("menu \"A propos\"") << u"MnuApropos"_s;
+    QTest::newRow("menu \"À propos\"") << u"MnuApropos"_s;
     QTest::newRow("tool-bar key \"A Propos\"") << u"IconAPropos"_s;
 }
 

@@ -127,7 +127,7 @@ void TestTimerWindows::clockMenuEntries_data()
     QTest::addColumn<int>("choix");
     QTest::addColumn<QString>("legende");
     QTest::addColumn<int>("coche"); // the item ticked then
-    QTest::newRow("1 time of day") << 1 << true << 1 << u"Heure sytème:"_s << 1;
+    QTest::newRow("1 time of day") << 1 << true << 1 << u"Heure système:"_s << 1;
     QTest::newRow("2 time left") << 2 << true << 2 << u"Timeur dans:"_s << 2;
     QTest::newRow("3 since opening") << 3 << true << 3 << u"Ouvert depuis:"_s << 3;
     // Hiding keeps the reading chosen before (3, set first).

@@ -46,7 +46,7 @@ void TestTimeur::clockReadings_data()
     QTest::addColumn<QString>("horloge");
     QTest::addColumn<QString>("legende");
     // Opened at 10:00 with a delay of 00:30; read at 10:12.
-    QTest::newRow("time of day") << 1 << false << u"10:12"_s << u"Heure sytème:"_s;
+    QTest::newRow("time of day") << 1 << false << u"10:12"_s << u"Heure système:"_s;
     QTest::newRow("time left, armed") << 2 << true << u"00:18"_s << u"Timeur dans:"_s;
     QTest::newRow("time left, disarmed") << 2 << false << u"Inactif"_s << u"Timeur dans:"_s;
     QTest::newRow("since opening") << 3 << false << u"00:12"_s << u"Ouvert depuis:"_s;

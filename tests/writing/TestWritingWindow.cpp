@@ -1,6 +1,7 @@
 // The writing window driven by real keys and mouse paths, offscreen: on its own with virtual time, and
 // opened from the character column of the real main window, from the view window and from the search
 // window.
+#include "CharacterFiles.h"
 #include "MainWindowUnderTest.h"
 #include "StartupFixture.h"
 #include "StrokeFixture.h"
@@ -19,7 +20,6 @@
 #include "writing/WritingWindow.h"
 
 #include <QAction>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -57,11 +57,6 @@ bool isActive(QWidget* w)
     return QTest::qWaitFor([w] { return w && QApplication::activeWindow() == w; });
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 } // namespace
 
 class TestWritingWindow : public QObject
@@ -328,14 +323,7 @@ VklanguesFrm* TestWritingWindow::startProgram()
     if (!writeCorpus(m_f->resources + u"/VKData.mdb"_s, texts))
         return nullptr;
     // Pictures the column can show, and the stroke data beside them.
-    QImage picture(20, 240, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    for (int n = 1; n <= 42; ++n) {
-        if (!picture.save(m_f->resources + u"/Caracteres/CH%1.Bmp"_s.arg(n, 3, 10, QChar(u'0')), "BMP"))
-            return nullptr;
-    }
-    if (!QDir(m_f->resources).mkpath(u"Traits"_s)
-        || !writeFile(m_f->resources + u"/Traits/Traits.tsv"_s, StrokeFixture::library({U'书'})))
+    if (!writeCharacterFiles(m_f->resources, 42))
         return nullptr;
     return MainWindowUnderTest::start(*m_f, m_demarage);
 }
