@@ -75,9 +75,11 @@ QByteArray notice(const QString& packageDir)
     QByteArray licence;
     if (LitFichierRegulier(JoinPath(packageDir, u"license"_s), 64 * 1024, &licence) != Lecture::Ok)
         return {};
-    const QString head
-        = u"Les images du jeu Image (Img*.BMP, Img*.svg) sont dessinées d'après les emoji de Twemoji.\n"
-          u"The pictures of the picture game (Img*.BMP, Img*.svg) are drawn from the Twemoji emoji.\n"
+    // The notice in French, then in English as the licence itself is.
+    const QString french
+        = u"Les images du jeu Image (Img*.BMP, Img*.svg) sont dessinées d'après les emoji de Twemoji.\n"_s;
+    const QString english
+        = u"The pictures of the picture game (Img*.BMP, Img*.svg) are drawn from the Twemoji emoji.\n"
           u"\n"
           u"Twemoji graphics: Copyright 2019 Twitter, Inc and other contributors; Copyright 2024 jdecked\n"
           u"and other contributors. Licensed under CC-BY 4.0: https://creativecommons.org/licenses/by/4.0/\n"
@@ -85,7 +87,7 @@ QByteArray notice(const QString& packageDir)
           u"\n"
           u"The SVG files come from the npm package %1 %2, under this licence:\n"
           u"\n"_s.arg(QString::fromUtf16(kPackage), packageVersion(packageDir));
-    return head.toUtf8() + licence;
+    return (french + english).toUtf8() + licence;
 }
 
 } // namespace EmojiSvg
