@@ -17,9 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-
 #include <sys/stat.h>
+
+#include <csignal>
 
 using namespace Qt::StringLiterals;
 
@@ -787,9 +787,11 @@ void TestStartup::markupShownAsText_data()
     QTest::addColumn<bool>("texts");
     QTest::addColumn<QStringList>("arguments");
     const QStringList view {u"--start-game"_s, u"1"_s, u"--open"_s, u"MnuVoir4"_s};
-    QTest::newRow("names: the information window") << true << false << QStringList {u"--open"_s, u"MnuInfoUtilisateur"_s};
+    QTest::newRow("names: the information window")
+        << true << false << QStringList {u"--open"_s, u"MnuInfoUtilisateur"_s};
     QTest::newRow("names: the names window") << true << false << QStringList {u"--open"_s, u"MnuDefinirUtilisateur"_s};
-    QTest::newRow("names: the choice of learner") << true << false << QStringList {u"--open"_s, u"MnuChangerUtilisateur"_s};
+    QTest::newRow("names: the choice of learner")
+        << true << false << QStringList {u"--open"_s, u"MnuChangerUtilisateur"_s};
     QTest::newRow("texts: a game and the French view") << false << true << view;
     QTest::newRow("texts: the picture game") << false << true << QStringList {u"--start-game"_s, u"8"_s};
     QTest::newRow("texts: the screen-less mode's window")
@@ -815,9 +817,10 @@ void TestStartup::markupShownAsText()
 
     QProcess program;
     program.setProcessEnvironment(m_env);
-    program.start(m_program, QStringList {u"--config"_s, m_config, u"--resources"_s, m_resources,
-                                          u"--messages-terminal"_s, u"--announce-ready"_s}
-                                 + arguments);
+    program.start(m_program,
+                  QStringList {u"--config"_s, m_config, u"--resources"_s, m_resources, u"--messages-terminal"_s,
+                               u"--announce-ready"_s}
+                      + arguments);
     QVERIFY(program.waitForStarted());
     QElapsedTimer waited;
     waited.start();
