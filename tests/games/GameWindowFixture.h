@@ -45,17 +45,7 @@ protected:
     {
         QList<CorpusText> texts = given;
         for (int n = 1; n <= 12 && given.isEmpty(); ++n) {
-            CorpusText t = fixtureText(n, 9);
-            t.text[1] = u"das blaue Haus %1"_s.arg(n);
-            t.text[2] = u"la casa azul %1"_s.arg(n);
-            t.text[3] = u"la maison bleue %1"_s.arg(n);
-            t.text[4] = u"the blue house %1"_s.arg(n);
-            t.keys[1] = {u"3"_s, QString(), QString()};
-            t.keys[2] = {u"2"_s, QString(), QString()};
-            t.keys[3] = {u"2"_s, QString(), QString()};
-            t.keys[4] = {u"3"_s, QString(), QString()};
-            t.image = 1;
-            texts << t;
+            texts << blueHouseText(n, 9);
         }
         if (!writeCorpus(m_f->resources + u"/VKData.mdb"_s, texts))
             return nullptr;

@@ -228,17 +228,7 @@ void TestSoak::thousandsOfTextsEndAndMemoryStaysFlat()
     // Texts that every game can play, in all nine families.
     QList<CorpusText> texts;
     for (int n = 1; n <= 24; ++n) {
-        CorpusText t = fixtureText(n, 1 + (n - 1) % 9);
-        t.text[1] = u"das blaue Haus %1"_s.arg(n);
-        t.text[2] = u"la casa azul %1"_s.arg(n);
-        t.text[3] = u"la maison bleue %1"_s.arg(n);
-        t.text[4] = u"the blue house %1"_s.arg(n);
-        t.keys[1] = {u"3"_s, QString(), QString()};
-        t.keys[2] = {u"2"_s, QString(), QString()};
-        t.keys[3] = {u"2"_s, QString(), QString()};
-        t.keys[4] = {u"3"_s, QString(), QString()};
-        t.image = 1;
-        texts << t;
+        texts << blueHouseText(n, 1 + (n - 1) % 9);
     }
     QVERIFY(writeCorpus(m_f->resources + u"/VKData.mdb"_s, texts));
     feedDraws();

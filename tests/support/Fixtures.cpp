@@ -25,6 +25,21 @@ CorpusText fixtureText(int num, int famille)
     return t;
 }
 
+CorpusText blueHouseText(int num, int famille)
+{
+    CorpusText t = fixtureText(num, famille);
+    t.text[1] = u"das blaue Haus %1"_s.arg(num);
+    t.text[2] = u"la casa azul %1"_s.arg(num);
+    t.text[3] = u"la maison bleue %1"_s.arg(num);
+    t.text[4] = u"the blue house %1"_s.arg(num);
+    t.keys[1] = {u"3"_s, QString(), QString()};
+    t.keys[2] = {u"2"_s, QString(), QString()};
+    t.keys[3] = {u"2"_s, QString(), QString()};
+    t.keys[4] = {u"3"_s, QString(), QString()};
+    t.image = 1;
+    return t;
+}
+
 bool writeCorpus(const QString& path, const QList<CorpusText>& texts)
 {
     return CompileCorpus(texts, path);

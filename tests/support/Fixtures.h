@@ -13,6 +13,9 @@
 // A synthetic text numbered `num` in family `famille`: short texts in the five languages with key
 // word 1 everywhere.
 CorpusText fixtureText(int num, int famille);
+// The same, "la maison bleue n" and its translations, the house as key word in every language: a text
+// every game can play, with a picture.
+CorpusText blueHouseText(int num, int famille);
 // Writes a corpus of `count` synthetic texts spread over the nine families in proportion.
 bool writeFixtureCorpus(const QString& path, int count);
 // Writes a corpus of the given texts.
