@@ -3,10 +3,9 @@
 // dragged with the button held down, the flags.
 #include "EmojiFixture.h"
 #include "GameWindowFixture.h"
+#include "SentenceAnswer.h"
 #include "games/Fouillis.h"
-#include "games/JeuImage.h"
 #include "games/Jeux.h"
-#include "games/OuEstLeMot.h"
 #include "pictures/Pictures.h"
 #include "text/Lettres.h"
 
@@ -42,57 +41,18 @@ private:
 bool TestSentenceGames::answer(int game, bool right)
 {
     SentenceBoardView* v = view();
-    SentenceBoard* b = v ? v->board() : nullptr;
-    if (!b)
+    if (!v)
         return false;
-    switch (game) {
-    case 4: {
-        auto* f = qobject_cast<Fouillis*>(b);
-        for (int k = 1; k <= Fouillis::kCells; ++k) {
-            const bool word = f->TableauCode(k) != u"+"_s;
-            if (word == right && f->Tb(k).color == Couleurs::CouleurNoir) {
-                click(v->cellRect(k).center());
-                return true;
-            }
-        }
+    const SentenceAnswer a = SentenceAnswer::find(game, *v, m_f->session, right);
+    if (a.cell > 0)
+        click(v->cellRect(a.cell).center());
+    else if (a.piece > 0)
+        drag(v->pieceRect(a.piece).center(), v->labelRect(a.label).center());
+    else if (a.label > 0)
+        click(v->labelRect(a.label).center());
+    else
         return false;
-    }
-    case 5:
-    case 6:
-        // A slot still empty, and the piece that fits it (or one that does not).
-        for (int t = 1; t <= SentenceBoard::kLabels; ++t) {
-            const WordLabel& l = b->MotAff(t);
-            if (!l.border || l.caption != SentenceBoard::kSlot || v->labelRect(t).isEmpty())
-                continue;
-            for (int i = 1; i <= SentenceBoard::kLabels; ++i) {
-                const WordLabel& p = b->MotAffChoix(i);
-                if (p.visible && (MotSansAccent(p.caption) == MotSansAccent(l.tag)) == right) {
-                    drag(v->pieceRect(i).center(), v->labelRect(t).center());
-                    return true;
-                }
-            }
-        }
-        return false;
-    case 7:
-    case 8: {
-        // A word of rows 2 and 3 still black: of the key word looked for (the picture's), or another.
-        const QString cle = game == 8 ? QString::number(qobject_cast<JeuImage*>(b)->MotImage())
-                                      : qobject_cast<OuEstLeMot*>(b)->MotSouligne();
-        for (int t = 16; t <= SentenceBoard::kLabels; ++t) {
-            const WordLabel& l = b->MotAff(t);
-            const int row = SentenceBoard::rowOf(t);
-            if (v->labelRect(t).isEmpty() || isTrue(m_f->session.LangueFinie[std::size_t(row)]))
-                continue;
-            if ((l.tag == cle) == right && l.color == Couleurs::CouleurNoir) {
-                click(v->labelRect(t).center());
-                return true;
-            }
-        }
-        return false;
-    }
-    default:
-        return false;
-    }
+    return true;
 }
 
 void TestSentenceGames::everyGameIsOfferedAndDrawnAtRandom()

@@ -4,17 +4,14 @@
 // end, nothing may crash, and the memory used must stay flat.
 #include "Fixtures.h"
 #include "MainWindowUnderTest.h"
+#include "SentenceAnswer.h"
 #include "StartupFixture.h"
 #include "core/Session.h"
-#include "games/Fouillis.h"
-#include "games/JeuImage.h"
 #include "games/Jeux.h"
 #include "games/LetterBoardView.h"
-#include "games/OuEstLeMot.h"
 #include "games/SentenceBoardView.h"
 #include "mainwindow/Demarage.h"
 #include "mainwindow/VklanguesFrm.h"
-#include "text/Lettres.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -138,62 +135,22 @@ void TestSoak::clickFlags(QWidget* view, bool reveal)
 
 void TestSoak::sentenceAnswer(int game, SentenceBoardView* v, bool right)
 {
-    SentenceBoard* b = v->board();
-    if (!b)
-        return;
     auto click = [v](const QPoint& pos) {
         QTest::mouseMove(v, pos);
         QTest::mouseClick(v, Qt::LeftButton, {}, pos);
     };
-    switch (game) {
-    case 4: {
-        auto* f = qobject_cast<Fouillis*>(b);
-        for (int k = 1; f && k <= Fouillis::kCells; ++k) {
-            const bool word = f->TableauCode(k) != u"+"_s;
-            if (word == right && f->Tb(k).color == Couleurs::CouleurNoir && !v->cellRect(k).isEmpty()) {
-                click(v->cellRect(k).center());
-                return;
-            }
-        }
-        return;
-    }
-    case 5:
-    case 6:
-        for (int t = 1; t <= SentenceBoard::kLabels; ++t) {
-            const WordLabel& l = b->MotAff(t);
-            if (!l.border || l.caption != SentenceBoard::kSlot || v->labelRect(t).isEmpty())
-                continue;
-            for (int i = 1; i <= SentenceBoard::kLabels; ++i) {
-                const WordLabel& p = b->MotAffChoix(i);
-                if (p.visible && (p.caption == MotSansAccent(l.tag)) == right) {
-                    const QPoint from = v->pieceRect(i).center();
-                    const QPoint to = v->labelRect(t).center();
-                    QTest::mousePress(v, Qt::LeftButton, {}, from);
-                    for (int step = 1; step <= 3; ++step)
-                        QTest::mouseMove(v, from + (to - from) * step / 3);
-                    QTest::mouseRelease(v, Qt::LeftButton, {}, to);
-                    return;
-                }
-            }
-        }
-        return;
-    default: {
-        QString cle;
-        if (auto* j = qobject_cast<JeuImage*>(b))
-            cle = QString::number(j->MotImage());
-        else if (auto* o = qobject_cast<OuEstLeMot*>(b))
-            cle = o->MotSouligne();
-        for (int t = 16; t <= SentenceBoard::kLabels; ++t) {
-            const WordLabel& l = b->MotAff(t);
-            if (v->labelRect(t).isEmpty() || l.color != Couleurs::CouleurNoir)
-                continue;
-            if ((l.tag == cle) == right) {
-                click(v->labelRect(t).center());
-                return;
-            }
-        }
-        return;
-    }
+    const SentenceAnswer a = SentenceAnswer::find(game, *v, m_f->session, right);
+    if (a.cell > 0) {
+        click(v->cellRect(a.cell).center());
+    } else if (a.piece > 0) {
+        const QPoint from = v->pieceRect(a.piece).center();
+        const QPoint to = v->labelRect(a.label).center();
+        QTest::mousePress(v, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 3; ++step)
+            QTest::mouseMove(v, from + (to - from) * step / 3);
+        QTest::mouseRelease(v, Qt::LeftButton, {}, to);
+    } else if (a.label > 0) {
+        click(v->labelRect(a.label).center());
     }
 }
 

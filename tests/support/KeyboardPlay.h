@@ -1,10 +1,10 @@
 #pragma once
 
+#include "SentenceAnswer.h"
 #include "core/Session.h"
 #include "games/Anagramme.h"
 #include "games/Chenille.h"
 #include "games/Fouillis.h"
-#include "games/JeuImage.h"
 #include "games/LetterBoardView.h"
 #include "games/SentenceBoardView.h"
 #include "text/Lettres.h"
@@ -115,18 +115,11 @@ public:
             return false;
         }
         SentenceBoardView* v = visible<SentenceBoardView>(m_main);
-        SentenceBoard* b = v ? v->board() : nullptr;
-        if (!b)
+        if (!v)
             return false;
-        if (game == 4) {
-            auto* f = qobject_cast<Fouillis*>(b);
-            int target = 0;
-            for (int k = 1; k <= Fouillis::kCells && target == 0; ++k) {
-                if ((f->TableauCode(k) != u"+"_s) == right && f->Tb(k).color == Couleurs::CouleurNoir)
-                    target = k;
-            }
-            if (target == 0)
-                return false;
+        const SentenceAnswer a = SentenceAnswer::find(game, *v, s, right);
+        if (a.cell > 0) {
+            const int target = a.cell;
             if (v->focus().kind != Kind::Cell)
                 key(m_main, Qt::Key_Tab);
             // Across the grid with the arrows.
@@ -141,38 +134,20 @@ public:
             key(m_main, Qt::Key_Space);
             return true;
         }
-        if (game == 5 || game == 6) {
-            for (int t = 1; t <= SentenceBoard::kLabels; ++t) {
-                const WordLabel& l = b->MotAff(t);
-                if (!l.border || l.caption != SentenceBoard::kSlot || v->labelRect(t).isEmpty())
-                    continue;
-                for (int i = 1; i <= SentenceBoard::kLabels; ++i) {
-                    const WordLabel& p = b->MotAffChoix(i);
-                    if (!p.visible || (MotSansAccent(p.caption) == MotSansAccent(l.tag)) != right)
-                        continue;
-                    if (!tabTo(Kind::Piece, i))
-                        return false;
-                    key(m_main, Qt::Key_Return);
-                    if (v->pickedPiece() != i || !tabTo(Kind::Label, t))
-                        return false;
-                    key(m_main, Qt::Key_Return);
-                    return true;
-                }
-            }
-            return false;
+        if (a.piece > 0) {
+            if (!tabTo(Kind::Piece, a.piece))
+                return false;
+            key(m_main, Qt::Key_Return);
+            if (v->pickedPiece() != a.piece || !tabTo(Kind::Label, a.label))
+                return false;
+            key(m_main, Qt::Key_Return);
+            return true;
         }
-        const QString cle = game == 8 ? QString::number(qobject_cast<JeuImage*>(b)->MotImage())
-                                      : qobject_cast<OuEstLeMot*>(b)->MotSouligne();
-        for (int t = 16; t <= SentenceBoard::kLabels; ++t) {
-            const WordLabel& l = b->MotAff(t);
-            if (v->labelRect(t).isEmpty() || isTrue(s.LangueFinie[std::size_t(SentenceBoard::rowOf(t))]))
-                continue;
-            if ((l.tag == cle) == right && l.color == Couleurs::CouleurNoir) {
-                if (!tabTo(Kind::Label, t))
-                    return false;
-                key(m_main, Qt::Key_Return);
-                return true;
-            }
+        if (a.label > 0) {
+            if (!tabTo(Kind::Label, a.label))
+                return false;
+            key(m_main, Qt::Key_Return);
+            return true;
         }
         return false;
     }
