@@ -1,6 +1,7 @@
 // The writing window in the real main window, on the real corpus, pictures and stroke data: a click on
 // the first character of the column up to the writing window shown and painted (median, budget 30 ms;
-// the first open, which reads the stroke data, apart), each frame of the animation of the character
+// the first open apart: it pays for Qt's first use of the window's fonts and widgets, the stroke data being
+// read ahead while the learner looks at the text), each frame of the animation of the character
 // with the most strokes (the clock moved on by a frame, then the box painted again: median and 95th
 // percentile, budget 4 ms), and the size of the stroke data (budget 2 MB). Waits run in virtual time.
 // With --shots DIR (under an X server), writes a picture of the screen at moments of a character being
@@ -209,6 +210,14 @@ int main(int argc, char* argv[])
                 kBudgetDataMb);
     overBudget = overBudget || library.isEmpty() || mb > kBudgetDataMb;
 
+    // The learner looks at the text before his first click: the program idle for two seconds, in which it
+    // reads the stroke data ahead.
+    QElapsedTimer idle;
+    idle.start();
+    while (idle.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(10);
+    }
     // A click on the first character of the column, up to the window painted.
     auto* column = main->findChild<CharacterPicture*>(u"Caligraphie"_s);
     WritingLauncher* launcher = main->writing();

@@ -299,14 +299,7 @@ void PrepareLettres(Session& s)
 
 QList<int> selectionTexts(const RecordSet& selection)
 {
-    QList<int> texts;
-    texts.reserve(selection.recordCount());
-    // Every record has the fields of the query: the field is looked up once.
-    const QSqlRecord* first = selection.recordAt(0);
-    const int num = first ? first->indexOf(u"Num"_s) : -1;
-    for (int i = 0; i < selection.recordCount(); ++i)
-        texts << (num >= 0 ? selection.recordAt(i)->value(num).toInt() : 0);
-    return texts;
+    return selection.intColumn(u"Num"_s);
 }
 
 bool drawForReview(Session& s, RecordSet& r, int jeu, bool phrase, const QList<int>& order, const QSet<int>& excluded,
@@ -314,25 +307,27 @@ bool drawForReview(Session& s, RecordSet& r, int jeu, bool phrase, const QList<i
 {
     if (r.isEmpty())
         return false;
-    QHash<int, int> positions;
-    positions.reserve(r.recordCount());
     const QList<int> texts = selectionTexts(r);
-    for (int i = 0; i < texts.size(); ++i)
-        positions.insert(texts[i], i);
-    // The text just played comes back only when no other fits.
-    QList<int> candidates;
-    candidates.reserve(order.size());
-    for (const int text : order) {
-        if (text != s.NumTexte)
-            candidates << text;
-    }
-    if (order.contains(s.NumTexte))
-        candidates << s.NumTexte;
-    for (const int text : std::as_const(candidates)) {
-        const auto at = positions.constFind(text);
-        if (at == positions.constEnd() || excluded.contains(text))
-            continue;
-        r.moveTo(at.value());
+    // The first texts of the order usually fit: they are found by a look along the selection, and the
+    // table of every text's place is made only when many do not.
+    constexpr int kLookedAlong = 8;
+    int looked = 0;
+    QHash<int, int> positions;
+    const auto positionOf = [&](int text) -> qsizetype {
+        if (++looked <= kLookedAlong)
+            return texts.indexOf(text);
+        if (positions.isEmpty()) {
+            positions.reserve(texts.size());
+            for (int i = 0; i < texts.size(); ++i)
+                positions.insert(texts[i], i);
+        }
+        return positions.value(text, -1);
+    };
+    const auto tryText = [&](int text) {
+        const qsizetype at = excluded.contains(text) ? -1 : positionOf(text);
+        if (at < 0)
+            return false;
+        r.moveTo(int(at));
         const bool fits = phrase ? convientPhrase(s, r, jeu)
                                  : convientTexte(s, r, jeu) && (jeu > kChenille || aUnMotQuiConvient(s, r));
         if (fits) {
@@ -341,8 +336,14 @@ bool drawForReview(Session& s, RecordSet& r, int jeu, bool phrase, const QList<i
         }
         if (step)
             step();
+        return false;
+    };
+    // The text just played comes back only when no other fits.
+    for (const int text : order) {
+        if (text != s.NumTexte && tryText(text))
+            return true;
     }
-    return false;
+    return order.contains(s.NumTexte) && tryText(s.NumTexte);
 }
 
 QString MessageAucunTexte(const QString& jeu)

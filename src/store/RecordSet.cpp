@@ -31,6 +31,7 @@ bool RecordSet::load(Database& db, const QString& select, const QVariantList& va
 {
     m_rows.clear();
     m_rowIds.clear();
+    m_columnKept = false;
     m_pos = 0;
     QString sql = select;
     // Carry the rowid along so that a stored edit names its record, whatever the table's keys.
@@ -132,6 +133,7 @@ bool RecordSet::setValue(const QString& field, const QVariant& value)
         return false;
     }
     m_rows[std::size_t(m_pos)].setValue(column, value);
+    m_columnKept = false;
     return true;
 }
 
@@ -166,7 +168,24 @@ bool RecordSet::addRecord(const QVariantMap& values)
     if (back.exec() && back.next()) {
         m_rows.push_back(back.record());
         m_rowIds.push_back(rowId);
+        m_columnKept = false;
         m_pos = recordCount() - 1;
     }
     return true;
+}
+
+QList<int> RecordSet::intColumn(const QString& field) const
+{
+    if (m_columnKept && m_columnField.compare(field, Qt::CaseInsensitive) == 0)
+        return m_column;
+    QList<int> column;
+    column.reserve(recordCount());
+    // Every record has the fields of the query: the field is looked up once.
+    const int index = isEmpty() ? -1 : m_rows.front().indexOf(field);
+    for (const QSqlRecord& r : m_rows)
+        column << (index >= 0 ? r.value(index).toInt() : 0);
+    m_columnField = field;
+    m_column = column;
+    m_columnKept = true;
+    return column;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
@@ -63,6 +64,10 @@ public:
 
     const QString& tableName() const { return m_table; }
 
+    // One field of every record as numbers (0 where it is not a number or not there), in the set's order.
+    // Kept until the set is loaded again or edited, so that asking again costs nothing.
+    QList<int> intColumn(const QString& field) const;
+
 private:
     bool load(Database& db, const QString& select, const QVariantList& values);
 
@@ -71,4 +76,8 @@ private:
     std::vector<QSqlRecord> m_rows;
     std::vector<qint64> m_rowIds;
     int m_pos {0};
+    // intColumn's last answer, for the field named.
+    mutable QString m_columnField;
+    mutable QList<int> m_column;
+    mutable bool m_columnKept {false};
 };

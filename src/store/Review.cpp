@@ -39,6 +39,30 @@ bool failed(const QSqlQuery& q, QString* error)
     return false;
 }
 
+// A stored day, "YYYY-MM-DD" as the memory writes it, read without the general date parser: a learner's
+// thousands of rows are read at each change of learner. Anything else goes to Qt's parser.
+QDate storedDay(const QString& text)
+{
+    const auto digits = [&](qsizetype from, qsizetype count) {
+        int n = 0;
+        for (qsizetype i = from; i < from + count; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            n = n * 10 + (c - u'0');
+        }
+        return n;
+    };
+    if (text.size() == 10 && text[4] == u'-' && text[7] == u'-') {
+        const int y = digits(0, 4);
+        const int m = digits(5, 2);
+        const int d = digits(8, 2);
+        if (y >= 0 && m >= 0 && d >= 0)
+            return QDate(y, m, d); // invalid (null) for a day that does not exist, as the parser says
+    }
+    return QDate::fromString(text, Qt::ISODate);
+}
+
 // Days from the latest to the earliest due day come first; then the lower box; then the selection's order.
 struct DueText
 {
@@ -232,8 +256,8 @@ const TextStates& ReviewMemory::states(const QString& anyUser)
     while (q.next()) {
         TextState s;
         s.box = std::clamp(q.value(1).toInt(), 1, Review::kTopBox);
-        s.due = QDate::fromString(q.value(2).toString(), Qt::ISODate);
-        s.seen = QDate::fromString(q.value(3).toString(), Qt::ISODate);
+        s.due = storedDay(q.value(2).toString());
+        s.seen = storedDay(q.value(3).toString());
         states.insert(q.value(0).toInt(), s);
     }
     return states;

@@ -11,12 +11,16 @@
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 // The character column holds twelve characters, one under the other.
 constexpr int kColumnRows = 12;
+// The stroke data is read this long after the column is first watched, in the program's idle time, so
+// that neither the start nor the learner's first click waits for it.
+constexpr int kReadAheadMs = 1500;
 } // namespace
 
 WritingLauncher::WritingLauncher(Session& session, Services& services, FileLookup& files, const TwipScale& scale,
@@ -83,6 +87,7 @@ void WritingLauncher::watchColumn(CharacterPicture* column)
 {
     m_column = column;
     column->installEventFilter(this);
+    QTimer::singleShot(kReadAheadMs, this, [this] { library(); });
     column->setToolTip(u"Les caractères chinois du texte. Clic : écrire le caractère et écouter le texte en chinois "
                        u"(Ctrl+E) ; clic droit : options."_s);
     auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_E), m_host);

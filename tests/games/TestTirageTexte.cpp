@@ -379,6 +379,14 @@ void TestTirageTexte::reviewDrawTakesTheFirstTextOfTheOrderThatFits()
     QVERIFY(drawForReview(m_session, c->selection(), game, jeu->phrase, {1, 5, 2, 4, 3}, {}));
     QCOMPARE(int(m_session.NumTexte), expected);
     QCOMPARE(c->selection().value(u"Num"_s).toInt(), expected);
+    // Texts no longer in the selection are passed over, however many come first.
+    QList<int> gone;
+    for (int n = 90; n < 110; ++n)
+        gone << n;
+    m_session.NumTexte = 1;
+    QVERIFY(drawForReview(m_session, c->selection(), game, jeu->phrase, gone + QList<int> {1, 5, 2, 4, 3}, {}));
+    QCOMPARE(int(m_session.NumTexte), expected);
+    QCOMPARE(c->selection().value(u"Num"_s).toInt(), expected);
     // A text found unplayable is passed over; nothing fitting leaves the text as it was.
     QVERIFY(drawForReview(m_session, c->selection(), game, jeu->phrase, {3, 1}, {3}));
     QCOMPARE(int(m_session.NumTexte), 1);

@@ -18,6 +18,7 @@ class TestDatabase : public QObject
 private Q_SLOTS:
     void init();
     void aRowThatFailsIsAnError();
+    void aColumnKeptFollowsEditsAndReloads();
     void damagedOrHeldFileIsRefused_data();
     void damagedOrHeldFileIsRefused();
 
@@ -67,6 +68,25 @@ void TestDatabase::aRowThatFailsIsAnError()
     QVERIFY(!db->lastError().isEmpty());
     QVERIFY(set.openQuery(*db, u"SELECT GNum FROM General"_s, {}, QString()));
     QCOMPARE(set.recordCount(), 400);
+}
+
+void TestDatabase::aColumnKeptFollowsEditsAndReloads()
+{
+    auto db = Database::open(m_path, Database::Mode::ReadWrite);
+    QVERIFY(db);
+    RecordSet set;
+    QVERIFY(set.openQuery(*db, u"SELECT * FROM General WHERE GNum <= ?"_s, {3}, u"general"_s));
+    QCOMPARE(set.intColumn(u"gnum"_s), QList<int>({1, 2, 3}));
+    QCOMPARE(set.intColumn(u"GTxt"_s), QList<int>({0, 0, 0})); // not numbers
+    QCOMPARE(set.intColumn(u"Absent"_s), QList<int>({0, 0, 0}));
+    // An edit, a record added and the set loaded again are seen at once.
+    set.moveTo(1);
+    QVERIFY(set.setValue(u"GNum"_s, 20));
+    QCOMPARE(set.intColumn(u"GNum"_s), QList<int>({1, 20, 3}));
+    QVERIFY(set.addRecord({{u"GIdent"_s, u"Nouveau"_s}, {u"GNum"_s, 7}}));
+    QCOMPARE(set.intColumn(u"GNum"_s), QList<int>({1, 20, 3, 7}));
+    QVERIFY(set.openQuery(*db, u"SELECT GNum FROM General WHERE GNum >= ?"_s, {399}, QString()));
+    QCOMPARE(set.intColumn(u"GNum"_s), QList<int>({399, 400}));
 }
 
 void TestDatabase::damagedOrHeldFileIsRefused_data()
