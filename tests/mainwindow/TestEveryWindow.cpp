@@ -1,6 +1,7 @@
 // What every window of the program does the same way, each opened through its own entry on the real main
 // window: Enter, the number pad's Enter and Escape, pressed on the window, press its default and cancel
-// buttons (or close it); it opens centred on the main window's screen with its focus shown and a size
+// buttons (or close it); Tab goes round every button without leaving the window, and Enter presses the
+// button Tab reached; it opens centred on the main window's screen with its focus shown and a size
 // that hard names do not change; every label shows the learners' names, the file names and the corpus
 // texts as they are written, markup and "&" included. The help shows all of each page. Run on a screen of
 // 1024 × 768 and on one of 1920 × 1080.
@@ -76,6 +77,8 @@ private Q_SLOTS:
     void cleanup();
     void keysPressTheDefaultAndCancelButtons_data();
     void keysPressTheDefaultAndCancelButtons();
+    void tabReachesEveryButtonAndReturnPressesTheOneFocused_data();
+    void tabReachesEveryButtonAndReturnPressesTheOneFocused();
     void opensCentredWithItsFocusShownAndItsSizeFixed_data();
     void opensCentredWithItsFocusShownAndItsSizeFixed();
     void everyLabelShowsNamesAndTextsAsWritten_data();
@@ -189,6 +192,65 @@ void TestEveryWindow::keysPressTheDefaultAndCancelButtons()
         QTest::qWait(20);
         QVERIFY2(w && w->isVisible(), "the window closed");
     }
+}
+
+void TestEveryWindow::tabReachesEveryButtonAndReturnPressesTheOneFocused_data()
+{
+    fenetres_data();
+}
+
+void TestEveryWindow::tabReachesEveryButtonAndReturnPressesTheOneFocused()
+{
+    QFETCH(Fenetre, fenetre);
+    QVERIFY(start());
+    QPointer<DialogWindow> w = ouvre(fenetre);
+    QVERIFY(w);
+    w->activateWindow();
+    QTRY_VERIFY(w->isActiveWindow());
+    QList<QPushButton*> boutons;
+    for (QPushButton* b : w->findChildren<QPushButton*>()) {
+        if (b->isVisible() && b->isEnabled() && (b->focusPolicy() & Qt::TabFocus))
+            boutons << b;
+    }
+    // The screen-less mode takes every key itself, Tab included: it has no button to go round.
+    if (boutons.isEmpty())
+        QSKIP("no button for the keyboard to go round");
+    QList<QPushButton*> atteints;
+    for (int i = 0; i < 60 && atteints.size() < boutons.size(); ++i) {
+        QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY2(focus && focus->window() == w, "Tab left the window");
+        auto* b = qobject_cast<QPushButton*>(focus);
+        if (b && boutons.contains(b) && !atteints.contains(b))
+            atteints << b;
+    }
+    QStringList manquants;
+    for (QPushButton* b : std::as_const(boutons)) {
+        if (!atteints.contains(b))
+            manquants << b->objectName();
+    }
+    QVERIFY2(manquants.isEmpty(), qPrintable(u"not reached by Tab: "_s + manquants.join(u", "_s)));
+    // Tab on to a button other than the default one: Enter presses that one.
+    QPushButton* autre = nullptr;
+    for (QPushButton* b : std::as_const(boutons)) {
+        if (b->objectName() != fenetre.entrer && !b->objectName().isEmpty()) {
+            autre = b;
+            break;
+        }
+    }
+    if (!autre)
+        return;
+    for (int i = 0; i < 60 && QApplication::focusWidget() != autre; ++i)
+        QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), autre);
+    QStringList presses;
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        connect(b, &QAbstractButton::clicked, this, [&presses, b] { presses << b->objectName(); });
+    if (auto* fermeture = qobject_cast<FermetureFrm*>(w))
+        disconnect(fermeture, &FermetureFrm::quitRequested, nullptr, nullptr);
+    const QString nom = autre->objectName();
+    QTest::keyClick(w->windowHandle(), Qt::Key_Return);
+    QCOMPARE(presses.value(0), nom);
 }
 
 void TestEveryWindow::opensCentredWithItsFocusShownAndItsSizeFixed_data()
