@@ -11,7 +11,7 @@ libespeak-ng-dev espeak-ng-data libsndfile1-dev \
 fonts-noto-cjk fonts-noto-color-emoji fonts-dejavu-core \
 xvfb xauth clang-format clang libclang-rt-14-dev libxcb1-dev \
 appstream desktop-file-utils librsvg2-bin man-db dpkg-dev \
-optipng pngquant sqlite3 lintian \
+optipng pngquant sqlite3 lintian xdotool x11-apps netpbm \
 hunspell-fr libhunspell-dev"
 
 # npm installs the stroke data of the Chinese characters and the emoji drawings; Debian's npm is taken
