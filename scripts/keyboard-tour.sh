@@ -62,7 +62,7 @@ try() {
         >"$WORK/out.txt" 2>&1 &
     pid=$!
     # The main window, then the window opened over it.
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 200); do
         [ "$(windows $pid)" -ge 2 ] && break
         sleep 0.1
     done
