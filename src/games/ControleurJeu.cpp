@@ -140,7 +140,8 @@ ControleurJeu::Lancement ControleurJeu::lance(int n)
         if (reviewing()) {
             const int due = dueCount(selectionTexts(m_corpus.selection()), m_review->states(s.UtilisateurCourant),
                                      m_services.clock.wallNow().date());
-            regle += u"   "_s + Review::dueLine(due);
+            // First, so that a narrow status bar, which cuts the long rules, still shows it.
+            regle = Review::dueLine(due) + u"   "_s + regle;
         }
         m_view.AideStatut(regle);
     }

@@ -95,7 +95,8 @@ QString familyName(int family)
 
 QString dueLine(int due)
 {
-    return due == 1 ? u"Révision : 1 texte à revoir aujourd'hui"_s
+    // French counts none and one in the singular.
+    return due <= 1 ? u"Révision : %1 texte à revoir aujourd'hui"_s.arg(due)
                     : u"Révision : %1 textes à revoir aujourd'hui"_s.arg(due);
 }
 

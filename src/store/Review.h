@@ -35,7 +35,7 @@ inline constexpr int kFamilies = 9;
 int wait(int box);
 // The theme of family 1 … 9, without its count ("Animaux et Sport"); empty for another number.
 QString familyName(int family);
-// The rules panel's line: "Révision : N textes à revoir aujourd'hui" (one text: "texte").
+// The rules panel's line: "Révision : N textes à revoir aujourd'hui" ("texte" for none or one).
 QString dueLine(int due);
 // The windows' line: "Textes à revoir aujourd'hui : N".
 QString dueTodayLine(int due);

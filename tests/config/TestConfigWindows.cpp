@@ -412,8 +412,14 @@ void TestConfigWindows::reviewChosenInTheTextsWindowAndTheWizard()
     QTRY_VERIFY(!window<ConfigTextesFrm>());
     QCOMPARE(setting(u"ReviewFirst"_s, u"Num"_s).toInt(), 1);
     QCOMPARE(m_f->session.reviewFirst, qint16(1));
-    // The game started after the window tells the texts due in the rules panel.
-    QTRY_VERIFY(panel->text().contains(u"Révision : 0 textes à revoir aujourd'hui"_s));
+    // The game started after the window tells the texts due in the rules panel, first, where the
+    // learner sees it on the narrowest screen (the rules after it may be cut).
+    QTRY_VERIFY(panel->text().startsWith(u"Révision : 0 texte à revoir aujourd'hui"_s));
+    m_main->showNormal();
+    m_main->resize(1024, 768);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_main->width(), 1024);
+    QVERIFY(panel->fontMetrics().horizontalAdvance(Review::dueLine(0)) <= panel->contentsRect().width());
     QVERIFY(m_main->review()->states(m_f->session.UtilisateurCourant).isEmpty());
 
     // The window shows the choice stored; the wizard's last page offers it, unticked.

@@ -573,7 +573,7 @@ void TestControleurJeu::reviewDrawsDueTextsFirstAndRecordsEachText()
 
     QVERIFY(m_controleur->LanceJeu(1));
     QCOMPARE(m_session.NumTexte, qint16(6));
-    QVERIFY2(m_view->status1.endsWith(u"Révision : 2 textes à revoir aujourd'hui"_s), qPrintable(m_view->status1));
+    QVERIFY2(m_view->status1.startsWith(u"Révision : 2 textes à revoir aujourd'hui"_s), qPrintable(m_view->status1));
     board()->trouve({1, 2});
     const auto end6 = memory.history(u, 6);
     QCOMPARE(end6.size(), 2);
@@ -584,7 +584,7 @@ void TestControleurJeu::reviewDrawsDueTextsFirstAndRecordsEachText()
     // The next text: 3, due; a joker, a mistake and a row given up are noted.
     m_fakes->clock.advance(20s);
     QCOMPARE(m_session.NumTexte, qint16(3));
-    QVERIFY2(m_view->status1.endsWith(u"Révision : 1 texte à revoir aujourd'hui"_s), qPrintable(m_view->status1));
+    QVERIFY2(m_view->status1.startsWith(u"Révision : 1 texte à revoir aujourd'hui"_s), qPrintable(m_view->status1));
     m_resultat->AffResultat(0);
     m_resultat->AffResultat(0);
     flags.setBoard(board());

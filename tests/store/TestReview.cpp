@@ -367,6 +367,8 @@ void TestReview::knownSharesCountBoxesFourAndFivePerFamily()
     QCOMPARE(shares[9].percent(), 100);
     QCOMPARE(shares[5].percent(), 0);
     QCOMPARE(Review::dueLine(3), u"Révision : 3 textes à revoir aujourd'hui"_s);
+    QCOMPARE(Review::dueLine(1), u"Révision : 1 texte à revoir aujourd'hui"_s);
+    QCOMPARE(Review::dueLine(0), u"Révision : 0 texte à revoir aujourd'hui"_s);
     QCOMPARE(Review::dueTodayLine(3), u"Textes à revoir aujourd'hui : 3"_s);
 }
 
