@@ -171,9 +171,12 @@ int Demarage::Main()
         return echec(m_main->exitCode());
     if (!VerificationDesFichiers(dernierTexte))
         return echec(ExitCodes::kSetupLaunched);
+    // The splash has done its work: it goes as the main window comes up, before the presentation and
+    // the first game. Left up behind the maximised window, it kept the windows opened over the main
+    // window (the presentation, its message) from being drawn on the X server.
+    m_splash.reset();
     // The window shows, maximised, before the first game starts.
     m_main->Demarre();
-    m_splash.reset();
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "store/Locations.h"
 #include "store/SettingsStore.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void cleanup();
     void startsOnTheMainWindow();
     void theWindowComesUpBeforeTheFirstGameSpeaks();
+    void theSplashIsGoneWhenThePresentationAsks();
     void missingSettingsDatabaseEndsWithItsMessage();
     void firstStartMakesTheSettings_data();
     void firstStartMakesTheSettings();
@@ -126,6 +128,28 @@ void TestDemarage::theWindowComesUpBeforeTheFirstGameSpeaks()
     QVERIFY(m_demarage->mainWindow()->isMaximized());
     // Only the splash's second passed: nothing of the game held the start.
     QCOMPARE(m_f->fakes.clock.now() - before, 1000ms);
+}
+
+// On a first start the presentation asks for the loudspeakers over the main window: the splash is gone by
+// then, so that nothing of it stays behind the windows the learner answers.
+void TestDemarage::theSplashIsGoneWhenThePresentationAsks()
+{
+    auto store = SettingsStore::open(m_f->config + u"/VKini.mdb"_s);
+    QVERIFY(store);
+    QVERIFY(store->EcritGeneral(u"Presentation"_s, u"GNum"_s, 0));
+    store.reset();
+    QStringList visibleWhenAsked;
+    m_f->fakes.messages.whileShown = [&visibleWhenAsked] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible())
+                visibleWhenAsked << QString::fromLatin1(w->metaObject()->className());
+        }
+    };
+    QCOMPARE(runMain(), 0);
+    m_f->fakes.messages.whileShown = nullptr;
+    QVERIFY2(!m_f->fakes.messages.texts.isEmpty(), "the presentation asked nothing");
+    QVERIFY2(visibleWhenAsked.contains(u"PresentationFRM"_s), qPrintable(visibleWhenAsked.join(u", "_s)));
+    QVERIFY2(!visibleWhenAsked.contains(u"DemarageFrm"_s), qPrintable(visibleWhenAsked.join(u", "_s)));
 }
 
 void TestDemarage::missingSettingsDatabaseEndsWithItsMessage()
