@@ -39,7 +39,8 @@ Database::~Database()
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
-std::unique_ptr<Database> Database::open(const QString& path, Mode mode, Status* status)
+std::unique_ptr<Database> Database::open(const QString& path, Mode mode, Status* status,
+                                         const QStringList& checkedWhenUsed)
 {
     auto set = [status](Status s) {
         if (status)
@@ -71,17 +72,38 @@ std::unique_ptr<Database> Database::open(const QString& path, Mode mode, Status*
         return nullptr;
     }
     probe.finish();
-    QSqlQuery check(db->m_db);
-    if (!check.exec(u"PRAGMA quick_check"_s) || !check.next()) {
-        set(isBusy(check.lastError()) ? Status::Busy : Status::NotADatabase);
-        return nullptr;
+    // The whole file, or each table but those checked when used.
+    QStringList checks {u"PRAGMA quick_check"_s};
+    if (!checkedWhenUsed.isEmpty()) {
+        QStringList tables;
+        bool leftOut = false;
+        if (!probe.exec(u"SELECT name FROM sqlite_master WHERE type = 'table'"_s)) {
+            set(isBusy(probe.lastError()) ? Status::Busy : Status::NotADatabase);
+            return nullptr;
+        }
+        while (probe.next()) {
+            const QString table = probe.value(0).toString();
+            if (checkedWhenUsed.contains(table, Qt::CaseInsensitive))
+                leftOut = true;
+            else
+                tables << u"PRAGMA quick_check(%1)"_s.arg(quoted(table));
+        }
+        probe.finish();
+        if (leftOut)
+            checks = tables;
     }
-    if (check.value(0).toString() != u"ok"_s) {
-        db->m_lastError = check.value(0).toString();
-        set(Status::NotADatabase);
-        return nullptr;
+    for (const QString& statement : std::as_const(checks)) {
+        QSqlQuery check(db->m_db);
+        if (!check.exec(statement) || !check.next()) {
+            set(isBusy(check.lastError()) ? Status::Busy : Status::NotADatabase);
+            return nullptr;
+        }
+        if (check.value(0).toString() != u"ok"_s) {
+            db->m_lastError = check.value(0).toString();
+            set(Status::NotADatabase);
+            return nullptr;
+        }
     }
-    check.finish();
     if (mode == Mode::ReadWrite) {
         QSqlQuery pragma(db->m_db);
         // Each write is its own transaction, synced to disk before the call returns.

@@ -25,8 +25,12 @@ public:
     Database& operator=(const Database&) = delete;
 
     // Opens an existing file and checks that it is a sound database: its schema reads and SQLite's quick
-    // check of every page passes. Never creates nor changes a file.
-    static std::unique_ptr<Database> open(const QString& path, Mode mode, Status* status = nullptr);
+    // check of every page passes. Never creates nor changes a file. The tables named in `checkedWhenUsed`
+    // (names in any case), with their indexes, are left out of that check: journals that only grow, whose
+    // pages SQLite checks as it reads or writes them, and which would otherwise make every opening
+    // slower year after year.
+    static std::unique_ptr<Database> open(const QString& path, Mode mode, Status* status = nullptr,
+                                          const QStringList& checkedWhenUsed = {});
     // Loads the database driver and starts SQLite, which the first open would otherwise do: called
     // while the program waits anyway.
     static void prepareDriver();

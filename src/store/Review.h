@@ -31,6 +31,10 @@ inline constexpr int kKnownBox = 4;
 // The families of texts (field Famille 1 … 9).
 inline constexpr int kFamilies = 9;
 
+// The table of every text's end. It only grows: the settings file is opened without checking it whole
+// (SQLite checks its pages as they are read and written), so that a year of play does not slow the start.
+inline constexpr char16_t kHistoryTable[] = u"ReviewHistory";
+
 // Days box 1 … 5 waits before its text is due again: 1, 2, 4, 8, 16.
 int wait(int box);
 // The theme of family 1 … 9, without its count ("Animaux et Sport"); empty for another number.

@@ -1,5 +1,6 @@
 #include "store/SettingsStore.h"
 
+#include "store/Review.h"
 #include "store/SettingsTable.h"
 
 #include <QDateTime>
@@ -154,7 +155,7 @@ SettingsStore::SettingsStore(std::unique_ptr<Database> db)
 
 std::unique_ptr<SettingsStore> SettingsStore::open(const QString& path, Database::Status* status)
 {
-    auto db = Database::open(path, Database::Mode::ReadWrite, status);
+    auto db = Database::open(path, Database::Mode::ReadWrite, status, {QString::fromUtf16(Review::kHistoryTable)});
     if (!db)
         return nullptr;
     auto damaged = [status] {

@@ -3,6 +3,7 @@
 #include "store/SettingsStore.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -19,6 +20,8 @@ private Q_SLOTS:
     void init();
     void aRowThatFailsIsAnError();
     void aColumnKeptFollowsEditsAndReloads();
+    void aJournalLeftOutIsCheckedWhenRead_data();
+    void aJournalLeftOutIsCheckedWhenRead();
     void damagedOrHeldFileIsRefused_data();
     void damagedOrHeldFileIsRefused();
 
@@ -87,6 +90,58 @@ void TestDatabase::aColumnKeptFollowsEditsAndReloads()
     QCOMPARE(set.intColumn(u"GNum"_s), QList<int>({1, 20, 3, 7}));
     QVERIFY(set.openQuery(*db, u"SELECT GNum FROM General WHERE GNum >= ?"_s, {399}, QString()));
     QCOMPARE(set.intColumn(u"GNum"_s), QList<int>({399, 400}));
+}
+
+void TestDatabase::aJournalLeftOutIsCheckedWhenRead_data()
+{
+    QTest::addColumn<bool>("journalGarbled"); // else a page of General
+    QTest::addColumn<QStringList>("leftOut");
+    QTest::addColumn<Database::Status>("status");
+    QTest::newRow("journal garbled, whole file checked") << true << QStringList() << Database::Status::NotADatabase;
+    QTest::newRow("journal garbled, left out") << true << QStringList {u"journal"_s} << Database::Status::Ok;
+    QTest::newRow("General garbled, journal left out")
+        << false << QStringList {u"Journal"_s} << Database::Status::NotADatabase;
+    QTest::newRow("General garbled, no such table to leave out")
+        << false << QStringList {u"Absent"_s} << Database::Status::NotADatabase;
+}
+
+void TestDatabase::aJournalLeftOutIsCheckedWhenRead()
+{
+    QFETCH(bool, journalGarbled);
+    QFETCH(QStringList, leftOut);
+    QFETCH(Database::Status, status);
+    qint64 journalFrom = 0;
+    {
+        auto db = Database::open(m_path, Database::Mode::ReadWrite);
+        QVERIFY(db);
+        journalFrom = QFileInfo(m_path).size();
+        QSqlQuery q(db->connection());
+        QVERIFY(q.exec(u"CREATE TABLE Journal (Id INTEGER PRIMARY KEY, Line TEXT)"_s));
+        db->connection().transaction();
+        q.prepare(u"INSERT INTO Journal (Line) VALUES (?)"_s);
+        for (int i = 0; i < 2000; ++i) {
+            q.addBindValue(QString(60, QChar(char16_t(u'a' + i % 26))));
+            QVERIFY(q.exec());
+        }
+        QVERIFY(db->connection().commit());
+    }
+    QFile f(m_path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    // A page of the journal's rows, written after General's, or one of General's.
+    QVERIFY(f.size() > journalFrom + 8 * 4096);
+    f.seek(journalGarbled ? journalFrom + 4 * 4096 : 3 * 4096);
+    f.write(QByteArray(4096, '\x5a'));
+    f.close();
+    Database::Status got = Database::Status::Missing;
+    auto db = Database::open(m_path, Database::Mode::ReadWrite, &got, leftOut);
+    QCOMPARE(got, status);
+    if (!db)
+        return;
+    // Opened without it, the damaged journal is found when it is read.
+    RecordSet set;
+    QVERIFY(set.openQuery(*db, u"SELECT GNum FROM General"_s, {}, QString()));
+    QCOMPARE(set.recordCount(), 400);
+    QVERIFY(!set.openQuery(*db, u"SELECT Line FROM Journal"_s, {}, QString()));
 }
 
 void TestDatabase::damagedOrHeldFileIsRefused_data()
