@@ -48,6 +48,12 @@ windows() {
     xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l
 }
 
+# Ends the program started last.
+stop() {
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
 # Starts the program on a fresh settings file with `entry` opened, sends the keys, and prints what is
 # left: fermée, ouverte or fin.
 try() {
@@ -69,8 +75,7 @@ try() {
     sleep 1
     if [ "$(windows $pid)" -lt 2 ]; then
         echo "non ouverte"
-        kill $pid 2>/dev/null || true
-        wait $pid 2>/dev/null || true
+        stop
         return
     fi
     if [ -n "$first" ]; then
@@ -99,22 +104,25 @@ try() {
         echo "ouverte"
     fi
     [ -n "$shots" ] && shoot "$shots-$key.png"
-    kill $pid 2>/dev/null || true
-    wait $pid 2>/dev/null || true
+    stop
 }
 
 status=0
+echo "$TOUR" >"$WORK/tour.txt"
 for size in $SIZES; do
     out="$(pwd)/$BUILD/screenshots/keyboard-$size"
     mkdir -p "$out"
     report="$out/rapport.txt"
     : >"$report"
-    display=:$((90 + $(echo "$size" | cut -c1)))
-    Xvfb "$display" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
+    # A display nobody uses, which the server itself chooses and tells once it is ready.
+    : >"$WORK/display"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$WORK/display" >/dev/null 2>&1 &
     xvfb=$!
-    export DISPLAY="$display"
-    sleep 1
-    echo "$TOUR" >"$WORK/tour.txt"
+    for _ in $(seq 1 100); do
+        [ -s "$WORK/display" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=":$(cat "$WORK/display")"
     while read -r entry escape return first; do
         case " ${ENTRIES:-$entry} " in *" $entry "*) ;; *) continue ;; esac
         got_escape=$(try "$entry" Escape "$out/$entry" "$first")

@@ -64,23 +64,24 @@ std::unique_ptr<Database> Database::open(const QString& path, Mode mode, Status*
         set(Status::Unreadable);
         return nullptr;
     }
+    // A query that fails: the file is held by another program, or it is no sound database.
+    const auto refused = [&set](const QSqlQuery& q) {
+        set(isBusy(q.lastError()) ? Status::Busy : Status::NotADatabase);
+        return nullptr;
+    };
     // SQLite opens anything lazily: reading the schema is what tells a database from another file, and
     // the quick check of every page finds a damaged one (a few milliseconds on files of this size).
     QSqlQuery probe(db->m_db);
-    if (!probe.exec(u"SELECT count(*) FROM sqlite_master"_s) || !probe.next()) {
-        set(isBusy(probe.lastError()) ? Status::Busy : Status::NotADatabase);
-        return nullptr;
-    }
+    if (!probe.exec(u"SELECT count(*) FROM sqlite_master"_s) || !probe.next())
+        return refused(probe);
     probe.finish();
     // The whole file, or each table but those checked when used.
     QStringList checks {u"PRAGMA quick_check"_s};
     if (!checkedWhenUsed.isEmpty()) {
         QStringList tables;
         bool leftOut = false;
-        if (!probe.exec(u"SELECT name FROM sqlite_master WHERE type = 'table'"_s)) {
-            set(isBusy(probe.lastError()) ? Status::Busy : Status::NotADatabase);
-            return nullptr;
-        }
+        if (!probe.exec(u"SELECT name FROM sqlite_master WHERE type = 'table'"_s))
+            return refused(probe);
         while (probe.next()) {
             const QString table = probe.value(0).toString();
             if (checkedWhenUsed.contains(table, Qt::CaseInsensitive))
@@ -94,10 +95,8 @@ std::unique_ptr<Database> Database::open(const QString& path, Mode mode, Status*
     }
     for (const QString& statement : std::as_const(checks)) {
         QSqlQuery check(db->m_db);
-        if (!check.exec(statement) || !check.next()) {
-            set(isBusy(check.lastError()) ? Status::Busy : Status::NotADatabase);
-            return nullptr;
-        }
+        if (!check.exec(statement) || !check.next())
+            return refused(check);
         if (check.value(0).toString() != u"ok"_s) {
             db->m_lastError = check.value(0).toString();
             set(Status::NotADatabase);

@@ -5,7 +5,6 @@
 #include "core/Session.h"
 #include "store/Corpus.h"
 #include "store/Locations.h"
-#include "store/Review.h"
 #include "store/SettingsStore.h"
 
 #include <QDir>
@@ -140,8 +139,7 @@ std::unique_ptr<SettingsStore> OuvreReglages(Session& session, const Locations& 
             return store;
     } else {
         // Checked where it is, then played with as a copy that nobody else sees.
-        auto check
-            = Database::open(path, Database::Mode::ReadOnly, &status, {QString::fromUtf16(Review::kHistoryTable)});
+        auto check = Database::open(path, Database::Mode::ReadOnly, &status, SettingsStore::checkedWhenUsed());
         if (check) {
             check.reset();
             const QString dir = locations.dossierPrive();

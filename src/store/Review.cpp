@@ -268,7 +268,7 @@ QList<std::pair<QDateTime, TextOutcome>> ReviewMemory::history(const QString& an
 {
     const QString user = userKey(anyUser);
     QList<std::pair<QDateTime, TextOutcome>> lines;
-    if (m_store.database().tableName(u"ReviewHistory"_s).isEmpty())
+    if (m_store.database().tableName(QString::fromUtf16(Review::kHistoryTable)).isEmpty())
         return lines;
     QSqlQuery q(m_store.database().connection());
     q.setForwardOnly(true);

@@ -153,9 +153,14 @@ SettingsStore::SettingsStore(std::unique_ptr<Database> db)
 {
 }
 
+QStringList SettingsStore::checkedWhenUsed()
+{
+    return {QString::fromUtf16(Review::kHistoryTable)};
+}
+
 std::unique_ptr<SettingsStore> SettingsStore::open(const QString& path, Database::Status* status)
 {
-    auto db = Database::open(path, Database::Mode::ReadWrite, status, {QString::fromUtf16(Review::kHistoryTable)});
+    auto db = Database::open(path, Database::Mode::ReadWrite, status, checkedWhenUsed());
     if (!db)
         return nullptr;
     auto damaged = [status] {

@@ -20,6 +20,8 @@ public:
 
     // Opens an existing settings database; nullptr with the reason when it cannot be used.
     static std::unique_ptr<SettingsStore> open(const QString& path, Database::Status* status = nullptr);
+    // The tables of the file checked as they are used rather than at each opening (Database::open).
+    static QStringList checkedWhenUsed();
     // Builds the delivered settings database at `path` (which must not exist): every record and key
     // with its wizard value, user slot 1 active. Written aside and renamed, so a failure leaves no file.
     static bool createDefault(const QString& path, const QString& pathData, QString* error = nullptr);

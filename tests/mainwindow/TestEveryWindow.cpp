@@ -90,6 +90,7 @@ private:
     void fenetres_data();
     VklanguesFrm* start();
     DialogWindow* ouvre(const Fenetre& f);
+    void notePresses(DialogWindow* w, QStringList& presses);
 
     std::unique_ptr<StartupFixture> m_f;
     std::unique_ptr<Demarage> m_demarage;
@@ -127,6 +128,16 @@ void TestEveryWindow::cleanup()
 VklanguesFrm* TestEveryWindow::start()
 {
     return MainWindowUnderTest::start(*m_f, m_demarage);
+}
+
+// Every button of the window reports its click into `presses`. "Quitter la session" would end the test's
+// application: its press is all that is looked at.
+void TestEveryWindow::notePresses(DialogWindow* w, QStringList& presses)
+{
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        connect(b, &QAbstractButton::clicked, this, [&presses, b] { presses << b->objectName(); });
+    if (auto* fermeture = qobject_cast<FermetureFrm*>(w))
+        disconnect(fermeture, &FermetureFrm::quitRequested, nullptr, nullptr);
 }
 
 DialogWindow* TestEveryWindow::ouvre(const Fenetre& f)
@@ -167,13 +178,8 @@ void TestEveryWindow::keysPressTheDefaultAndCancelButtons()
     QVERIFY2(w, "the window did not open");
     w->activateWindow();
     QTRY_VERIFY(w->isActiveWindow());
-    // Every button of the window reports its click.
     QStringList presses;
-    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
-        connect(b, &QAbstractButton::clicked, this, [&presses, b] { presses << b->objectName(); });
-    // "Quitter la session" would end the test's application: its press is all that is looked at.
-    if (auto* fermeture = qobject_cast<FermetureFrm*>(w))
-        disconnect(fermeture, &FermetureFrm::quitRequested, nullptr, nullptr);
+    notePresses(w, presses);
 
     QTest::keyClick(w->windowHandle(), Qt::Key(touche), Qt::KeyboardModifiers(modificateurs));
 
@@ -244,10 +250,7 @@ void TestEveryWindow::tabReachesEveryButtonAndReturnPressesTheOneFocused()
         QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), autre);
     QStringList presses;
-    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
-        connect(b, &QAbstractButton::clicked, this, [&presses, b] { presses << b->objectName(); });
-    if (auto* fermeture = qobject_cast<FermetureFrm*>(w))
-        disconnect(fermeture, &FermetureFrm::quitRequested, nullptr, nullptr);
+    notePresses(w, presses);
     const QString nom = autre->objectName();
     QTest::keyClick(w->windowHandle(), Qt::Key_Return);
     QCOMPARE(presses.value(0), nom);

@@ -134,22 +134,18 @@ public:
             key(m_main, Qt::Key_Space);
             return true;
         }
+        // A piece is picked up first, then dropped on its slot as a word of rows 2-3 is chosen.
         if (a.piece > 0) {
             if (!tabTo(Kind::Piece, a.piece))
                 return false;
             key(m_main, Qt::Key_Return);
-            if (v->pickedPiece() != a.piece || !tabTo(Kind::Label, a.label))
+            if (v->pickedPiece() != a.piece)
                 return false;
-            key(m_main, Qt::Key_Return);
-            return true;
         }
-        if (a.label > 0) {
-            if (!tabTo(Kind::Label, a.label))
-                return false;
-            key(m_main, Qt::Key_Return);
-            return true;
-        }
-        return false;
+        if (a.label <= 0 || !tabTo(Kind::Label, a.label))
+            return false;
+        key(m_main, Qt::Key_Return);
+        return true;
     }
 
 private:
